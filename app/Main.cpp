@@ -1,0 +1,3 @@
+#include "engine/KitApp.h"
+
+START_JUCE_APPLICATION (KitApp)

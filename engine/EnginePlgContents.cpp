@@ -1,0 +1,13 @@
+#include "engine/EnginePlgContents.h"
+
+#include "engine/PlgFileContents.h"
+
+#include <EmbeddedScripts.h>
+
+namespace engine
+{
+juce::String EnginePlgContents::getEnginePlgContents()
+{
+    return PlgFileContents { embedded::scripts::Ombra_plg, embedded::scripts::Ombra_plgSize }.get();
+}
+} // namespace engine

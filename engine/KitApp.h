@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Kit.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+// The application object. It shows no window of its own: it owns the kernel, decides at
+// launch between setup mode (install the score-side scripts and quit) and normal work,
+// and leads the quit.
+class KitApp : public juce::JUCEApplication
+{
+public:
+    KitApp();
+    ~KitApp() override;
+
+    const juce::String getApplicationName() override;
+    const juce::String getApplicationVersion() override;
+    bool moreThanOneInstanceAllowed() override { return false; }
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+    void anotherInstanceStarted (const juce::String& commandLine) override;
+    void systemRequestedQuit() override;
+
+    // True when the command line holds a setup switch anywhere, in any letter case.
+    static bool hasSetupSwitch (const juce::String& commandLine);
+
+private:
+    void runSetup();
+
+    bool setupMode = false;
+    bool launchedWithoutSetupSwitch = true;
+    std::unique_ptr<Kit> kit;
+};

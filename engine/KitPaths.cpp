@@ -1,0 +1,35 @@
+#include "engine/KitPaths.h"
+
+juce::File KitPaths::getKitRoot()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("Application Support")
+        .getChildFile ("Avid")
+        .getChildFile ("Sibelius")
+        .getChildFile ("Plugins")
+        .getChildFile ("Noxara");
+}
+
+juce::File KitPaths::getTempDirectory()
+{
+    return getKitRoot().getChildFile ("App").getChildFile ("temp");
+}
+
+juce::File KitPaths::getApplicationBundle()
+{
+    return bundleOfExecutable (juce::File::getSpecialLocation (juce::File::currentExecutableFile));
+}
+
+juce::File KitPaths::bundleOfExecutable (const juce::File& executable)
+{
+    const auto macOsFolder = executable.getParentDirectory();
+    const auto contents = macOsFolder.getParentDirectory();
+    const auto bundle = contents.getParentDirectory();
+
+    if (macOsFolder.getFileName().equalsIgnoreCase ("MacOS")
+        && contents.getFileName() == "Contents"
+        && bundle.getFileName().endsWith (".app"))
+        return bundle;
+
+    return executable;
+}

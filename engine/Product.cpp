@@ -1,0 +1,99 @@
+#include "engine/Product.h"
+
+#include "engine/IActionSender.h"
+#include "engine/KitPaths.h"
+#include "engine/TreeFiles.h"
+#include "engine/comm/Comm.h"
+
+void Product::sendAction (WebSocketAction& action, bool pressureLimited)
+{
+    if (actionSender != nullptr)
+        actionSender->sendAction (getInternalName(), action, pressureLimited);
+}
+
+void Product::sendActionWithPressureLimit (WebSocketAction& action)
+{
+    if (actionSender != nullptr)
+        actionSender->sendActionWithPressureLimit (getInternalName(), action);
+}
+
+void Product::sendActionConnectionRequest (std::function<void (juce::var)> callback)
+{
+    if (actionSender != nullptr)
+        actionSender->sendActionConnectionRequest (std::move (callback));
+}
+
+void Product::purgePlaybackPendingResponses()
+{
+    if (comm != nullptr)
+        comm->purgePlaybackPendingResponses();
+}
+
+juce::File Product::getPreferencesDir()
+{
+    return KitPaths::getKitRoot().getChildFile ("Preferences").getChildFile (getInternalName());
+}
+
+juce::File Product::getOrCreatePreferencesDir()
+{
+    auto dir = getPreferencesDir();
+    if (! dir.isDirectory())
+        dir.createDirectory();
+    return dir;
+}
+
+void Product::processHostMessageStr (juce::StringRef message, juce::StringRef payload)
+{
+    if (juce::String (message) == "USER_TRIGGER")
+        openInterface (payload);
+}
+
+void Product::openInterface (juce::String payload)
+{
+    // A trigger that arrives while the first opening still runs (a modal loop inside it)
+    // is dropped rather than nested.
+    if (firstOpeningInProgress)
+        return;
+
+    const bool firstTime = ! openedBefore;
+    if (firstTime)
+        firstOpeningInProgress = true;
+
+    onOpenInterface (firstTime, payload);
+
+    if (firstTime)
+    {
+        openedBefore = true;
+        firstOpeningInProgress = false;
+    }
+}
+
+juce::File Product::getStateDir()
+{
+    return KitPaths::getTempDirectory().getChildFile (getInternalName());
+}
+
+void Product::storeStateFile (juce::ValueTree tree, juce::String fileName)
+{
+    TreeFiles::writeTree (getStateDir().getChildFile (fileName), tree);
+}
+
+void Product::attemptRetrieveStateFile (juce::ValueTree& tree, juce::String fileName)
+{
+    TreeFiles::readTree (getStateDir().getChildFile (fileName), tree);
+}
+
+void Product::storePreferencesFile (juce::ValueTree tree, juce::String fileName)
+{
+    TreeFiles::writeTreeIfValid (getOrCreatePreferencesDir().getChildFile (fileName), tree);
+}
+
+void Product::attemptRetrievePreferencesFile (juce::ValueTree& tree, juce::String fileName)
+{
+    TreeFiles::readTree (getOrCreatePreferencesDir().getChildFile (fileName), tree);
+}
+
+juce::File Product::getPlgFile()
+{
+    return KitPaths::getKitRoot().getChildFile ("NOX_" + getInternalName() + ".plg");
+}

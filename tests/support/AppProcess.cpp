@@ -1,0 +1,37 @@
+#include "support/AppProcess.h"
+
+#include "engine/KitPaths.h"
+
+namespace quill::test
+{
+juce::File installAppCopy()
+{
+    const auto target = KitPaths::getKitRoot().getChildFile ("App/Noxara.app/Contents/MacOs/Noxara");
+    target.getParentDirectory().createDirectory();
+    // A copy, not a link: the application finds its bundle from its own resolved path.
+    if (! juce::File (QUILL_APP_BINARY).copyFileTo (target))
+        return {};
+    target.setExecutePermission (true);
+    return target;
+}
+
+AppRun runProgram (const juce::File& executable, const juce::StringArray& args, int timeoutMs)
+{
+    juce::StringArray command;
+    command.add (executable.getFullPathName());
+    command.addArray (args);
+
+    AppRun run;
+    juce::ChildProcess process;
+    if (! process.start (command))
+        return run;
+
+    run.output = process.readAllProcessOutput();
+    run.finished = process.waitForProcessToFinish (timeoutMs);
+    if (! run.finished)
+        process.kill();
+    else
+        run.exitCode = (int) process.getExitCode();
+    return run;
+}
+} // namespace quill::test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace quill::test
+{
+// Copies the built application into the test HOME's kit root, in the installed layout
+// <kit root>/App/Noxara.app/Contents/MacOs/Noxara, and returns the copy.
+juce::File installAppCopy();
+
+struct AppRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    juce::String output;
+};
+
+// Runs a program to its end (or kills it after the timeout), collecting its output.
+// The child inherits this process's environment, HOME included.
+AppRun runProgram (const juce::File& executable, const juce::StringArray& args, int timeoutMs = 30000);
+} // namespace quill::test

@@ -1,5 +1,6 @@
 #include "engine/KitApp.h"
 
+#include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistrations.h"
 #include "engine/ProjectInfo.h"
@@ -30,6 +31,18 @@ bool KitApp::hasSetupSwitch (const juce::String& commandLine)
 
 void KitApp::initialise (const juce::String& commandLine)
 {
+    singleInstance = std::make_unique<platform::SingleInstance> (KitPaths::getKitRoot());
+    if (! singleInstance->becomePrimary())
+    {
+        // Another instance runs: it reads the host outbox again; this process ends having
+        // started nothing and written nothing.
+        singleInstance->sendToPrimary (commandLine);
+        juce::MessageManager::getInstance()->stopDispatchLoop();
+        return;
+    }
+
+    // The process runs without a Dock icon or menu bar on the host's other platform; a Linux
+    // process has neither to begin with, so there is nothing to change here.
     launchedWithoutSetupSwitch = ! hasSetupSwitch (commandLine);
     setupMode = ! launchedWithoutSetupSwitch || ! kit->getComm()->isMasterAlive();
 
@@ -39,6 +52,12 @@ void KitApp::initialise (const juce::String& commandLine)
         return;
     }
 
+    // Looked up at delivery: a hand-over still queued at quit must not reach a destroyed application.
+    singleInstance->listen ([] (juce::String otherCommandLine)
+    {
+        if (auto* app = juce::JUCEApplicationBase::getInstance())
+            app->anotherInstanceStarted (otherCommandLine);
+    });
     kit->start();
     kit->processHostOutbox();
 }
@@ -60,6 +79,7 @@ void KitApp::runSetup()
 void KitApp::shutdown()
 {
     kit->shutDown();
+    singleInstance.reset();
 }
 
 void KitApp::anotherInstanceStarted (const juce::String&)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Kit.h"
+#include "engine/platform/SingleInstance.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -17,7 +18,9 @@ public:
 
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
-    bool moreThanOneInstanceAllowed() override { return false; }
+    // JUCE's own single-instance check never hands the command line over on Linux, so the
+    // application keeps one instance itself (platform::SingleInstance).
+    bool moreThanOneInstanceAllowed() override { return true; }
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
     void anotherInstanceStarted (const juce::String& commandLine) override;
@@ -32,4 +35,5 @@ private:
     bool setupMode = false;
     bool launchedWithoutSetupSwitch = true;
     std::unique_ptr<Kit> kit;
+    std::unique_ptr<platform::SingleInstance> singleInstance;
 };

@@ -1,5 +1,7 @@
 #include "engine/comm/Comm.h"
 
+#include "engine/platform/HostPresence.h"
+
 // The host link does not talk to the host yet: every request is dropped and no outbox is
 // read, which is what the rest of the application already does without a host link.
 namespace comm
@@ -19,6 +21,6 @@ bool Comm::consumeHostVersion() { return false; }
 void Comm::invokeHostScriptPluginViaWebSocket (juce::String, juce::String, juce::var, Callback, bool) {}
 void Comm::invokeHostScriptConnectionRequest (Callback) {}
 void Comm::purgePlaybackPendingResponses() {}
-bool Comm::isMasterAlive() const { return false; }
+bool Comm::isMasterAlive() const { return platform::masterIsAlive(); }
 void Comm::shutDown() {}
 } // namespace comm

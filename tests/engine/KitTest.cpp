@@ -1,0 +1,48 @@
+#include "engine/Kit.h"
+#include "engine/KitPaths.h"
+#include "engine/ProductMgr.h"
+#include "engine/ProductRegistrations.h"
+#include "engine/ProductRegistry.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+TEST (KitTest, StartRunsTheRegistrarAndOnlyAStartedKernelStoresTheApplicationState)
+{
+    const auto appStateFile = KitPaths::getTempDirectory().getChildFile ("AppState.xml");
+    Kit kit (KitShellKind::standalone);
+    int registrarRuns = 0;
+    kit.setProductRegistrar ([&] { ++registrarRuns; vexa_registerAllProducts(); });
+
+    kit.shutDown();
+    EXPECT_FALSE (appStateFile.exists()) << "a kernel that never started stores nothing";
+
+    const auto before = ProductRegistry::getEntries().size();
+    kit.start();
+    EXPECT_EQ (registrarRuns, 1);
+    EXPECT_EQ (ProductRegistry::getEntries().size(), before + 14) << "every tool registered a second time";
+    EXPECT_TRUE (kit.isStarted());
+
+    kit.getProductMgr().processHostMessageStr ("OTQ", "USER_TRIGGER", "");
+    kit.shutDown();
+    EXPECT_TRUE (appStateFile.existsAsFile());
+    EXPECT_EQ (kit.getProductMgr().findProductByCode ("OTQ"), nullptr) << "tools are destroyed at shut-down";
+    EXPECT_TRUE (KitPaths::getTempDirectory().getChildFile ("Ostrolin/state.xml").existsAsFile());
+
+    ASSERT_TRUE (appStateFile.deleteFile());
+    kit.shutDown();
+    EXPECT_FALSE (appStateFile.exists()) << "a second shut-down does nothing";
+}
+
+TEST (KitTest, TheHostAliveTimerAsksToQuitAtEveryTickWhileTheHostIsAway)
+{
+    Kit kit (KitShellKind::standalone);
+    int quitRequests = 0;
+    kit.setRequestQuit ([&] { ++quitRequests; });
+    kit.start();
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return quitRequests >= 2; }, 5000));
+    kit.shutDown();
+    const auto afterShutDown = quitRequests;
+    quill::test::pumpMessagesFor (1300);
+    EXPECT_EQ (quitRequests, afterShutDown) << "the timer stops at shut-down";
+}

@@ -2,6 +2,9 @@
 
 juce::File KitPaths::getKitRoot()
 {
+    if (isOlderHostInstallation())
+        return getApplicationBundle().getParentDirectory().getParentDirectory();
+
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
         .getChildFile ("Application Support")
         .getChildFile ("Avid")
@@ -13,6 +16,11 @@ juce::File KitPaths::getKitRoot()
 juce::File KitPaths::getTempDirectory()
 {
     return getKitRoot().getChildFile ("App").getChildFile ("temp");
+}
+
+bool KitPaths::isOlderHostInstallation()
+{
+    return getApplicationBundle().getFullPathName().contains ("Sibelius 7.5");
 }
 
 juce::File KitPaths::getApplicationBundle()

@@ -1,26 +1,198 @@
 #include "engine/comm/Comm.h"
 
+#include "engine/IProductMessageHandler.h"
+#include "engine/KitPaths.h"
+#include "engine/TreeFiles.h"
 #include "engine/platform/HostPresence.h"
 
-// The host link does not talk to the host yet: every request is dropped and no outbox is
-// read, which is what the rest of the application already does without a host link.
 namespace comm
 {
+const juce::Identifier Comm::COMM_STATE ("COMM_STATE");
+
+namespace
+{
+juce::StringArray readLines (const juce::File& file)
+{
+    juce::StringArray lines;
+    if (file.existsAsFile())
+        file.readLines (lines);  // accepts LF and CRLF
+    return lines;
+}
+
+// The integer at the start of the text: leading blanks skipped, an optional sign, then
+// decimal digits; 0 when there are none.
+int leadingInt (const juce::String& text)
+{
+    return text.getIntValue();
+}
+} // namespace
+
 Comm::Comm (AppState state, IProductMessageHandler& handler)
     : appState (std::move (state)), productMessageHandler (handler)
 {
+    KitPaths::getTempDirectory().createDirectory();
+    olderHost = KitPaths::isOlderHostInstallation();
+    TreeFiles::readTree (tempFile ("Comm"), commState);
 }
 
 Comm::~Comm() = default;
 
-int Comm::processHostOutbox() { return 0; }
-juce::String Comm::getGuestOutboxFileContents() { return {}; }
-void Comm::setGuestOutboxFileContents (juce::StringRef) {}
-bool Comm::sendMessage (juce::StringRef) { return false; }
-bool Comm::consumeHostVersion() { return false; }
-void Comm::invokeHostScriptPluginViaWebSocket (juce::String, juce::String, juce::var, Callback, bool) {}
-void Comm::invokeHostScriptConnectionRequest (Callback) {}
-void Comm::purgePlaybackPendingResponses() {}
-bool Comm::isMasterAlive() const { return platform::masterIsAlive(); }
-void Comm::shutDown() {}
+juce::File Comm::tempFile (const char* name) const
+{
+    return KitPaths::getTempDirectory().getChildFile (name);
+}
+
+void Comm::readGuestCommState()
+{
+    messageCounter = 0;
+    lastReceived = 0;
+    for (const auto& line : readLines (tempFile ("guestCommState.txt")))
+    {
+        const auto eq = line.indexOfChar ('=');
+        if (line.startsWithChar ('=') || eq < 0)
+            continue;
+        const auto value = leadingInt (line.substring (eq + 2));
+        if (line.startsWith ("currentMessageId"))
+            messageCounter = value;
+        else if (line.startsWith ("lastReceived"))
+            lastReceived = value;
+    }
+}
+
+void Comm::writeGuestCommState()
+{
+    tempFile ("guestCommState.txt")
+        .replaceWithText ("currentMessageId=G" + juce::String (messageCounter) + "\r\nlastReceived=H" + juce::String (lastReceived));
+}
+
+int Comm::processHostOutbox()
+{
+    readGuestCommState();
+
+    int handled = 0;
+    for (const auto& line : readLines (tempFile ("hostOutbox.txt")))
+        if (line.isNotEmpty() && ! line.startsWithChar ('x') && handleHostLine (line))
+            ++handled;
+
+    writeGuestCommState();
+    trimGuestOutbox();
+    return handled;
+}
+
+bool Comm::handleHostLine (const juce::String& line)
+{
+    const auto bar = line.indexOfChar ('|');
+    const auto header = bar >= 2 ? line.substring (1, bar) : juce::String();
+    const auto pieces = juce::StringArray::fromTokens (header, ":", "");
+
+    const auto id = leadingInt (pieces[0]);
+    if (id <= lastReceived)
+        return false;
+
+    // Recorded before the message is handled, so that a message is never handled twice,
+    // whatever handling it leads to.
+    lastReceived = id;
+    writeGuestCommState();
+
+    const auto type = pieces[1];
+    const auto payload = line.substring (bar + 1);
+    const auto dot = type.indexOfChar ('.');
+    if (dot >= 0)
+        productMessageHandler.processHostMessageStr (type.substring (0, dot), type.substring (dot + 1), payload);
+    return true;
+}
+
+void Comm::trimGuestOutbox()
+{
+    int confirmed = -1;
+    for (const auto& line : readLines (tempFile ("hostCommState.txt")))
+    {
+        const auto eq = line.indexOfChar ('=');
+        if (line.startsWith ("lastReceived") && eq > 0)
+        {
+            confirmed = leadingInt (line.substring (eq + 2));
+            break;
+        }
+    }
+
+    auto lines = readLines (tempFile ("guestOutbox.txt"));
+    lines.removeEmptyStrings();
+
+    int firstKept = lines.size();
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const auto& line = lines[i];
+        const auto colon = line.indexOfChar (':');
+        if (line.startsWithChar ('!') || colon < 0)
+            continue;
+        if (leadingInt (line.substring (1, colon)) > confirmed)
+        {
+            firstKept = i;
+            break;
+        }
+    }
+
+    juce::String text;
+    for (int i = firstKept; i < lines.size(); ++i)
+        text << lines[i] << "\r\n";
+    tempFile ("guestOutbox.txt").replaceWithText (text);
+}
+
+bool Comm::sendMessage (juce::StringRef message)
+{
+    const juce::String text (message);
+    if (text.containsAnyOf ("\r\n"))
+        return false;
+
+    readGuestCommState();
+    ++messageCounter;
+    writeGuestCommState();
+
+    tempFile ("guestOutbox.txt").appendText ("G" + juce::String (messageCounter) + ":" + text + "\r\n");
+    invokeHostScriptPluginViaWebSocket ("Ombra", "HandleGuestRequest", {}, {}, false);
+    trimGuestOutbox();
+    return true;
+}
+
+juce::String Comm::getGuestOutboxFileContents()
+{
+    return tempFile ("guestOutbox.txt").loadFileAsString();
+}
+
+void Comm::setGuestOutboxFileContents (juce::StringRef text)
+{
+    TreeFiles::replaceWithCrlfText (tempFile ("guestOutbox.txt"), text);
+}
+
+bool Comm::consumeHostVersion()
+{
+    const auto lines = readLines (tempFile ("hostVersion.txt"));
+    if (lines.isEmpty())
+        return false;
+    appState.tree.setProperty (AppState::hostVersion, lines[0].getIntValue(), nullptr);
+    return true;
+}
+
+void Comm::invokeHostScriptPluginViaWebSocket (juce::String, juce::String, juce::var, Callback, bool)
+{
+}
+
+void Comm::invokeHostScriptConnectionRequest (Callback callback)
+{
+    invokeHostScriptPluginViaWebSocket ("Ombra", "connectRequest", {}, std::move (callback), false);
+}
+
+void Comm::purgePlaybackPendingResponses()
+{
+}
+
+bool Comm::isMasterAlive() const
+{
+    return olderHost ? platform::masterIsAliveSibelius75() : platform::masterIsAlive();
+}
+
+void Comm::shutDown()
+{
+    TreeFiles::writeTree (tempFile ("Comm"), commState);
+}
 } // namespace comm

@@ -8,6 +8,7 @@
 #undef Status
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace quill::test
 {
@@ -38,9 +39,10 @@ void prepareBareXServer()
 
 void TestEnvironment::SetUp()
 {
-    auto base = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    home = base.getNonexistentChildFile ("quill-test-home", "", false);
-    ASSERT_TRUE (home.createDirectory().wasOk());
+    // mkdtemp, not a "nonexistent child": test processes run in parallel and must never share a HOME.
+    auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("quill-test-home-XXXXXX").getFullPathName().toStdString();
+    ASSERT_NE (::mkdtemp (pattern.data()), nullptr);
+    home = juce::File (pattern);
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
     if (std::getenv ("DISPLAY") != nullptr)

@@ -87,6 +87,19 @@ TEST (FingeringCalculator, KeepsLesserVoicingsFurtherDown)
     EXPECT_EQ (std::count (frets.begin(), frets.end(), Frets { 8, 10, 10, 9, 8, 8 }), 1);
 }
 
+TEST (FingeringCalculator, ReachesTheTopFretOfEachWindow)
+{
+    // A/G#: the nut window reaches fret 4 next to open strings.
+    const auto slash = allFrets (variationsFor (standardTuning, { 57, 61, 64, 68 }), standardTuning);
+    EXPECT_EQ (std::count (slash.begin(), slash.end(), Frets { 4, 0, 2, 2, 2, 0 }), 1);
+
+    // E major: the last window ends at fret 16 (G# on the low string), nothing lies above it.
+    int highest = 0;
+    for (const auto& frets : allFrets (variationsFor (standardTuning, { 64, 68, 71 }), standardTuning))
+        highest = std::max (highest, *std::max_element (frets.begin(), frets.end()));
+    EXPECT_EQ (highest, 16);
+}
+
 TEST (FingeringCalculator, GivesNothingForChordsSixStringsCannotSound)
 {
     State noChord;

@@ -97,6 +97,13 @@ void FingeringCalculator::findChordFingerings (const SimpleChord& chord, Frets& 
         return;
     }
 
+    // Only chord tones are ever added, so this many tones still have to be found on the
+    // strings left; when they are fewer, no fingering below this point can sound the chord.
+    // Cutting here changes nothing in the result and keeps chords with many tones cheap.
+    const auto tonesMissing = chord.pitchClasses.size() - sounding.size();
+    if (tonesMissing > (size_t) (numStrings - stringIndex))
+        return;
+
     const auto i = (size_t) stringIndex;
 
     frets[i] = -1;

@@ -112,6 +112,7 @@ TEST (FingeringCalculator, GivesNothingForChordsSixStringsCannotSound)
 
     // Six pitch classes fit, but only with every string sounding.
     const auto sixNotes = variationsFor (standardTuning, { 48, 52, 55, 58, 62, 69 });
+    EXPECT_FALSE (sixNotes.empty());
     for (const auto& frets : allFrets (sixNotes, standardTuning))
         EXPECT_EQ (std::count (frets.begin(), frets.end(), -1), 0);
 }

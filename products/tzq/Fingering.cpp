@@ -1,0 +1,208 @@
+#include "products/tzq/Fingering.h"
+
+#include <algorithm>
+
+namespace tzq
+{
+namespace
+{
+const juce::Identifier nameKey { "name" };
+const juce::Identifier stringModesKey { "stringModes" };
+const juce::Identifier stringNumberKey { "stringNumber" };
+const juce::Identifier stringModeKey { "stringMode" };
+const juce::Identifier playingSpotsKey { "playingSpots" };
+const juce::Identifier fretNumberKey { "fretNumber" };
+const juce::Identifier fingerNumberKey { "fingerNumber" };
+const juce::Identifier barreKey { "barre" };
+
+constexpr const char* openText = "Open";
+constexpr const char* mutedText = "Muted";
+
+juce::String modeToText (Fingering::StringMode mode)
+{
+    switch (mode)
+    {
+        case Fingering::open:  return openText;
+        case Fingering::muted: return mutedText;
+        case Fingering::none:  break;
+    }
+    return {};
+}
+
+Fingering::StringMode modeFromText (const juce::String& text)
+{
+    if (text == mutedText)
+        return Fingering::muted;
+    if (text == openText)
+        return Fingering::open;
+    return Fingering::none;
+}
+} // namespace
+
+Fingering Fingering::fromString (juce::StringRef json)
+{
+    Fingering fingering;
+    const auto parsed = juce::JSON::parse (juce::String (json));
+    if (! parsed.isObject())
+        return fingering;
+
+    fingering.name = parsed[nameKey].toString();
+
+    if (const auto* modes = parsed[stringModesKey].getArray())
+        for (const auto& entry : *modes)
+            if (entry.isObject())
+                fingering.stringModes[(int) entry[stringNumberKey]] = modeFromText (entry[stringModeKey].toString());
+
+    if (const auto* spots = parsed[playingSpotsKey].getArray())
+    {
+        for (const auto& entry : *spots)
+        {
+            if (! entry.isObject())
+                continue;
+
+            PlayingSpot spot;
+            spot.fretNumber = (int) entry[fretNumberKey];
+            spot.stringNumber = (int) entry[stringNumberKey];
+            if (entry.hasProperty (fingerNumberKey))
+                spot.fingerNumber = (int) entry[fingerNumberKey];
+            fingering.playingSpots.push_back (spot);
+        }
+    }
+
+    const auto barre = parsed[barreKey];
+    if (barre.isObject() && (int) barre[fretNumberKey] >= 1)
+        fingering.barre = (int) barre[fretNumberKey];
+
+    return fingering;
+}
+
+juce::String Fingering::toString() const
+{
+    return juce::JSON::toString (toVar(), false, 15);
+}
+
+juce::var Fingering::toVar() const
+{
+    auto* object = new juce::DynamicObject();
+    juce::var result (object);
+
+    object->setProperty (nameKey, name);
+
+    juce::Array<juce::var> modes;
+    for (const auto& [stringNumber, mode] : stringModes)
+    {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty (stringNumberKey, stringNumber);
+        entry->setProperty (stringModeKey, modeToText (mode));
+        modes.add (juce::var (entry));
+    }
+    object->setProperty (stringModesKey, modes);
+
+    juce::Array<juce::var> spots;
+    for (const auto& spot : playingSpots)
+    {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty (fretNumberKey, spot.fretNumber);
+        entry->setProperty (stringNumberKey, spot.stringNumber);
+        if (spot.fingerNumber.has_value())
+            entry->setProperty (fingerNumberKey, *spot.fingerNumber);
+        spots.add (juce::var (entry));
+    }
+    object->setProperty (playingSpotsKey, spots);
+
+    if (barre.has_value())
+    {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty (fretNumberKey, *barre);
+        object->setProperty (barreKey, juce::var (entry));
+    }
+
+    return result;
+}
+
+void Fingering::setPlayingSpot (int stringNumber, int fretNumber, std::optional<int> fingerNumber)
+{
+    if (stringNumber <= 0 || fretNumber < 0)
+        return;
+
+    bool found = false;
+    for (auto& spot : playingSpots)
+    {
+        if (spot.stringNumber == stringNumber && spot.fretNumber == fretNumber)
+        {
+            spot.fingerNumber = fingerNumber;
+            found = true;
+        }
+    }
+
+    if (! found)
+        playingSpots.push_back ({ stringNumber, fretNumber, fingerNumber });
+}
+
+void Fingering::togglePlayingSpot (int stringNumber, int fretNumber)
+{
+    const auto isThatSpot = [&] (const PlayingSpot& spot) {
+        return spot.stringNumber == stringNumber && spot.fretNumber == fretNumber;
+    };
+
+    if (std::any_of (playingSpots.begin(), playingSpots.end(), isThatSpot))
+        std::erase_if (playingSpots, isThatSpot);
+    else
+        setPlayingSpot (stringNumber, fretNumber, 0);
+}
+
+void Fingering::clearPlayingSpotsAtFret (int fretNumber)
+{
+    std::erase_if (playingSpots, [fretNumber] (const PlayingSpot& spot) { return spot.fretNumber == fretNumber; });
+}
+
+void Fingering::setStringMode (int stringNumber, StringMode mode)
+{
+    if (mode == none)
+        stringModes.erase (stringNumber);
+    else
+        stringModes[stringNumber] = mode;
+}
+
+Fingering::StringMode Fingering::getStringMode (int stringNumber) const
+{
+    const auto it = stringModes.find (stringNumber);
+    return it != stringModes.end() ? it->second : none;
+}
+
+void Fingering::setBarreAtFret (int fretNumber)
+{
+    barre = fretNumber;
+}
+
+int Fingering::stringNumberToIndex (int stringNumber)
+{
+    if (stringNumber >= 1 && stringNumber <= 5)
+        return 6 - stringNumber;
+    return 0;
+}
+
+std::optional<int> Fingering::getMidiPitchForStringOp (int stringNumber, const GuitarTuning& tuning) const
+{
+    if (getStringMode (stringNumber) == muted)
+        return std::nullopt;
+
+    int fret = 0;
+    for (const auto& spot : playingSpots)
+        if (spot.stringNumber == stringNumber)
+            fret = std::max (fret, spot.fretNumber);
+    if (barre.has_value())
+        fret = std::max (fret, *barre);
+
+    return tuning.getOpenStringMidiPitch (stringNumber) + fret;
+}
+
+std::vector<int> Fingering::getMidiPitches (const GuitarTuning& tuning) const
+{
+    std::vector<int> pitches;
+    for (int stringNumber = 1; stringNumber <= GuitarTuning::numStrings; ++stringNumber)
+        if (const auto pitch = getMidiPitchForStringOp (stringNumber, tuning))
+            pitches.push_back (*pitch);
+    return pitches;
+}
+} // namespace tzq

@@ -11,6 +11,17 @@ int countScripts()
 {
     return KitPaths::getKitRoot().getNumberOfChildFiles (juce::File::findFiles, "*.plg");
 }
+bool waitFor (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        juce::Thread::sleep (20);
+    }
+    return true;
+}
 } // namespace
 
 TEST (KitAppTest, WithTheHostRunningTheKernelStartsAndTheAppQuitsWhenTheHostGoes)
@@ -19,27 +30,42 @@ TEST (KitAppTest, WithTheHostRunningTheKernelStartsAndTheAppQuitsWhenTheHostGoes
     ASSERT_TRUE (host.startOne());
     const auto app = quill::test::installAppCopy();
 
+    const auto temp = KitPaths::getTempDirectory();
+    const auto hostOutbox = temp.getChildFile ("hostOutbox.txt");
+    const auto guestState = temp.getChildFile ("guestCommState.txt");
+    temp.createDirectory();
+    hostOutbox.replaceWithText ("H1:OTQ.USER_TRIGGER|p\n");
+    temp.getChildFile ("hostVersion.txt").replaceWithText ("20240800\n");
+
     juce::ChildProcess running;
     ASSERT_TRUE (running.start (juce::StringArray { app.getFullPathName() }, 0));
-    const auto appState = KitPaths::getTempDirectory().getChildFile ("AppState.xml");
+    const auto appState = temp.getChildFile ("AppState.xml");
 
-    // Still running after several host-alive ticks, and no script installed.
-    juce::Thread::sleep (2500);
+    // The host outbox is read at start; the application keeps running through several
+    // host-alive ticks and installs no script.
+    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 5000));
+    juce::Thread::sleep (1500);
     EXPECT_TRUE (running.isRunning());
     EXPECT_EQ (countScripts(), 0);
 
-    // A second launch reaches the running instance and ends at once, writing nothing.
+    // A second launch reaches the running instance, which reads the outbox again; the
+    // second process ends at once, writing nothing.
+    hostOutbox.appendText ("H2:DVX.USER_TRIGGER|\n");
     const auto second = quill::test::runProgram (app, { "--some-argument" }, 10000);
     EXPECT_TRUE (second.finished);
     EXPECT_EQ (second.exitCode, 0);
+    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 5000));
     EXPECT_EQ (countScripts(), 0);
     EXPECT_FALSE (appState.exists());
     EXPECT_TRUE (running.isRunning());
 
-    // The host goes away: the application quits within a timer period and stores its state.
+    // The host goes away: the application quits within a timer period; the tools opened
+    // from the outbox save as they are destroyed, then the application and host-link state.
     host.stopAll();
     EXPECT_TRUE (running.waitForProcessToFinish (3000));
     EXPECT_EQ (running.getExitCode(), 0u);
-    EXPECT_TRUE (appState.existsAsFile());
-    EXPECT_TRUE (quill::test::readBytes (appState).contains ("<APP_STATE"));
+    EXPECT_TRUE (quill::test::readBytes (appState).contains ("hostVersion=\"20240800\""));
+    EXPECT_TRUE (temp.getChildFile ("Comm").existsAsFile());
+    EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
+    EXPECT_TRUE (temp.getChildFile ("Drumlish/state.xml").existsAsFile());
 }

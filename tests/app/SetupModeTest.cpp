@@ -40,3 +40,18 @@ TEST (SetupModeTest, ASetupSwitchInAnyCaseWritesEveryScriptAndStoresNoApplicatio
         EXPECT_TRUE (temp.getChildFile ("Drumlish/state.xml").existsAsFile());
     }
 }
+
+TEST (SetupModeTest, InstalledForTheOlderHostTheKitRootIsWhereTheApplicationIs)
+{
+    // The older host finds plug-ins only in a folder of its own; its scripts compute their
+    // temp folder from there, so the application must use the same one.
+    const auto olderKitRoot = quill::test::TestEnvironment::getHome().getChildFile (".config/Avid/Sibelius 7.5/Plugins/Noxara");
+    const auto app = quill::test::installAppCopyUnder (olderKitRoot);
+    const auto run = quill::test::runProgram (app, { "--from-setup" });
+    ASSERT_TRUE (run.finished);
+
+    EXPECT_TRUE (olderKitRoot.getChildFile ("Ombra.plg").existsAsFile());
+    EXPECT_TRUE (olderKitRoot.getChildFile ("NOX_Noxara.plg").existsAsFile());
+    EXPECT_TRUE (olderKitRoot.getChildFile ("App/temp/Ostrolin/state.xml").existsAsFile());
+    EXPECT_FALSE (KitPaths::getKitRoot().exists());
+}

@@ -6,7 +6,12 @@ namespace quill::test
 {
 juce::File installAppCopy()
 {
-    const auto target = KitPaths::getKitRoot().getChildFile ("App/Noxara.app/Contents/MacOs/Noxara");
+    return installAppCopyUnder (KitPaths::getKitRoot());
+}
+
+juce::File installAppCopyUnder (const juce::File& kitRoot)
+{
+    const auto target = kitRoot.getChildFile ("App/Noxara.app/Contents/MacOs/Noxara");
     target.getParentDirectory().createDirectory();
     // A copy, not a link: the application finds its bundle from its own resolved path.
     if (! juce::File (QUILL_APP_BINARY).copyFileTo (target))

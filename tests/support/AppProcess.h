@@ -8,6 +8,9 @@ namespace quill::test
 // <kit root>/App/Noxara.app/Contents/MacOs/Noxara, and returns the copy.
 juce::File installAppCopy();
 
+// The same under another kit root.
+juce::File installAppCopyUnder (const juce::File& kitRoot);
+
 struct AppRun
 {
     bool finished = false;

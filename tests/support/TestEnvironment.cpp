@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace quill::test
 {
 namespace
@@ -39,7 +41,9 @@ void prepareBareXServer()
 void TestEnvironment::SetUp()
 {
     auto base = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    home = base.getNonexistentChildFile ("quill-test-home", "", false);
+    // The process id keeps test programs that ctest runs side by side from picking the same name
+    // between the existence check and the creation.
+    home = base.getNonexistentChildFile ("quill-test-home-" + juce::String ((int) ::getpid()), "", false);
     ASSERT_TRUE (home.createDirectory().wasOk());
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 

@@ -215,6 +215,14 @@ bool ScriptHost::loadOne (const juce::String& name, const juce::String& text, co
                 problems.add ({ name, entry.label, entry.line, "the method " + entry.label + " has the name of a built-in function" });
             plugin->addMethod (std::move (method));
         }
+        else if (entry.hasData && entry.data.trimStart().startsWithChar ('('))
+        {
+            // A lone double quote inside a method ends its text early; what follows is then
+            // read as further entries, so the file may still parse.
+            problems.add ({ name, entry.label, entry.dataLine,
+                            "the method text of " + entry.label + " is cut short (a double quote inside it?)" });
+            plugin->declareGlobal (entry.label, ScriptValue::text (entry.data));
+        }
         else if (! entry.children.empty())
             plugin->declareGlobal (entry.label, ScriptValue::object (treeFromEntry (entry)));
         else

@@ -54,7 +54,10 @@ bool TextFileSandbox::createOrEmpty (const juce::File& file)
 {
     if (! file.getParentDirectory().isDirectory() || file.isDirectory())
         return false;
-    return file.replaceWithData (nullptr, 0);
+    juce::FileOutputStream out (file);
+    if (! out.openedOk() || ! out.setPosition (0))
+        return false;
+    return out.truncate().wasOk();
 }
 
 bool TextFileSandbox::append (const juce::File& file, const juce::String& text, bool unicode)

@@ -77,6 +77,10 @@ TEST_F (ScriptHostTest, CallsAMethodOfAPluginNamedInAVariable)
     ASSERT_EQ (outcome.status, Status::failed);
     EXPECT_TRUE (outcome.error.message.contains ("unknown variable NOX_Missing")) << outcome.error.message;
 
+    outcome = host.call ("Ombra", "Nope");
+    ASSERT_EQ (outcome.status, Status::failed);
+    EXPECT_EQ (outcome.error.toString(), "Ombra.Nope: the plug-in Ombra has no method Nope");
+
     outcome = host.call ("Nobody", "Run");
     ASSERT_EQ (outcome.status, Status::failed);
     EXPECT_TRUE (outcome.error.message.contains ("no plug-in named Nobody"));

@@ -8,6 +8,7 @@
 #undef Status
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace quill::test
 {
@@ -39,7 +40,9 @@ void prepareBareXServer()
 void TestEnvironment::SetUp()
 {
     auto base = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    home = base.getNonexistentChildFile ("quill-test-home", "", false);
+    // Test processes run in parallel: the process id keeps two of them from choosing the
+    // same folder between looking for a free name and creating it.
+    home = base.getNonexistentChildFile ("quill-test-home-" + juce::String ((int) ::getpid()), "", false);
     ASSERT_TRUE (home.createDirectory().wasOk());
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 

@@ -26,6 +26,12 @@ struct LanguageCase
     const char* extra = "";  // further entries of the plug-in
 };
 
+// Test names stay the same from run to run (ctest finds each case by name).
+void PrintTo (const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LanguageTable : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P (LanguageTable, RunsOrFails)

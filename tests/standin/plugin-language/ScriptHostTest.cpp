@@ -323,6 +323,11 @@ struct LoadCase
     bool runs;               // whether Run then returns 3
 };
 
+void PrintTo (const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PluginFileLoading : public ScriptHostTest, public ::testing::WithParamInterface<LoadCase> {};
 
 std::string utf16le (const std::string& ascii)

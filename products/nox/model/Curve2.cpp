@@ -258,20 +258,39 @@ std::optional<CurvePoint> Curve2::findAnchorAfterPoser (const Poser& poser)
 
 float Curve2::getValueAtPoser (const Poser& poser)
 {
-    if (! poser.isClear())
-    {
-        auto core = getOrCreateCoreSt();
-
-        for (auto i = upperBound (core, poser.getBarId(), poser.getPos()) - 1; i >= 0; --i)
-        {
-            CurvePoint candidate (core.getChild (i));
-
-            if (! candidate.isMuted())
-                return candidate.getValue();
-        }
-    }
+    if (auto point = findPlayingPointAtOrBeforePoser (poser))
+        return point->getValue();
 
     return getStartLevel();
+}
+
+std::optional<CurvePoint> Curve2::findPlayingPointAtOrBeforePoser (const Poser& poser)
+{
+    if (poser.isClear())
+        return std::nullopt;
+
+    auto core = getOrCreateCoreSt();
+
+    for (auto i = upperBound (core, poser.getBarId(), poser.getPos()) - 1; i >= 0; --i)
+    {
+        CurvePoint candidate (core.getChild (i));
+
+        if (! candidate.isMuted())
+            return candidate;
+    }
+
+    return std::nullopt;
+}
+
+std::optional<CurvePoint> Curve2::findPointAfterPoser (const Poser& poser)
+{
+    auto core = getOrCreateCoreSt();
+    const auto index = poser.isClear() ? 0 : upperBound (core, poser.getBarId(), poser.getPos());
+
+    if (index >= core.getNumChildren())
+        return std::nullopt;
+
+    return CurvePoint (core.getChild (index));
 }
 
 int Curve2::lowerBound (const juce::ValueTree& core, int barId, int pos) const

@@ -60,6 +60,12 @@ public:
     // ramps are not followed here.
     float getValueAtPoser (const Poser& poser);
 
+    // The last playing point at or before the place; none for a clear poser.
+    std::optional<CurvePoint> findPlayingPointAtOrBeforePoser (const Poser& poser);
+    // The first point, muted or not, that is not at or before the place: for a clear poser,
+    // which orders with nothing, that is the first point of the curve.
+    std::optional<CurvePoint> findPointAfterPoser (const Poser& poser);
+
     juce::ValueTree tree;
 
 private:

@@ -8,4 +8,9 @@ ScoreMetaData::ScoreMetaData (juce::ValueTree t)
     : tree (std::move (t))
 {
 }
+
+KeyEditorState ScoreMetaData::getOrCreateKeyEditorState()
+{
+    return KeyEditorState (tree.getOrCreateChildWithName (KeyEditorState::KEY_EDITOR_STATE, nullptr));
+}
 } // namespace nox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "products/nox/core/KeyEditorState.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 
 namespace nox
@@ -12,6 +14,9 @@ public:
     static const juce::Identifier SCORE_META_DATA;
 
     explicit ScoreMetaData (juce::ValueTree tree);
+
+    // Created when missing; the handle fills the editor's defaults.
+    KeyEditorState getOrCreateKeyEditorState();
 
     juce::ValueTree tree;
 };

@@ -1,6 +1,8 @@
 #include "products/nox/model/Staff.h"
 
+#include "products/nox/model/AudioStaffData.h"
 #include "products/nox/model/StaffBar.h"
+#include "products/nox/model/StaffMetaData.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -22,8 +24,6 @@ const juce::Identifier Staff::STAFFBARLIST ("STAFFBARLIST");
 const juce::Identifier Staff::CURVELIST ("CURVELIST");
 const juce::Identifier Staff::LEFTWINGNODELIST ("LEFTWINGNODELIST");
 const juce::Identifier Staff::RIGHTWINGNODELIST ("RIGHTWINGNODELIST");
-const juce::Identifier Staff::STAFF_META_DATA ("STAFF_META_DATA");
-const juce::Identifier Staff::AUDIO_STAFF_DATA ("AUDIO_STAFF_DATA");
 
 namespace
 {
@@ -236,21 +236,21 @@ std::optional<WingNode> Staff::getRightWingNode (int controlNum) const
 
 juce::ValueTree Staff::getOrCreateStaffMetaData()
 {
-    return tree.getOrCreateChildWithName (STAFF_META_DATA, nullptr);
+    return tree.getOrCreateChildWithName (StaffMetaData::STAFF_META_DATA, nullptr);
 }
 
 std::optional<juce::ValueTree> Staff::findStaffMetaData() const
 {
-    return optionalChild (tree, STAFF_META_DATA);
+    return optionalChild (tree, StaffMetaData::STAFF_META_DATA);
 }
 
 juce::ValueTree Staff::getOrCreateAudioStaffData()
 {
-    return tree.getOrCreateChildWithName (AUDIO_STAFF_DATA, nullptr);
+    return tree.getOrCreateChildWithName (AudioStaffData::AUDIO_STAFF_DATA, nullptr);
 }
 
 std::optional<juce::ValueTree> Staff::findAudioStaffData() const
 {
-    return optionalChild (tree, AUDIO_STAFF_DATA);
+    return optionalChild (tree, AudioStaffData::AUDIO_STAFF_DATA);
 }
 } // namespace nox

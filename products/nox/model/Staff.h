@@ -32,8 +32,6 @@ public:
     static const juce::Identifier CURVELIST;
     static const juce::Identifier LEFTWINGNODELIST;
     static const juce::Identifier RIGHTWINGNODELIST;
-    static const juce::Identifier STAFF_META_DATA;
-    static const juce::Identifier AUDIO_STAFF_DATA;
 
     enum class Mute
     {

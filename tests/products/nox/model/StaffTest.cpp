@@ -1,3 +1,4 @@
+#include "products/nox/model/AudioStaffData.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"
 
@@ -172,7 +173,7 @@ TEST_F (StaffTest, MetadataChildren)
     EXPECT_EQ (staff.getOrCreateStaffMetaData(), meta);
 
     const auto audio = staff.getOrCreateAudioStaffData();
-    EXPECT_EQ (audio.getType(), Staff::AUDIO_STAFF_DATA);
+    EXPECT_EQ (audio.getType(), AudioStaffData::AUDIO_STAFF_DATA);
     EXPECT_EQ (staff.findAudioStaffData(), audio);
 }
 } // namespace

@@ -6,7 +6,7 @@ namespace nox
 {
 namespace
 {
-struct PointSpec
+struct PointFields
 {
     const char* type;
     int bar, pos;
@@ -15,17 +15,17 @@ struct PointSpec
     const char* shape = "J";
 };
 
-CurvePoint makePoint (const PointSpec& spec)
+CurvePoint makePoint (const PointFields& fields)
 {
     CurvePoint point { juce::ValueTree (CurvePoint::CURVEPOINT) };
-    point.tree.setProperty (CurvePoint::type, spec.type, nullptr);
-    point.tree.setProperty (CurvePoint::barId, spec.bar, nullptr);
-    point.tree.setProperty (CurvePoint::pos, spec.pos, nullptr);
-    point.tree.setProperty (CurvePoint::val, spec.val, nullptr);
-    point.tree.setProperty (CurvePoint::reachShape, spec.shape, nullptr);
+    point.tree.setProperty (CurvePoint::type, fields.type, nullptr);
+    point.tree.setProperty (CurvePoint::barId, fields.bar, nullptr);
+    point.tree.setProperty (CurvePoint::pos, fields.pos, nullptr);
+    point.tree.setProperty (CurvePoint::val, fields.val, nullptr);
+    point.tree.setProperty (CurvePoint::reachShape, fields.shape, nullptr);
 
-    if (spec.muted != nullptr)
-        point.tree.setProperty (CurvePoint::muted, spec.muted, nullptr);
+    if (fields.muted != nullptr)
+        point.tree.setProperty (CurvePoint::muted, fields.muted, nullptr);
 
     return point;
 }
@@ -42,9 +42,9 @@ class Curve2Test : public ::testing::Test
 protected:
     Curve2 curve { juce::ValueTree (Curve2::CURVE) };
 
-    CurvePoint add (const PointSpec& spec)
+    CurvePoint add (const PointFields& fields)
     {
-        auto point = makePoint (spec);
+        auto point = makePoint (fields);
         curve.addOrUpdatePoint (point);
         return point;
     }

@@ -1,0 +1,218 @@
+#include "products/nox/model/Curve.h"
+
+namespace nox
+{
+const juce::Identifier Curve::CURVE ("CURVE");
+const juce::Identifier Curve::controlNum ("controlNum");
+
+namespace
+{
+int compareKeys (int barA, int posA, int barB, int posB)
+{
+    if (barA != barB)
+        return barA < barB ? -1 : 1;
+
+    if (posA != posB)
+        return posA < posB ? -1 : 1;
+
+    return 0;
+}
+
+int compareNodeTo (const juce::ValueTree& node, int bar, int pos)
+{
+    return compareKeys (node[Node::barId], node[Node::pos], bar, pos);
+}
+} // namespace
+
+int Curve::Sorter::compareElements (const juce::ValueTree& a, const juce::ValueTree& b) const
+{
+    return compareKeys (a[Node::barId], a[Node::pos], b[Node::barId], b[Node::pos]);
+}
+
+Curve::Curve (juce::ValueTree t)
+    : tree (std::move (t))
+{
+}
+
+int Curve::getControlNum() const
+{
+    return tree[controlNum];
+}
+
+Node Curve::addOrUpdateNode (int barId, int pos, int value, Node::Type type)
+{
+    const auto index = lowerBound (barId, pos);
+
+    if (index < tree.getNumChildren() && compareNodeTo (tree.getChild (index), barId, pos) == 0)
+    {
+        Node existing (tree.getChild (index));
+        existing.tree.setProperty (Node::val, value, nullptr);
+        existing.setType (type);
+        return existing;
+    }
+
+    return addNode (barId, pos, value, type);
+}
+
+Node Curve::addNode (int barId, int pos, int value, Node::Type type)
+{
+    juce::ValueTree node (Node::NODE);
+    node.setProperty (Node::barId, barId, nullptr);
+    node.setProperty (Node::pos, pos, nullptr);
+    node.setProperty (Node::val, value, nullptr);
+    node.setProperty (Node::nodeType, static_cast<int> (type), nullptr);
+
+    // Drawing appends at the end, which costs no search at all.
+    const auto count = tree.getNumChildren();
+    const auto appends = count == 0 || compareNodeTo (tree.getChild (count - 1), barId, pos) <= 0;
+    tree.addChild (node, appends ? -1 : upperBound (barId, pos), nullptr);
+    return Node (node);
+}
+
+std::optional<Node> Curve::getNodeAtPoser (const Poser& poser) const
+{
+    if (poser.isClear())
+        return std::nullopt;
+
+    const auto index = lowerBound (poser.getBarId(), poser.getPos());
+
+    if (index < tree.getNumChildren() && compareNodeTo (tree.getChild (index), poser.getBarId(), poser.getPos()) == 0)
+        return Node (tree.getChild (index));
+
+    return std::nullopt;
+}
+
+void Curve::removeNode (const Node& node)
+{
+    tree.removeChild (node.tree, nullptr);
+}
+
+std::optional<Node> Curve::getNextNodeToPoserIncl (const Poser& poser) const
+{
+    return nodeAt (lowerBound (poser.getBarId(), poser.getPos()));
+}
+
+std::optional<Node> Curve::getNextNodeToPoserExcl (const Poser& poser) const
+{
+    return nodeAt (upperBound (poser.getBarId(), poser.getPos()));
+}
+
+std::optional<Node> Curve::getPreviousNodeToPoserIncl (const Poser& poser) const
+{
+    return nodeAt (upperBound (poser.getBarId(), poser.getPos()) - 1);
+}
+
+std::optional<Node> Curve::getFirstNodeIncl (const Poser& from, const Poser& to) const
+{
+    auto node = getNextNodeToPoserIncl (from);
+
+    if (node.has_value() && node->getPoser() <= to)
+        return node;
+
+    return std::nullopt;
+}
+
+std::optional<Node> Curve::getFirstNodeExcl (const Poser& from, const Poser& to) const
+{
+    auto node = getNextNodeToPoserExcl (from);
+
+    if (node.has_value() && node->getPoser() < to)
+        return node;
+
+    return std::nullopt;
+}
+
+std::optional<Node> Curve::getLastNodeIncl (const Poser& from, const Poser& to) const
+{
+    auto node = getPreviousNodeToPoserIncl (to);
+
+    // "Not before from" in the partial order: a clear from matches nothing.
+    if (node.has_value() && node->getPoser() >= from)
+        return node;
+
+    return std::nullopt;
+}
+
+std::vector<Node> Curve::findNodesIncl (const Poser& from, const Poser& to) const
+{
+    std::vector<Node> result;
+
+    if (! getFirstNodeIncl (from, to).has_value())
+        return result;
+
+    // Walk by index: a tree's sibling lookup searches its parent each time.
+    for (auto i = lowerBound (from.getBarId(), from.getPos()); i < tree.getNumChildren(); ++i)
+    {
+        Node node (tree.getChild (i));
+
+        if (! (node.getPoser() <= to))
+            break;
+
+        result.push_back (node);
+    }
+
+    return result;
+}
+
+std::vector<Node> Curve::findNodesExcl (const Poser& from, const Poser& to) const
+{
+    std::vector<Node> result;
+
+    if (! getFirstNodeExcl (from, to).has_value())
+        return result;
+
+    for (auto i = upperBound (from.getBarId(), from.getPos()); i < tree.getNumChildren(); ++i)
+    {
+        Node node (tree.getChild (i));
+
+        if (! (node.getPoser() < to))
+            break;
+
+        result.push_back (node);
+    }
+
+    return result;
+}
+
+int Curve::lowerBound (int barId, int pos) const
+{
+    int low = 0, high = tree.getNumChildren();
+
+    while (low < high)
+    {
+        const auto mid = low + (high - low) / 2;
+
+        if (compareNodeTo (tree.getChild (mid), barId, pos) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+
+    return low;
+}
+
+int Curve::upperBound (int barId, int pos) const
+{
+    int low = 0, high = tree.getNumChildren();
+
+    while (low < high)
+    {
+        const auto mid = low + (high - low) / 2;
+
+        if (compareNodeTo (tree.getChild (mid), barId, pos) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+
+    return low;
+}
+
+std::optional<Node> Curve::nodeAt (int index) const
+{
+    if (index < 0 || index >= tree.getNumChildren())
+        return std::nullopt;
+
+    return Node (tree.getChild (index));
+}
+} // namespace nox

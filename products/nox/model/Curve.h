@@ -1,0 +1,64 @@
+#pragma once
+
+#include "products/nox/model/Node.h"
+
+#include <vector>
+
+namespace nox
+{
+// One automation curve of a staff: the nodes of one controller (or pitch bend), kept in
+// order of bar id, then position. A handle on a CURVE tree; copies share the tree.
+//
+// Every operation here keeps the order, so lookups search it by halving instead of walking
+// it: a drawn gesture adds hundreds of nodes to curves of thousands.
+class Curve
+{
+public:
+    static const juce::Identifier CURVE;
+    static const juce::Identifier controlNum;
+
+    // Controller number of the pitch-bend curve.
+    static constexpr int pitchBendControlNum = -2;
+
+    // Orders NODE trees by barId, then pos (missing values read 0).
+    struct Sorter
+    {
+        int compareElements (const juce::ValueTree& a, const juce::ValueTree& b) const;
+    };
+
+    explicit Curve (juce::ValueTree tree);
+
+    int getControlNum() const;
+
+    // Updates the value and type of the node at exactly that place, or adds a new node.
+    Node addOrUpdateNode (int barId, int pos, int value, Node::Type type);
+    // Adds a node in order; a node at the same place as others goes after them.
+    Node addNode (int barId, int pos, int value, Node::Type type);
+
+    std::optional<Node> getNodeAtPoser (const Poser& poser) const;
+    void removeNode (const Node& node);
+
+    // Walks by the raw bar id and position of the poser, whether it is clear or not.
+    std::optional<Node> getNextNodeToPoserIncl (const Poser& poser) const;
+    std::optional<Node> getNextNodeToPoserExcl (const Poser& poser) const;
+    std::optional<Node> getPreviousNodeToPoserIncl (const Poser& poser) const;
+
+    // Bounded lookups: a clear bound matches nothing.
+    std::optional<Node> getFirstNodeIncl (const Poser& from, const Poser& to) const;
+    std::optional<Node> getFirstNodeExcl (const Poser& from, const Poser& to) const;
+    std::optional<Node> getLastNodeIncl (const Poser& from, const Poser& to) const;
+
+    std::vector<Node> findNodesIncl (const Poser& from, const Poser& to) const;
+    std::vector<Node> findNodesExcl (const Poser& from, const Poser& to) const;
+
+    int getNumNodes() const { return tree.getNumChildren(); }
+
+    juce::ValueTree tree;
+
+private:
+    // First node at or after the place (inclusive) or strictly after it.
+    int lowerBound (int barId, int pos) const;
+    int upperBound (int barId, int pos) const;
+    std::optional<Node> nodeAt (int index) const;
+};
+} // namespace nox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace otq
@@ -84,6 +85,10 @@ void OtqLine::generate (Score newScore, Staff newStaff)
     segments.clear();
 
     createChordSegments();
+
+    // The bars stay as they are for the whole run; read them once.
+    timeline = score->getTimeline();
+
     addStartNotes();
 
     for (size_t i = 0; i < segments.size(); ++i)
@@ -193,9 +198,9 @@ void OtqLine::addStartNotes()
         const auto shifted = (std::int64_t) segment.chord.getPos() + beatTicks / 2;
         const auto rounded = (int) (shifted - shifted % beatTicks);
 
-        const auto location = score->getRealLocation (segment.chord.getBarId(), rounded);
+        const auto location = timeline.getRealLocation (segment.chord.getBarId(), rounded);
 
-        if (! score->findBar (location.bar))
+        if (! timeline.hasBar (location.bar))
             continue;
 
         Note note;
@@ -217,8 +222,9 @@ std::int32_t OtqLine::_calculateSegmentDuration (size_t index) const
     const auto& next = *segments[index + 1].startNote;
     const auto& start = *segment.startNote;
 
-    return score->ticksDiff ({ next.getBarNumber(), next.getPosition() },
-                             { start.getBarNumber(), start.getPosition() });
+    const auto diff = (std::int64_t) timeline.locationToTicks (next.getBarNumber(), next.getPosition())
+                      - timeline.locationToTicks (start.getBarNumber(), start.getPosition());
+    return (std::int32_t) juce::jlimit<std::int64_t> (INT32_MIN, INT32_MAX, diff);
 }
 
 void OtqLine::_addZoneSlots (size_t index)
@@ -522,6 +528,12 @@ void OtqLine::writeScore()
 {
     staff->clearNotes();
 
+    // The first staff bar of each number; notes for bars the staff lacks are dropped.
+    std::map<int, StaffBar> staffBars;
+    if (const auto list = staff->findStaffBarList())
+        for (const auto& child : *list)
+            staffBars.emplace (StaffBar (child).getBarNumber(), StaffBar (child));
+
     for (const auto& segment : segments)
     {
         if (! segment.startNote)
@@ -554,10 +566,11 @@ void OtqLine::writeScore()
                         note.setInfo ("StaffPitch:" + spelled.toString());
                     }
 
-                    staff->getOrCreateStaffBar (location.bar).addNote (note);
+                    if (const auto found = staffBars.find (location.bar); found != staffBars.end())
+                        found->second.addNote (note);
                 }
 
-                location = score->getRealLocation (location.bar, location.position + beatTicks);
+                location = timeline.getRealLocation (location.bar, location.position + beatTicks);
             }
         }
     }

@@ -91,6 +91,7 @@ private:
     std::int32_t beatTicks = 256;
     std::optional<Score> score;
     std::optional<Staff> staff;
+    BarTimeline timeline;
     std::vector<OtqChordSegment> segments;
     std::int32_t lowestPitch = 0;
     std::int32_t highestPitch = 127;

@@ -1,5 +1,7 @@
 #include "products/otq/Score.h"
 
+#include <limits>
+
 namespace otq
 {
 const juce::Identifier Score::SCORE ("SCORE");
@@ -58,34 +60,19 @@ std::optional<Bar> Score::findBar (int barNumber) const
     return std::nullopt;
 }
 
+BarTimeline Score::getTimeline() const
+{
+    return BarTimeline (tree.getChildWithName (BAR_LIST));
+}
+
 int Score::findLastBarNumber() const
 {
-    int last = 0;
-
-    if (const auto list = findBarList())
-        for (const auto& child : *list)
-            last = juce::jmax (last, Bar (child).getBarNumber());
-
-    return last;
+    return getTimeline().getLastBarNumber();
 }
 
 int Score::locationToTicks (int bar, int pos) const
 {
-    const auto list = findBarList();
-    if (! list)
-        return pos;
-
-    int ticks = pos;
-
-    for (const auto& child : *list)
-    {
-        const Bar b { child };
-        if (b.getBarNumber() == bar)
-            break;
-        ticks += b.getLength();
-    }
-
-    return ticks;
+    return getTimeline().locationToTicks (bar, pos);
 }
 
 int Score::locationToTicks (const Poser& location) const
@@ -95,43 +82,20 @@ int Score::locationToTicks (const Poser& location) const
 
 Poser Score::ticksToLocation (int ticks) const
 {
-    const auto list = findBarList();
-    if (! list || list->getNumChildren() == 0)
-        return { 1, ticks };
-
-    const int lastBarNumber = findLastBarNumber();
-    const int numBars = list->getNumChildren();
-
-    for (int i = 0; i < numBars; ++i)
-    {
-        const Bar b { list->getChild (i) };
-
-        if (b.getLength() > ticks || b.getBarNumber() == lastBarNumber || i == numBars - 1)
-            return { b.getBarNumber(), ticks };
-
-        ticks -= b.getLength();
-    }
-
-    return { 1, ticks };
+    return getTimeline().ticksToLocation (ticks);
 }
 
 Poser Score::getRealLocation (int bar, int pos)
 {
-    int ticks = pos;
-
-    for (const auto& child : getBarList())
-    {
-        const Bar b { child };
-        if (b.getBarNumber() < bar)
-            ticks += b.getLength();
-    }
-
-    return ticksToLocation (ticks);
+    return BarTimeline (getBarList()).getRealLocation (bar, pos);
 }
 
 int Score::ticksDiff (const Poser& a, const Poser& b) const
 {
-    return locationToTicks (a) - locationToTicks (b);
+    const auto timeline = getTimeline();
+    const auto diff = (std::int64_t) timeline.locationToTicks (a.bar, a.position)
+                      - timeline.locationToTicks (b.bar, b.position);
+    return (int) juce::jlimit<std::int64_t> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), diff);
 }
 
 void Score::clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "products/otq/Bar.h"
+#include "products/otq/BarTimeline.h"
 #include "products/otq/Poser.h"
 #include "products/otq/Staff.h"
 
@@ -36,6 +37,9 @@ public:
 
     // The first bar with that number.
     std::optional<Bar> findBar (int barNumber) const;
+
+    // A snapshot of the bars for converting many locations at once.
+    BarTimeline getTimeline() const;
 
     // The greatest bar number, 0 when there is no positive one.
     int findLastBarNumber() const;

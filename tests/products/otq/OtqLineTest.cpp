@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 namespace
 {
 using namespace otq;
@@ -429,6 +432,26 @@ TEST_F (OtqLineTest, NotesForBarsTheStaffLacksAreDropped)
     ASSERT_FALSE (notes.empty());
     for (const auto& n : notes)
         EXPECT_LT (n.bar, 3) << n;
+}
+
+TEST_F (OtqLineTest, ExtremeValuesEndInRange)
+{
+    const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+    const std::vector<BarSpec> bars { { 1, 1024 }, { 2, 0 }, { 3, -512 }, { 4, 768 } };
+
+    for (const auto& weights : { std::array { 1.0f, 0.0f, 0.0f }, { 0.0f, 1.0f, 0.0f }, { 0.0f, 0.0f, 1.0f } })
+    {
+        setWeights (weights[0], weights[1], weights[2]);
+        const auto notes = run (bars, { { 1, 0, small, { -1, big, small, -25 }, { "7" } },
+                                        { 1, -300, big, { -13, 0, 127 }, {} },
+                                        { 3, big, -1, { -5, -7 }, { "m" } },
+                                        { 4, small, 40, { small, big }, {} } });
+        for (const auto& n : notes)
+        {
+            EXPECT_GE (n.pitch, 28) << n;
+            EXPECT_LE (n.pitch, 55) << n;
+        }
+    }
 }
 
 TEST_F (OtqLineTest, EmptyPassagesWriteNothing)

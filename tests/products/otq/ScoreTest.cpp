@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 using otq::Bar;
@@ -92,6 +94,13 @@ TEST (ScoreLocations, TicksDiffBetweenLocations)
     EXPECT_EQ (score.ticksDiff ({ 8, 0 }, { 7, 768 }), 256);
     EXPECT_EQ (score.ticksDiff ({ 9, 512 }, { 7, 0 }), 2560);
     EXPECT_EQ (score.ticksDiff ({ 7, 0 }, { 8, 0 }), -1024);
+
+    // Malformed lengths saturate instead of overflowing.
+    const int big = std::numeric_limits<int>::max();
+    auto huge = scoreWithBars ({ { 1, big }, { 2, big }, { 3, 1024 } });
+    EXPECT_EQ (huge.locationToTicks (3, 0), big);
+    EXPECT_EQ (huge.ticksDiff ({ 1, 0 }, { 3, 0 }), -big);
+    EXPECT_EQ (huge.getRealLocation (3, big), Poser (3, big));
 }
 
 TEST (ScoreBars, LastBarNumberAndLookup)

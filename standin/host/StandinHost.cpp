@@ -1,0 +1,57 @@
+#include "standin/host/StandinHost.h"
+
+#include "standin/plugin-language/HostApplicationObject.h"
+
+namespace standin
+{
+StandinHost::StandinHost (Options o)
+    : options (std::move (o)),
+      userFolder (options.kitRoot.getParentDirectory().getParentDirectory())
+{
+    ScriptHostSettings settings;
+    settings.userFolder = userFolder;
+    settings.applicationDataFolder = userFolder.getParentDirectory();
+    settings.sandbox = userFolder;
+    settings.programVersion = options.programVersion;
+    settings.launchHook = [this] (const juce::String& path, const juce::StringArray& parameters)
+    {
+        if (! options.startLaunchedApplications)
+            return false;
+        juce::StringArray command { path };
+        command.addArray (parameters);
+        auto process = std::make_unique<juce::ChildProcess>();
+        if (! process->start (command, 0))
+            return false;
+        launched.push_back (std::move (process));
+        return true;
+    };
+
+    host = std::make_unique<ScriptHost> (settings);
+    score = host->create<SimulatedScore> (*host, options.barLengths);
+    host->getApplication().setActiveScore (ScriptValue::object (score));
+}
+
+StandinHost::~StandinHost()
+{
+    // Launched applications end by themselves when the host goes away; wait briefly so that
+    // a test's temporary folders are not removed under them.
+    for (auto& process : launched)
+        if (! process->waitForProcessToFinish (5000))
+            process->kill();
+}
+
+juce::Array<ScriptError> StandinHost::loadPlugins()
+{
+    return host->loadPluginFolder (options.kitRoot);
+}
+
+CallOutcome StandinHost::call (const juce::String& plugin, const juce::String& method, const juce::Array<juce::var>& args)
+{
+    return host->call (plugin, method, args);
+}
+
+CallOutcome StandinHost::invoke (int msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument)
+{
+    return host->call ("Ombra", "callMethod", { msgId, targetScript, method, argument });
+}
+} // namespace standin

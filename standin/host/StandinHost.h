@@ -1,0 +1,51 @@
+#pragma once
+
+#include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/SimulatedScore.h"
+
+#include <memory>
+
+namespace standin
+{
+// The host as our scripts meet it: the interpreter with the plug-ins of the application's
+// kit root loaded, a simulated active score, and application launches that really start
+// the program at the path the engine script computes.
+//
+// The host's user folder is the folder whose "Plugins/Noxara" is the kit root, so both
+// sides meet in the same temp folder.
+class StandinHost
+{
+public:
+    struct Options
+    {
+        juce::File kitRoot;              // where the application installed its scripts
+        int programVersion = 20240800;   // 7510 or below for the older host
+        bool startLaunchedApplications = false;
+        std::vector<int> barLengths { 1024 };
+    };
+
+    explicit StandinHost (Options options);
+    ~StandinHost();
+
+    // Loads (again) every plug-in of the kit root and runs their Initialize.
+    juce::Array<ScriptError> loadPlugins();
+
+    CallOutcome call (const juce::String& plugin, const juce::String& method, const juce::Array<juce::var>& args = {});
+
+    // The engine's "callMethod": what the remote interface's "invokePlugin" runs.
+    CallOutcome invoke (int msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument);
+
+    ScriptHost& getScriptHost() { return *host; }
+    SimulatedScore& getScore() { return *score; }
+    ScriptValue getScoreValue() const { return ScriptValue::object (score); }
+    HostRecords& getRecords() { return host->getRecords(); }
+    juce::File getUserFolder() const { return userFolder; }
+
+private:
+    Options options;
+    juce::File userFolder;
+    std::unique_ptr<ScriptHost> host;
+    std::shared_ptr<SimulatedScore> score;
+    std::vector<std::unique_ptr<juce::ChildProcess>> launched;
+};
+} // namespace standin

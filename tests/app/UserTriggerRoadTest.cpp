@@ -1,0 +1,62 @@
+#include "engine/EngineInstall.h"
+#include "engine/KitPaths.h"
+#include "standin/host/StandinHost.h"
+#include "support/AppProcess.h"
+#include "support/FakeHostProcess.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool waitFor (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        juce::Thread::sleep (20);
+    }
+    return true;
+}
+} // namespace
+
+// The host's menu entry runs a tool script, whose "Run" asks the engine script to write the
+// host message and launch the application; the application (started, then reached again
+// as the running instance) reads the outbox and opens the tool.
+TEST (UserTriggerRoadTest, ToolScriptsOpenTheirToolsInTheRealApplication)
+{
+    quill::test::FakeHostProcesses hostProcess;
+    ASSERT_TRUE (hostProcess.startOne());
+
+    const auto app = quill::test::installAppCopy();
+    ASSERT_TRUE (quill::test::runProgram (app, { "--from-setup" }).finished);
+    KitPaths::getTempDirectory().deleteRecursively();
+    KitPaths::getTempDirectory().createDirectory();
+
+    standin::StandinHost host ({ KitPaths::getKitRoot(), 20240800, true });
+    for (const auto& problem : host.loadPlugins())
+        ADD_FAILURE() << problem.toString();
+    const auto& menu = host.getRecords().menuEntries;
+    EXPECT_TRUE (std::any_of (menu.begin(), menu.end(), [] (const auto& entry) {
+        return entry.plugin == "NOX_Ostrolin" && entry.text == "Ostrolin 2026.04.20" && entry.method == "Run";
+    }));
+
+    const auto guestState = KitPaths::getTempDirectory().getChildFile ("guestCommState.txt");
+    auto run = host.call ("NOX_Ostrolin", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 10000));
+
+    run = host.call ("NOX_Drumlish", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 10000));
+    EXPECT_EQ (host.getRecords().launches.size(), 2u);
+
+    // The host goes away: the application quits, and the two tools it opened save their state.
+    hostProcess.stopAll();
+    const auto temp = KitPaths::getTempDirectory();
+    EXPECT_TRUE (waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (waitFor ([&] { return temp.getChildFile ("Drumlish/state.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
+}

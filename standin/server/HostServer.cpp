@@ -155,12 +155,17 @@ struct HostServer::Impl
 
         void parseFrames()
         {
+            // Parsed frames are dropped from the buffer once per call, not one by one.
+            std::size_t start = 0;
+            const auto dropParsed = [this, &start] { inbound.erase (0, start); };
+
             while (! stopped && ! ignoringClose)
             {
-                if (inbound.size() < 2)
-                    return;
+                const std::size_t available = inbound.size() - start;
+                if (available < 2)
+                    return dropParsed();
 
-                const auto byte = [this] (std::size_t i) { return (unsigned char) inbound[i]; };
+                const auto byte = [this, start] (std::size_t i) { return (unsigned char) inbound[start + i]; };
                 const bool fin = (byte (0) & 0x80) != 0;
                 const int opcode = byte (0) & 0x0f;
                 const bool masked = (byte (1) & 0x80) != 0;
@@ -169,15 +174,15 @@ struct HostServer::Impl
 
                 if (length == 126)
                 {
-                    if (inbound.size() < 4)
-                        return;
+                    if (available < 4)
+                        return dropParsed();
                     length = ((std::uint64_t) byte (2) << 8) | byte (3);
                     position = 4;
                 }
                 else if (length == 127)
                 {
-                    if (inbound.size() < 10)
-                        return;
+                    if (available < 10)
+                        return dropParsed();
                     length = 0;
                     for (std::size_t i = 2; i < 10; ++i)
                         length = (length << 8) | byte (i);
@@ -187,21 +192,21 @@ struct HostServer::Impl
                 std::array<unsigned char, 4> mask {};
                 if (masked)
                 {
-                    if (inbound.size() < position + 4)
-                        return;
+                    if (available < position + 4)
+                        return dropParsed();
                     for (std::size_t i = 0; i < 4; ++i)
                         mask[i] = byte (position + i);
                     position += 4;
                 }
 
-                if (inbound.size() < position + length)
-                    return;
+                if (available < position + length)
+                    return dropParsed();
 
-                std::string payload = inbound.substr (position, (std::size_t) length);
+                std::string payload = inbound.substr (start + position, (std::size_t) length);
                 if (masked)
                     for (std::size_t i = 0; i < payload.size(); ++i)
                         payload[i] = (char) ((unsigned char) payload[i] ^ mask[i % 4]);
-                inbound.erase (0, position + (std::size_t) length);
+                start += position + (std::size_t) length;
 
                 switch (opcode)
                 {
@@ -226,6 +231,8 @@ struct HostServer::Impl
                         break;
                 }
             }
+
+            dropParsed();
         }
 
         void handleClose (const std::string& payload)
@@ -509,6 +516,7 @@ bool HostServer::start (int port)
 
     impl->port = acceptor->local_endpoint().port();
     impl->acceptor = std::move (acceptor);
+    impl->io.restart(); // running out of work in an earlier stop() left it stopped
     impl->work.emplace (impl->io.get_executor());
     impl->accept();
     impl->thread = std::thread ([this] { impl->io.run(); });

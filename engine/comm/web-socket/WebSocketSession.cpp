@@ -51,6 +51,12 @@ void WebSocketSession::setOnSessionTokenChanged (std::function<void (juce::Strin
 void WebSocketSession::setAlertFunction (AlertFunction function) { alertFunction = std::move (function); }
 void WebSocketSession::setClock (Clock newClock) { clock = std::move (newClock); }
 
+void WebSocketSession::setCloseTimeouts (int flushMs, int handshakeMs)
+{
+    closeFlushMs = flushMs;
+    closeHandshakeMs = handshakeMs;
+}
+
 std::future<void> WebSocketSession::get_close_future() { return closePromise.get_future(); }
 
 double WebSocketSession::now() const

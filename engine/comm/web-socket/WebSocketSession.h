@@ -56,8 +56,8 @@ public:
 
     // Queued requests still waiting at a close are written first, for at most this long;
     // then the closing handshake gets this long before the connection is abandoned.
-    static constexpr int closeFlushMs = 2000;
-    static constexpr int closeHandshakeMs = 1000;
+    static constexpr int defaultCloseFlushMs = 2000;
+    static constexpr int defaultCloseHandshakeMs = 1000;
     static constexpr int reconnectDelayMs = 500;
     static constexpr int transportExpiryMs = 3000;
 
@@ -75,6 +75,9 @@ public:
 
     // Milliseconds on a monotonic counter, for the expiry of awaited replies.
     void setClock (Clock clock);
+
+    // The two bounds of a close (see above).
+    void setCloseTimeouts (int flushMs, int handshakeMs);
 
     // Starts connecting to the loopback address at the given port. Returns at once.
     void run (juce::StringRef host, juce::StringRef port);
@@ -132,6 +135,8 @@ private:
     boost::asio::steady_timer reconnectTimer;
 
     boost::asio::steady_timer closeTimer;
+    int closeFlushMs = defaultCloseFlushMs;
+    int closeHandshakeMs = defaultCloseHandshakeMs;
     AlertFunction alertFunction;
     Clock clock;
     int generation = 0; // completions of an abandoned connection carry an older number

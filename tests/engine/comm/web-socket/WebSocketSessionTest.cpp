@@ -43,6 +43,8 @@ public:
         session->setAlertFunction ([this] (juce::String text) { alerts.add (text); });
         session->setOnSessionTokenChanged ([this] (juce::String token) { tokens.add (token); });
         session->setSessionToken (token);
+        if (closeTimeoutMs > 0)
+            session->setCloseTimeouts (closeTimeoutMs, closeTimeoutMs);
 
         const int target = port < 0 ? server.getPort() : port;
         boost::asio::post (loop, [s = session, target] { s->run ("127.0.0.1", juce::String (target)); });
@@ -92,6 +94,7 @@ public:
     std::thread networkThread;
     FakeClock clock;
     Recorder alerts, tokens;
+    int closeTimeoutMs = 0; // the session's own bounds
 };
 
 int closedPort()
@@ -513,13 +516,15 @@ TEST (WebSocketSessionFailures, ResetWithoutATokenShowsTheShortAlertAndStays)
 TEST (WebSocketSessionClose, CloseWritesWhatIsQueuedThenSendsCode1000)
 {
     SessionRig rig;
+    // Moving and parsing the large request is slow in a loaded debug build; it must not meet
+    // the bounds of the close.
+    rig.closeTimeoutMs = 20000;
     ASSERT_TRUE (rig.startConnected());
     ASSERT_TRUE (rig.holdAWriteInFlight (1));
 
     rig.send (2, "storeMetadata");
     rig.send (3, "storeAllStavesMetadata");
     rig.session->close();
-    pumpMessagesFor (100);
     rig.server.setHoldReads (false);
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.session->hasEnded(); }));

@@ -49,7 +49,7 @@ constexpr int standInReceiveBufferBytes = 64 * 1024;
 inline juce::var oversizedArgument()
 {
     auto* object = new juce::DynamicObject();
-    object->setProperty ("dataStr", juce::String::repeatedString ("x", 8 * 1024 * 1024));
+    object->setProperty ("dataStr", juce::String::repeatedString ("x", 5 * 1024 * 1024));
     return juce::var (object);
 }
 

@@ -367,6 +367,8 @@ struct HostServer::Impl
                     return;
 
                 auto connection = std::make_shared<Connection> (*this, number, std::move (stream->next_layer()));
+                ErrorCode ignored;
+                connection->socket.set_option (tcp::no_delay (true), ignored);
                 connections.push_back (connection);
                 connection->readMore();
             });

@@ -151,6 +151,10 @@ void WebSocketSession::onConnected (int gen, ErrorCode ec)
     if (ec)
         return handleFailure (ec);
 
+    // Requests and replies are small and answer each other: send each at once.
+    ErrorCode ignored;
+    connection->next_layer().set_option (asio::ip::tcp::no_delay (true), ignored);
+
     connection->async_handshake (host.toStdString(), "/",
         [self = shared_from_this(), conn = connection, gen] (ErrorCode e) { self->onHandshake (gen, e); });
 }
@@ -373,6 +377,8 @@ void WebSocketSession::queueRequest (PendingInvoke invoke, bool pressureLimited,
             entry.expiresAt = now() + *expiryMs;
         entry.discardOnExpiry = discardOnExpiry;
         entry.pressureLimited = pressureLimited;
+        if (entry.expiresAt.has_value() && discardOnExpiry)
+            expiringResponses.emplace (*entry.expiresAt, msgId);
         pendingResponses[msgId] = std::move (entry);
     }
 
@@ -404,15 +410,23 @@ void WebSocketSession::purgePlaybackPendingResponses()
 
 void WebSocketSession::purgeExpiredResponses()
 {
-    if (pendingResponses.empty())
+    if (expiringResponses.empty())
         return;
 
     const double time = now();
-    for (auto it = pendingResponses.begin(); it != pendingResponses.end();)
+    while (! expiringResponses.empty() && expiringResponses.begin()->first < time)
     {
-        const auto& entry = it->second;
-        const bool expired = entry.expiresAt.has_value() && entry.discardOnExpiry && *entry.expiresAt < time;
-        it = expired ? pendingResponses.erase (it) : std::next (it);
+        const auto [expiresAt, msgId] = *expiringResponses.begin();
+        expiringResponses.erase (expiringResponses.begin());
+
+        // The line may be left over from an entry that was answered or removed since, and the
+        // id used again by nothing else: it is purged only if it is still this very entry.
+        if (auto it = pendingResponses.find (msgId); it != pendingResponses.end())
+        {
+            const auto& entry = it->second;
+            if (entry.discardOnExpiry && entry.expiresAt.has_value() && *entry.expiresAt == expiresAt)
+                pendingResponses.erase (it);
+        }
     }
 }
 

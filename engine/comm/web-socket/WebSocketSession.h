@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -133,6 +134,10 @@ private:
     std::promise<void> closePromise;
     juce::String sessionToken;
     boost::asio::steady_timer reconnectTimer;
+
+    // The discardable entries by expiry time, so that a purge looks only at what is due.
+    // Entries removed by other means leave their line here until it comes due.
+    std::multimap<double, int> expiringResponses;
 
     boost::asio::steady_timer closeTimer;
     int closeFlushMs = defaultCloseFlushMs;

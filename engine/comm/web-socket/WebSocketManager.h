@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/AppState.h"
+#include "engine/comm/web-socket/WebSocketSession.h"
+#include "engine/platform/ICredentialStore.h"
+
+#include <juce_events/juce_events.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// Owns the network thread "WebSocketManager" and, for each run of it, one WebSocketSession.
+// Numbers every invocation, keeps requests made while no session exists and starts the
+// thread for them, keeps the host's session token in the credential store, and closes the
+// session at quit. Every public call is made on the message thread.
+class WebSocketManager : public juce::Thread
+{
+public:
+    using Callback = WebSocketSession::Callback;
+
+    // A request made while no session exists, with the options it was made with.
+    struct StartupInvoke
+    {
+        int msgId = 0;
+        juce::String targetScript;
+        juce::String method;
+        juce::var argument;
+        bool normal = true;
+        std::shared_ptr<std::string> frameText;
+        Callback callback;
+        std::optional<int> pressureLimit;
+        std::optional<int> expiryMs;
+        bool discardOnExpiry = false;
+    };
+
+    static constexpr int defaultPort = 1898;
+    // How long a quit waits for the network thread before it stops the event loop itself.
+    static constexpr int closeWaitLimitMs = 5000;
+
+    explicit WebSocketManager (AppState appState);
+    ~WebSocketManager() override;
+
+    void sendInvokePluginMsg (juce::String targetScript, juce::String method, juce::var argument, Callback callback,
+                              std::optional<int> pressureLimit, std::optional<int> expiryMs, bool discardOnExpiry);
+    void sendInvokePluginMsgWithPressureLimit (juce::String targetScript, juce::String method, juce::var argument,
+                                               Callback callback);
+    void sendInvokeMsg();
+    void purgePlaybackPendingResponses();
+
+    // Called by the session on the network thread.
+    void handleSessionTokenChanged (juce::String token);
+
+    // From here on, requests made while no session exists are all kept, in order, rather
+    // than the latest one only: the tools send their last stores while they are destroyed.
+    void beginShutDown();
+
+    // Writes what is queued, closes the session and waits (bounded) until the thread's run
+    // has ended.
+    void closeSession();
+
+    // Set before the first request.
+    void setCredentialStore (std::shared_ptr<platform::ICredentialStore> store);
+    void setAlertFunction (WebSocketSession::AlertFunction function);
+    void setClock (WebSocketSession::Clock clock);
+    void setPortForTesting (int port);
+
+    // The default connection alert: a free-standing information box.
+    static void showAlertBox (juce::String text);
+
+private:
+    std::shared_ptr<WebSocketSession> session;
+    std::deque<StartupInvoke> startupRequests;
+    std::recursive_mutex mutex;
+    int messageCounter = 0;
+    int pressureLimit = 2;
+    int pressureExpiry = 750;
+    AppState appState;
+
+    std::shared_ptr<platform::ICredentialStore> credentialStore;
+    WebSocketSession::AlertFunction alertFunction;
+    WebSocketSession::Clock clock;
+    int port = defaultPort;
+    juce::String sessionToken;         // what the store holds, for the network thread
+    bool tokenLoaded = false;
+    bool threadActive = false;         // a run is going on or about to start
+    bool shuttingDown = false;
+    bool closing = false;
+    boost::asio::io_context* eventLoop = nullptr;
+
+    void run() override;
+    void loadStoredToken();
+    void startThreadForStartupRequests();
+
+    JUCE_DECLARE_NON_COPYABLE (WebSocketManager)
+};

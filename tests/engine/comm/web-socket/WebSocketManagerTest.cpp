@@ -1,0 +1,316 @@
+#include "engine/comm/web-socket/WebSocketManager.h"
+
+#include "engine/platform/MemoryCredentialStore.h"
+
+#include "WebSocketTestSupport.h"
+
+using namespace quill::test;
+using standin::HostServer;
+
+namespace
+{
+class RefusingStore : public platform::MemoryCredentialStore
+{
+public:
+    bool set (const juce::String&) override { return false; }
+};
+
+// A manager that talks to a stand-in host on its own port, with a store, alerts and a
+// clock the test can see.
+class ManagerRig
+{
+public:
+    explicit ManagerRig (std::shared_ptr<platform::ICredentialStore> sharedStore = std::make_shared<platform::MemoryCredentialStore>(),
+                         AppState state = AppState (juce::ValueTree (AppState::APP_STATE), "AppState.xml"))
+        : store (std::move (sharedStore)), appState (state)
+    {
+        server.setReceiveBufferBytes (standInReceiveBufferBytes);
+        EXPECT_TRUE (server.start());
+        manager = std::make_unique<WebSocketManager> (appState);
+        manager->setCredentialStore (store);
+        manager->setAlertFunction ([this] (juce::String text) { alerts.add (text); });
+        manager->setClock ([this] { return clock(); });
+        manager->setPortForTesting (server.getPort());
+    }
+
+    ~ManagerRig()
+    {
+        manager.reset();
+        server.stop();
+    }
+
+    void send (const juce::String& method, WebSocketManager::Callback callback = {}, juce::var argument = {})
+    {
+        manager->sendInvokePluginMsg ("NOX_Noxara", method, argument, std::move (callback), std::nullopt, std::nullopt, false);
+    }
+
+    // Sends a request and waits for its reply, so that a session exists afterwards.
+    bool roundTrip (const juce::String& method)
+    {
+        auto answered = std::make_shared<bool> (false);
+        send (method, [answered] (juce::var) { *answered = true; });
+        return pumpMessagesUntil ([&] { return *answered; });
+    }
+
+    std::vector<int> writtenIds() const
+    {
+        std::vector<int> ids;
+        for (const auto& invocation : server.getInvocations())
+            ids.push_back ((int) invocation.msgId);
+        return ids;
+    }
+
+    HostServer server;
+    std::shared_ptr<platform::ICredentialStore> store;
+    AppState appState;
+    FakeClock clock;
+    Recorder alerts;
+    std::unique_ptr<WebSocketManager> manager;
+};
+
+HostServer::Handler answerWith (juce::var value)
+{
+    return [value] (const HostServer::Invocation&) { return HostServer::Reply::value (value); };
+}
+} // namespace
+
+//==============================================================================
+TEST (WebSocketManagerIds, IdsStartAtOneAndKeepRisingAcrossRunsAndDrops)
+{
+    ManagerRig rig;
+    rig.server.setDefaultHandler (answerWith (true));
+    rig.server.setHandler ("NOX_Noxara", "updatePlaybackLinePosition",
+                           [] (const HostServer::Invocation&) { return HostServer::Reply::none(); });
+
+    // The first request starts the thread and is written once the connect reply is read.
+    ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+    EXPECT_EQ (textFramesOf (rig.server).front().text, plainConnectMessage);
+
+    // Three awaited pressure-limited replies: the fourth request is dropped but has its id.
+    for (int i = 0; i < 4; ++i)
+    {
+        rig.manager->sendInvokePluginMsgWithPressureLimit ("NOX_Noxara", "updatePlaybackLinePosition", {},
+                                                           [] (juce::var) {});
+        const auto expected = (std::size_t) std::min (i + 2, 4);
+        pumpMessagesUntil ([&] { return rig.server.getInvocations().size() >= expected; }, 300);
+    }
+    ASSERT_TRUE (rig.roundTrip ("afterDrop"));
+
+    // The host goes away: the run ends; the next request starts a new run with the next id.
+    rig.server.stop();
+    ASSERT_TRUE (rig.server.start (0));
+    rig.manager->setPortForTesting (rig.server.getPort());
+    pumpMessagesFor (200);
+    ASSERT_TRUE (rig.roundTrip ("nextRun"));
+
+    EXPECT_EQ (rig.writtenIds(), (std::vector<int> { 1, 2, 3, 4, 6, 7 }));
+    EXPECT_EQ (rig.server.getConnectionCount(), 2);
+}
+
+TEST (WebSocketManagerIds, IdleCallsReturnAtOnce)
+{
+    ManagerRig rig;
+    rig.manager->purgePlaybackPendingResponses();
+    rig.manager->closeSession();
+    EXPECT_FALSE (rig.manager->isThreadRunning());
+    EXPECT_EQ (rig.server.getConnectionCount(), 0);
+}
+
+//==============================================================================
+TEST (WebSocketManagerToken, TokenIsStoredAndPresentedOnTheNextRun)
+{
+    auto store = std::make_shared<platform::MemoryCredentialStore>();
+
+    {
+        ManagerRig first (store);
+        first.server.setIssuedToken ("tok-A");
+        first.server.setDefaultHandler (answerWith (true));
+        ASSERT_TRUE (first.roundTrip ("retrieveScore"));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return store->get() == "tok-A"; }));
+        EXPECT_EQ (textFramesOf (first.server).front().text, plainConnectMessage);
+    }
+
+    ManagerRig second (store);
+    second.server.setDefaultHandler (answerWith (true));
+    ASSERT_TRUE (second.roundTrip ("retrieveScore"));
+    EXPECT_EQ (textFramesOf (second.server).front().text, tokenConnectMessage ("\"tok-A\""));
+}
+
+TEST (WebSocketManagerToken, TokenFromAnOlderStateFileMovesIntoTheStore)
+{
+    struct Case
+    {
+        const char* name;
+        bool storeRefuses;
+        juce::String alreadyStored;
+        juce::String expectedPresented;
+        bool expectedLeftInFile;
+    };
+    const Case cases[] = {
+        { "moved", false, {}, "old-tok", false },
+        { "store refuses: stays in the file", true, {}, {}, true },
+        { "store already holds one: the file's copy goes", false, "newer-tok", "newer-tok", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        AppState state (juce::ValueTree (AppState::APP_STATE), "AppState.xml");
+        state.tree.setProperty (AppState::webSocketSessionToken, "old-tok", nullptr);
+        state.tree.setProperty (AppState::hostVersion, 2024, nullptr);
+        state.storeToFile();
+
+        std::shared_ptr<platform::ICredentialStore> store;
+        if (c.storeRefuses)
+            store = std::make_shared<RefusingStore>();
+        else
+            store = std::make_shared<platform::MemoryCredentialStore>();
+        if (c.alreadyStored.isNotEmpty())
+            store->set (c.alreadyStored);
+
+        ManagerRig rig (store, state);
+        rig.server.setDefaultHandler (answerWith (true));
+        ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+
+        const auto expectedConnect = c.expectedPresented.isEmpty() ? plainConnectMessage
+                                                                   : tokenConnectMessage ("\"" + c.expectedPresented + "\"");
+        EXPECT_EQ (textFramesOf (rig.server).front().text, expectedConnect);
+
+        const auto fileText = readBytes (state.getFile());
+        EXPECT_EQ (fileText.contains ("old-tok"), c.expectedLeftInFile);
+        EXPECT_EQ (state.tree.hasProperty (AppState::webSocketSessionToken), c.expectedLeftInFile);
+        EXPECT_TRUE (fileText.contains ("2024"));
+        state.getFile().deleteFile();
+    }
+}
+
+TEST (WebSocketManagerToken, NothingIsWrittenWithoutARequest)
+{
+    AppState state (juce::ValueTree (AppState::APP_STATE), "AppState.xml");
+    state.tree.setProperty (AppState::webSocketSessionToken, "old-tok", nullptr);
+    auto store = std::make_shared<platform::MemoryCredentialStore>();
+
+    {
+        ManagerRig rig (store, state);
+    }
+
+    EXPECT_FALSE (state.getFile().exists());
+    EXPECT_TRUE (store->get().isEmpty());
+    EXPECT_TRUE (state.tree.hasProperty (AppState::webSocketSessionToken));
+}
+
+//==============================================================================
+TEST (WebSocketManagerFailures, RefusedShowsTheLongAlertClearsTheTokenAndRetriesOnTheNextRequest)
+{
+    auto store = std::make_shared<platform::MemoryCredentialStore>();
+    store->set ("kept");
+    ManagerRig rig (store);
+    rig.server.stop();
+
+    auto called = std::make_shared<bool> (false);
+    rig.send ("retrieveScore", [called] (juce::var) { *called = true; });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() == 1 && store->get().isEmpty(); }));
+    pumpMessagesFor (200);
+    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { WebSocketSession::connectFeatureAlert });
+    EXPECT_FALSE (*called);
+
+    // The host is back: the next request connects afresh, with the plug-in list.
+    ASSERT_TRUE (rig.server.start (0));
+    rig.server.setDefaultHandler (answerWith (true));
+    rig.manager->setPortForTesting (rig.server.getPort());
+    ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+    EXPECT_EQ (textFramesOf (rig.server).front().text, plainConnectMessage);
+    EXPECT_FALSE (*called);
+    EXPECT_EQ (rig.alerts.size(), 1u);
+}
+
+TEST (WebSocketManagerFailures, StaleTokenIsReplacedWithoutAnAlert)
+{
+    auto store = std::make_shared<platform::MemoryCredentialStore>();
+    store->set ("stale");
+    ManagerRig rig (store);
+    rig.server.setResetAfterConnect (HostServer::ResetAfterConnect::whenTokenSent);
+    rig.server.setIssuedToken ("fresh");
+    rig.server.setDefaultHandler (answerWith ("score"));
+
+    ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return store->get() == "fresh"; }));
+    EXPECT_TRUE (rig.alerts.get().empty());
+    EXPECT_EQ (rig.server.getConnectionCount(), 2);
+    EXPECT_EQ (textFramesOf (rig.server).at (1).text, plainConnectMessage);
+}
+
+TEST (WebSocketManagerFailures, ResetWithoutATokenShowsTheShortAlert)
+{
+    ManagerRig rig;
+    rig.server.setResetAfterConnect (HostServer::ResetAfterConnect::always);
+    rig.send ("retrieveScore");
+
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() == 1; }));
+    pumpMessagesFor (WebSocketSession::reconnectDelayMs + 200);
+    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { WebSocketSession::shortConnectionAlert });
+    EXPECT_EQ (rig.server.getConnectionCount(), 1);
+}
+
+//==============================================================================
+TEST (WebSocketManagerShutDown, RequestsMadeDuringShutDownAreAllWrittenBeforeTheClose)
+{
+    ManagerRig rig;
+    rig.manager->beginShutDown();
+    rig.send ("storeScoreMetadata");
+    rig.send ("storeAllStavesMetaData");
+    rig.manager->closeSession();
+
+    EXPECT_FALSE (rig.manager->isThreadRunning());
+    EXPECT_EQ (writtenMethods (rig.server), (std::vector<juce::String> { "storeScoreMetadata", "storeAllStavesMetaData" }));
+    const auto frames = rig.server.getFrames();
+    ASSERT_FALSE (frames.empty());
+    EXPECT_TRUE (frames.back().isClose);
+    EXPECT_EQ (frames.back().closeCode, 1000);
+}
+
+TEST (WebSocketManagerShutDown, QueuedRequestsOfARunningSessionAreWrittenBeforeTheClose)
+{
+    ManagerRig rig;
+    rig.server.setDefaultHandler (answerWith (true));
+    ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+
+    // The first is in flight when the close is posted; the others wait behind it.
+    rig.send ("storeScore");
+    rig.send ("storeScoreMetadata");
+    rig.send ("storeAllStavesMetaData");
+    rig.manager->closeSession();
+
+    EXPECT_EQ (writtenMethods (rig.server),
+               (std::vector<juce::String> { "retrieveScore", "storeScore", "storeScoreMetadata", "storeAllStavesMetaData" }));
+    const auto frames = rig.server.getFrames();
+    ASSERT_FALSE (frames.empty());
+    EXPECT_TRUE (frames.back().isClose);
+    EXPECT_EQ (frames.back().closeCode, 1000);
+}
+
+TEST (WebSocketManagerShutDown, CloseEndsEvenWhenTheHostIgnoresIt)
+{
+    ManagerRig rig;
+    rig.server.setDefaultHandler (answerWith (true));
+    ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+
+    rig.server.setIgnoreClose (true);
+    rig.manager->closeSession();
+    EXPECT_FALSE (rig.manager->isThreadRunning());
+    EXPECT_TRUE (rig.server.getFrames().back().isClose);
+    EXPECT_TRUE (rig.alerts.get().empty());
+}
+
+TEST (WebSocketManagerShutDown, QuitWithTheHostGoneShowsNoAlert)
+{
+    ManagerRig rig;
+    rig.server.stop();
+    rig.manager->beginShutDown();
+    rig.send ("storeScoreMetadata");
+    rig.manager->closeSession();
+    pumpMessagesFor (100);
+
+    EXPECT_FALSE (rig.manager->isThreadRunning());
+    EXPECT_TRUE (rig.alerts.get().empty());
+}

@@ -1,0 +1,108 @@
+#include "standin/server/HostServer.h"
+
+#include "support/TestEnvironment.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using standin::HostServer;
+
+namespace
+{
+// A plain blocking client, independent of the application's own.
+class Client
+{
+public:
+    explicit Client (int port) : ws (io)
+    {
+        ws.next_layer().connect ({ asio::ip::make_address ("127.0.0.1"), (unsigned short) port });
+        ws.handshake ("127.0.0.1", "/");
+        ws.text (true);
+    }
+
+    void write (const std::string& text) { ws.write (asio::buffer (text)); }
+
+    std::string read()
+    {
+        beast::flat_buffer buffer;
+        ws.read (buffer);
+        return beast::buffers_to_string (buffer.data());
+    }
+
+    asio::io_context io;
+    websocket::stream<asio::ip::tcp::socket> ws;
+};
+
+const std::string invocation7 =
+    R"({"message": "invokePlugin", "name": "Ombra", "method": "callMethod", "args": [7, "NOX_Noxara", "retrieveScore", null]})";
+} // namespace
+
+TEST (HostServer, AnswersConnectAndInvocationsAsTheHostDoes)
+{
+    struct Case { const char* name; HostServer::Reply reply; std::vector<std::string> expected; };
+
+    auto omitted = HostServer::Reply::value (1);
+    omitted.omitMethodRes = true;
+    auto otherId = HostServer::Reply::value (1);
+    otherId.msgId = juce::var ("abc");
+    auto twice = HostServer::Reply::value ("x");
+    twice.copies = 2;
+
+    const std::vector<Case> cases = {
+        { "value", HostServer::Reply::value (juce::var (42)), { R"({"returnValue": {"msgId": 7, "methodRes": 42}})" } },
+        { "methodRes left out", omitted, { R"({"returnValue": {"msgId": 7}})" } },
+        { "another msgId", otherId, { R"({"returnValue": {"msgId": "abc", "methodRes": 1}})" } },
+        { "raw text", HostServer::Reply::raw ("not json"), { "not json" } },
+        { "duplicate", twice, { R"({"returnValue": {"msgId": 7, "methodRes": "x"}})", R"({"returnValue": {"msgId": 7, "methodRes": "x"}})" } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        HostServer server;
+        server.setIssuedToken ("tok\"1");
+        server.setHandler ("NOX_Noxara", "retrieveScore", [reply = c.reply] (const HostServer::Invocation&) { return reply; });
+        ASSERT_TRUE (server.start());
+
+        Client client (server.getPort());
+        client.write ("{\"message\": \"connect\"}");
+        EXPECT_EQ (client.read(), R"({"sessionToken": "tok\"1"})");
+
+        client.write (invocation7);
+        for (const auto& expected : c.expected)
+            EXPECT_EQ (client.read(), expected);
+
+        const auto invocations = server.getInvocations();
+        ASSERT_EQ (invocations.size(), 1u);
+        EXPECT_EQ ((int) invocations[0].msgId, 7);
+        EXPECT_EQ (invocations[0].targetScript, "NOX_Noxara");
+        EXPECT_EQ (invocations[0].method, "retrieveScore");
+        EXPECT_TRUE (invocations[0].argument.isVoid());
+    }
+}
+
+TEST (HostServer, RecordsLargeMessagesAndAnswersTheClose)
+{
+    HostServer server;
+    ASSERT_TRUE (server.start());
+
+    Client client (server.getPort());
+    client.write ("{}");
+    client.read();
+
+    const std::string large (300000, 'y'); // arrives in several frames
+    client.write (large);
+    client.ws.close (websocket::close_code::going_away);
+
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return server.getFrames().size() == 3; }));
+    const auto frames = server.getFrames();
+    EXPECT_EQ (frames[1].text.length(), (int) large.size());
+    EXPECT_TRUE (frames[2].isClose);
+    EXPECT_EQ (frames[2].closeCode, 1001);
+    EXPECT_EQ (client.ws.reason().code, 1001);
+    EXPECT_EQ (server.getConnectionCount(), 1);
+}

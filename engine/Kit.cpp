@@ -71,6 +71,7 @@ void Kit::shutDown()
         return;
 
     hostAliveTimer->stopTimer();
+    comm->beginShutDown();
     productMgr->shutDownAllProducts();
     appState->storeToFile();
     comm->shutDown();

@@ -3,6 +3,7 @@
 #include "engine/IProductMessageHandler.h"
 #include "engine/KitPaths.h"
 #include "engine/TreeFiles.h"
+#include "engine/comm/web-socket/WebSocketManager.h"
 #include "engine/platform/HostPresence.h"
 
 namespace comm
@@ -28,7 +29,8 @@ int leadingInt (const juce::String& text)
 } // namespace
 
 Comm::Comm (AppState state, IProductMessageHandler& handler)
-    : appState (std::move (state)), productMessageHandler (handler)
+    : appState (std::move (state)), productMessageHandler (handler),
+      webSocketManager (std::make_unique<WebSocketManager> (appState))
 {
     KitPaths::getTempDirectory().createDirectory();
     olderHost = KitPaths::isOlderHostInstallation();
@@ -149,7 +151,7 @@ bool Comm::sendMessage (juce::StringRef message)
     writeGuestCommState();
 
     tempFile ("guestOutbox.txt").appendText ("G" + juce::String (messageCounter) + ":" + text + "\r\n");
-    invokeHostScriptPluginViaWebSocket ("Ombra", "HandleGuestRequest", {}, {}, false);
+    webSocketManager->sendInvokeMsg();
     trimGuestOutbox();
     return true;
 }
@@ -173,17 +175,28 @@ bool Comm::consumeHostVersion()
     return true;
 }
 
-void Comm::invokeHostScriptPluginViaWebSocket (juce::String, juce::String, juce::var, Callback, bool)
+void Comm::invokeHostScriptPluginViaWebSocket (juce::String targetScript, juce::String method, juce::var argument,
+                                               Callback callback, bool pressureLimited)
 {
+    if (pressureLimited)
+        webSocketManager->sendInvokePluginMsgWithPressureLimit (targetScript, method, argument, std::move (callback));
+    else
+        webSocketManager->sendInvokePluginMsg (targetScript, method, argument, std::move (callback), {}, {}, false);
 }
 
 void Comm::invokeHostScriptConnectionRequest (Callback callback)
 {
-    invokeHostScriptPluginViaWebSocket ("Ombra", "connectRequest", {}, std::move (callback), false);
+    webSocketManager->sendInvokePluginMsg ("Ombra", "connectRequest", {}, std::move (callback), {}, {}, false);
 }
 
 void Comm::purgePlaybackPendingResponses()
 {
+    webSocketManager->purgePlaybackPendingResponses();
+}
+
+void Comm::beginShutDown()
+{
+    webSocketManager->beginShutDown();
 }
 
 bool Comm::isMasterAlive() const
@@ -193,6 +206,7 @@ bool Comm::isMasterAlive() const
 
 void Comm::shutDown()
 {
+    webSocketManager->closeSession();
     TreeFiles::writeTree (tempFile ("Comm"), commState);
 }
 } // namespace comm

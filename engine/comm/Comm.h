@@ -8,6 +8,7 @@
 #include <memory>
 
 class IProductMessageHandler;
+class WebSocketManager;
 
 namespace comm
 {
@@ -37,7 +38,13 @@ public:
     void invokeHostScriptConnectionRequest (Callback callback);
     void purgePlaybackPendingResponses();
     bool isMasterAlive() const;
+
+    // From the start of the quit on, requests made while no WebSocket session exists are
+    // all kept for the last session, so the stores tools send as they are destroyed arrive.
+    void beginShutDown();
     void shutDown();
+
+    WebSocketManager& getWebSocketManager() { return *webSocketManager; }
 
     bool isOlderHost() const { return olderHost; }
     juce::ValueTree getState() const { return commState; }
@@ -58,6 +65,7 @@ private:
     AppState appState;
     IProductMessageHandler& productMessageHandler;
     juce::ValueTree commState { COMM_STATE };
+    std::unique_ptr<WebSocketManager> webSocketManager;
 
     JUCE_DECLARE_NON_COPYABLE (Comm)
 };

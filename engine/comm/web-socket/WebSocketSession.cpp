@@ -154,6 +154,9 @@ void WebSocketSession::onConnected (int gen, ErrorCode ec)
     // Requests and replies are small and answer each other: send each at once.
     ErrorCode ignored;
     connection->next_layer().set_option (asio::ip::tcp::no_delay (true), ignored);
+    // A whole orchestral score arrives as one reply of tens of megabytes; Beast's default
+    // limit (16 MB) would end the session and lose it.
+    connection->read_message_max (maxReplyBytes);
 
     connection->async_handshake (host.toStdString(), "/",
         [self = shared_from_this(), conn = connection, gen] (ErrorCode e) { self->onHandshake (gen, e); });

@@ -33,6 +33,9 @@ public:
     using Clock = std::function<double()>;
     using AlertFunction = std::function<void (juce::String)>;
 
+    // The largest reply accepted.
+    static constexpr std::uint64_t maxReplyBytes = 512ull * 1024 * 1024;
+
     struct PendingInvoke
     {
         int msgId = 0;

@@ -1,6 +1,7 @@
 #include "standin/host/StandinHost.h"
 
 #include "standin/plugin-language/HostApplicationObject.h"
+#include "standin/server/HostServer.h"
 
 namespace standin
 {
@@ -42,16 +43,41 @@ StandinHost::~StandinHost()
 
 juce::Array<ScriptError> StandinHost::loadPlugins()
 {
+    const std::scoped_lock guard (lock);
     return host->loadPluginFolder (options.kitRoot);
 }
 
 CallOutcome StandinHost::call (const juce::String& plugin, const juce::String& method, const juce::Array<juce::var>& args)
 {
+    const std::scoped_lock guard (lock);
     return host->call (plugin, method, args);
 }
 
-CallOutcome StandinHost::invoke (int msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument)
+CallOutcome StandinHost::invoke (const juce::var& msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument)
 {
-    return host->call ("Ombra", "callMethod", { msgId, targetScript, method, argument });
+    return call ("Ombra", "callMethod", { msgId, targetScript, method, argument });
+}
+
+void StandinHost::serveInvocations (HostServer& server)
+{
+    server.setDefaultHandler ([this] (const HostServer::Invocation& invocation)
+    {
+        const auto outcome = invoke (invocation.msgId, invocation.targetScript, invocation.method, invocation.argument);
+        if (! outcome.succeeded())
+        {
+            const std::scoped_lock guard (lock);
+            invocationErrors.add (outcome.error);
+            return HostServer::Reply::none();
+        }
+        auto reply = HostServer::Reply::value (outcome.result["methodRes"]);
+        reply.msgId = outcome.result["msgId"];
+        return reply;
+    });
+}
+
+juce::Array<ScriptError> StandinHost::getInvocationErrors() const
+{
+    const std::scoped_lock guard (lock);
+    return invocationErrors;
 }
 } // namespace standin

@@ -4,9 +4,12 @@
 #include "standin/score/SimulatedScore.h"
 
 #include <memory>
+#include <mutex>
 
 namespace standin
 {
+class HostServer;
+
 // The host as our scripts meet it: the interpreter with the plug-ins of the application's
 // kit root loaded, a simulated active score, and application launches that really start
 // the program at the path the engine script computes.
@@ -33,7 +36,13 @@ public:
     CallOutcome call (const juce::String& plugin, const juce::String& method, const juce::Array<juce::var>& args = {});
 
     // The engine's "callMethod": what the remote interface's "invokePlugin" runs.
-    CallOutcome invoke (int msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument);
+    CallOutcome invoke (const juce::var& msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument);
+
+    // Makes the server answer every invocation by running the engine script's "callMethod"
+    // here. A script error gets no reply, as the host shows its error and answers nothing;
+    // the error is kept for the test.
+    void serveInvocations (HostServer& server);
+    juce::Array<ScriptError> getInvocationErrors() const;
 
     ScriptHost& getScriptHost() { return *host; }
     SimulatedScore& getScore() { return *score; }
@@ -47,5 +56,8 @@ private:
     std::unique_ptr<ScriptHost> host;
     std::shared_ptr<SimulatedScore> score;
     std::vector<std::unique_ptr<juce::ChildProcess>> launched;
+    // The interpreter runs one call at a time: tests and the server's thread share it.
+    mutable std::recursive_mutex lock;
+    juce::Array<ScriptError> invocationErrors;
 };
 } // namespace standin

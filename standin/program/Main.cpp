@@ -1,16 +1,24 @@
-// quill-standin: the stand-in host's WebSocket interface as a program of its own, for trying
-// the application by hand. It prints every frame it receives and answers the engine
-// script's "connectRequest" with true and every other invocation with null.
+// quill-standin: the stand-in host as a program of its own. It listens where the host's
+// WebSocket remote interface would, prints every frame it receives and answers invocations.
 //
 //   quill-standin [--port N] [--token TEXT] [--silent]
+//                 [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]]
 //
-// --silent leaves invocations unanswered. Ends on Ctrl-C.
+// Without --kit-root it answers the engine script's "connectRequest" with true and every
+// other invocation with null (--silent: not at all). With --kit-root it loads the plug-ins
+// the application installed there, runs every invocation in them on a simulated score,
+// starts the application when a script launches it, and counts as the running host for the
+// application's host-presence check under NAME (default "quill-standin"). Each --run runs
+// that plug-in's "Run" once listening, as if the user picked its menu entry. Ends on Ctrl-C.
+#include "standin/host/StandinHost.h"
 #include "standin/server/HostServer.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace
@@ -18,6 +26,13 @@ namespace
 std::atomic<bool> stopRequested { false };
 
 void requestStop (int) { stopRequested = true; }
+
+int usage()
+{
+    std::cerr << "usage: quill-standin [--port N] [--token TEXT] [--silent]\n"
+                 "                     [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]]\n";
+    return 2;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -25,21 +40,30 @@ int main (int argc, char** argv)
     int port = 1898;
     juce::String token ("standin-token");
     bool silent = false;
+    juce::String kitRoot, hostName ("quill-standin");
+    juce::StringArray pluginsToRun;
+    int programVersion = 20240800;
 
     for (int i = 1; i < argc; ++i)
     {
         const juce::String arg (argv[i]);
-        if (arg == "--port" && i + 1 < argc)
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue)
             port = juce::String (argv[++i]).getIntValue();
-        else if (arg == "--token" && i + 1 < argc)
+        else if (arg == "--token" && hasValue)
             token = juce::String (argv[++i]);
         else if (arg == "--silent")
             silent = true;
+        else if (arg == "--kit-root" && hasValue)
+            kitRoot = juce::String (argv[++i]);
+        else if (arg == "--host-name" && hasValue)
+            hostName = juce::String (argv[++i]);
+        else if (arg == "--run" && hasValue)
+            pluginsToRun.add (juce::String (argv[++i]));
+        else if (arg == "--program-version" && hasValue)
+            programVersion = juce::String (argv[++i]).getIntValue();
         else
-        {
-            std::cerr << "usage: quill-standin [--port N] [--token TEXT] [--silent]\n";
-            return 2;
-        }
+            return usage();
     }
 
     standin::HostServer server;
@@ -51,7 +75,21 @@ int main (int argc, char** argv)
             std::cout << "[" << frame.connection << "] " << frame.text.toStdString() << std::endl;
     });
 
-    if (! silent)
+    std::unique_ptr<standin::StandinHost> host;
+    if (kitRoot.isNotEmpty())
+    {
+        // The application decides whether the host runs from the process table: this
+        // process takes the host's name, and the applications it starts look for it.
+        ::prctl (PR_SET_NAME, hostName.substring (0, 15).toRawUTF8(), 0, 0, 0);
+        ::setenv ("QUILL_HOST_PROCESS_NAME", hostName.substring (0, 15).toRawUTF8(), 1);
+
+        host = std::make_unique<standin::StandinHost> (
+            standin::StandinHost::Options { juce::File (kitRoot), programVersion, true, { 1024 } });
+        for (const auto& problem : host->loadPlugins())
+            std::cerr << "quill-standin: " << problem.toString().toStdString() << std::endl;
+        host->serveInvocations (server);
+    }
+    else if (! silent)
     {
         server.setDefaultHandler ([] (const standin::HostServer::Invocation&) { return standin::HostServer::Reply::value ({}); });
         server.setHandler ("Ombra", "connectRequest",
@@ -67,6 +105,14 @@ int main (int argc, char** argv)
     std::signal (SIGINT, requestStop);
     std::signal (SIGTERM, requestStop);
     std::cout << "listening on 127.0.0.1:" << server.getPort() << std::endl;
+
+    for (const auto& plugin : pluginsToRun)
+    {
+        const auto outcome = host != nullptr ? host->call (plugin, "Run") : standin::CallOutcome {};
+        if (host == nullptr || ! outcome.succeeded())
+            std::cerr << "quill-standin: " << plugin << ".Run failed: "
+                      << (host != nullptr ? outcome.error.toString().toStdString() : "no --kit-root") << std::endl;
+    }
 
     while (! stopRequested)
         std::this_thread::sleep_for (std::chrono::milliseconds (100));

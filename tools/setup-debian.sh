@@ -11,7 +11,7 @@ packages=(
   libboost1.81-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev
   xvfb xauth x11-utils imagemagick
-  fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core
+  fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comfortaa
 )
 
 missing=()

@@ -1,5 +1,11 @@
 #include "support/Pixels.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef Bool
+#undef None
+#undef Status
+
 namespace quill::test
 {
 juce::Image paintToImage (int width, int height, const std::function<void (juce::Graphics&)>& paint,
@@ -45,6 +51,40 @@ int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce
                || std::abs ((int) c.getBlue() - (int) colour.getBlue()) > 40
                || std::abs ((int) c.getAlpha() - (int) colour.getAlpha()) > 40;
     });
+}
+
+juce::Image captureScreen (juce::Rectangle<int> area)
+{
+    auto* display = ::XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return {};
+
+    ::XSync (display, 0);
+    juce::Image result;
+    if (auto* shot = ::XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
+                                  (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap))
+    {
+        result = juce::Image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
+            {
+                const auto pixel = XGetPixel (shot, x, y);
+                result.setPixelAt (x, y, juce::Colour ((juce::uint8) ((pixel >> 16) & 0xff), (juce::uint8) ((pixel >> 8) & 0xff),
+                                                       (juce::uint8) (pixel & 0xff)));
+            }
+        XDestroyImage (shot);
+    }
+    ::XCloseDisplay (display);
+    return result;
+}
+
+juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false);
 }
 
 juce::File saveArtifact (const juce::Image& image, const juce::String& name)

@@ -22,6 +22,14 @@ int countPixels (const juce::Image& image, juce::Rectangle<int> area,
 // Pixels whose colour differs clearly from the given one (any channel by more than 40).
 int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour);
 
+// What the X display shows in the area (screen coordinates), as an RGB image; an empty
+// image without a display.
+juce::Image captureScreen (juce::Rectangle<int> area);
+
+// A mouse event at a position local to the component, as the framework would deliver it.
+juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position,
+                                 juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);
+
 // Writes the image as <test binary folder>/artifacts/<name>.png and returns the file, so a
 // person can look at what a test drew.
 juce::File saveArtifact (const juce::Image& image, const juce::String& name);

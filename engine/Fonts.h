@@ -8,6 +8,6 @@ class Fonts
 public:
     // A font on the embedded rounded display face at the default height. The typeface is
     // made from the embedded data on the first call (once, even when two threads ask at
-    // the same moment) and kept until the program ends.
+    // the same moment) and kept until the framework shuts down at the end of the program.
     static juce::Font getRoundsBlack();
 };

@@ -131,8 +131,13 @@ public:
 
 TEST_F (DialogsTest, AlertIsTitledWithTheApplicationsNameAndVersion)
 {
+    // The framework expects an application object only in a program started as one.
+    const auto previous = juce::JUCEApplicationBase::createInstance;
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
     auto app = std::make_unique<NamedApp>();
     EXPECT_EQ (runAlertAndReadTitle ("Hello"), "Tool Kit - Main 2026.09.01");
+    app.reset();
+    juce::JUCEApplicationBase::createInstance = previous;
 }
 
 TEST_F (DialogsTest, InterceptedDialogsReportTheirRequestAndTakeTheScriptedAnswer)

@@ -107,22 +107,22 @@ TEST (GadgetControlsDemoTest, EveryControlAndBothOpenListsOnScreen)
 
     window.secondCombo.showPopUpMenu();
     window.firstCombo.showPopUp();
-    quill::test::pumpMessagesFor (500);
-
     const juce::Rectangle<int> area { 90, 90, 490, 420 };
-    const auto shot = quill::test::captureScreen (area);
-    ASSERT_TRUE (shot.isValid());
-    quill::test::saveArtifact (shot, "gadget-controls");
-
-    // Both lists stand right below their fields, on top of the window.
     const auto secondList = window.secondCombo.getPopUpMenu()->getScreenBounds();
-    EXPECT_EQ (secondList.getPosition(), window.secondCombo.getScreenBounds().getBottomLeft());
-    const auto inSecond = juce::Point<int> (secondList.getRight() - 3, secondList.getBottom() - 3) - area.getPosition();
-    EXPECT_EQ (shot.getPixelAt (inSecond.x, inSecond.y), juce::Colour (0xff333333));
-
     const auto firstList = window.firstCombo.getMenu().getScreenBounds();
+    EXPECT_EQ (secondList.getPosition(), window.secondCombo.getScreenBounds().getBottomLeft());
     EXPECT_EQ (firstList.getPosition(), window.firstCombo.getScreenBounds().getBottomLeft() + juce::Point<int> (2, 2));
+    const auto inSecond = juce::Point<int> (secondList.getRight() - 3, secondList.getBottom() - 3) - area.getPosition();
     const auto inFirst = juce::Point<int> (firstList.getRight() - 5, firstList.getY() + 10) - area.getPosition();
-    EXPECT_EQ (shot.getPixelAt (inFirst.x, inFirst.y), juce::Colour (0xff666666));
+
+    // Both lists show on top of the window: the second generation's dark list, the first
+    // generation's grey rows (waiting for the screen, as the machine may be busy).
+    juce::Image shot;
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] {
+        shot = quill::test::captureScreen (area);
+        return shot.isValid() && shot.getPixelAt (inSecond.x, inSecond.y) == juce::Colour (0xff333333)
+               && shot.getPixelAt (inFirst.x, inFirst.y) == juce::Colour (0xff666666);
+    }, 5000));
+    quill::test::saveArtifact (shot, "gadget-controls");
 }
 } // namespace

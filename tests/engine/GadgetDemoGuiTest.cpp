@@ -97,29 +97,33 @@ TEST (GadgetDemoTest, BothGenerationsOnScreenWithAnOpenDrawer)
     old.setAlwaysOnTop (true);
     old.setVisible (true);
 
-    pumpMessagesFor (600);
+    // Wait for the slide to end, then for the screen to show it (the machine may be busy).
+    auto& drawer = window.getDrawerViewPort()->getDrawer();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return drawer.getBounds() == drawer.getParentComponent()->getLocalBounds(); }, 5000));
 
     const auto secondArea = juce::Rectangle<int> (400 - 180, 100, 180 + 330, 340);
-    const auto second = captureScreen (secondArea);
-    const auto first = captureScreen ({ 890, 100, 270, 330 });
-    ASSERT_TRUE (second.isValid());
-    saveArtifact (second, "gadget2-with-drawer");
-    saveArtifact (first, "gadget-first-generation");
-
-    // The drawer stands left of the body: its content area shows the window's end colour,
-    // its rail (outer side) the start colour.
     const auto bodyOnScreen = window.getBodyBounds() + window.getScreenPosition();
     const auto port = window.getDrawerViewPort()->getScreenBounds();
-    EXPECT_EQ (port.getRight(), bodyOnScreen.getX());
+    EXPECT_EQ (port.getRight(), bodyOnScreen.getX()) << "the drawer stands left of the body";
     const auto local = [&] (juce::Point<int> screen) { return screen - secondArea.getPosition(); };
     const auto inContent = local ({ port.getRight() - 20, port.getBottom() - 20 });
-    EXPECT_TRUE (near (second.getPixelAt (inContent.x, inContent.y), window.getGradientEndColour()));
     const auto inRail = local ({ port.getX() + 5, port.getCentreY() });
-    EXPECT_TRUE (near (second.getPixelAt (inRail.x, inRail.y), window.getColour()));
-    // The body's face in the window's gradient.
     const auto inFace = local ({ bodyOnScreen.getX() + 40, bodyOnScreen.getBottom() - 30 });
-    EXPECT_TRUE (near (second.getPixelAt (inFace.x, inFace.y),
-                       window.getGradient().getColourAtPosition ((40.5 + bodyOnScreen.getX() - window.getScreenX()) / 310.0)));
+
+    // The drawer's content area shows the window's end colour, its rail (outer side) the
+    // start colour, and the body's face the window's gradient.
+    juce::Image second;
+    const auto drawn = [&] {
+        second = captureScreen (secondArea);
+        return second.isValid() && near (second.getPixelAt (inContent.x, inContent.y), window.getGradientEndColour())
+               && near (second.getPixelAt (inRail.x, inRail.y), window.getColour())
+               && near (second.getPixelAt (inFace.x, inFace.y),
+                        window.getGradient().getColourAtPosition ((40.5 + bodyOnScreen.getX() - window.getScreenX()) / 310.0));
+    };
+    EXPECT_TRUE (quill::test::pumpMessagesUntil (drawn, 5000));
+    const auto first = captureScreen ({ 890, 100, 270, 330 });
+    saveArtifact (second, "gadget2-with-drawer");
+    saveArtifact (first, "gadget-first-generation");
 
     // The first generation's head in its gradient, orange at the left.
     const auto head = old.ownHead.getScreenBounds();

@@ -1,5 +1,6 @@
 #include "engine/Product.h"
 
+#include "engine/Gadget2.h"
 #include "engine/IActionSender.h"
 #include "engine/KitPaths.h"
 #include "engine/TreeFiles.h"
@@ -96,4 +97,22 @@ void Product::attemptRetrievePreferencesFile (juce::ValueTree& tree, juce::Strin
 juce::File Product::getPlgFile()
 {
     return KitPaths::getKitRoot().getChildFile ("NOX_" + getInternalName() + ".plg");
+}
+
+void Product::showGadget (Gadget2* gadget, GadgetState state)
+{
+    if (gadget == nullptr)
+        return;
+
+    if (state.hasProperty (GadgetState::maximized) && (bool) state.getProperty (GadgetState::maximized))
+        gadget->maximize();
+    else if (state.hasProperty (GadgetState::x) && state.hasProperty (GadgetState::y))
+        gadget->setTopLeftPosition ((int) state.getProperty (GadgetState::x), (int) state.getProperty (GadgetState::y));
+    else
+        gadget->centreWithSize (gadget->getWidth(), gadget->getHeight());
+
+    gadget->addToDesktop (0);
+    gadget->setAlwaysOnTop (true);
+    gadget->toFront (true);
+    gadget->setVisible (true);
 }

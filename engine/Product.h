@@ -5,6 +5,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+class Gadget2;
+class GadgetState;
 class IActionSender;
 class ProductMgr;
 namespace comm { class Comm; }
@@ -41,6 +43,11 @@ public:
 
     // <kit root>/NOX_<internal name>.plg
     juce::File getPlgFile();
+
+    // Places the window from the state ("maximized" wins; without both "x" and "y" it is
+    // centred), then shows it on the desktop: no frame, not on the task bar, always on top,
+    // in front and with keyboard focus. A null window is ignored.
+    void showGadget (Gadget2* gadget, GadgetState state);
 
     comm::Comm* getComm() const { return comm; }
     KitShellKind getShellKind() const { return shellKind; }

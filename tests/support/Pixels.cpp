@@ -1,0 +1,103 @@
+#include "support/Pixels.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef Bool
+#undef None
+#undef Status
+
+namespace quill::test
+{
+juce::Image paintToImage (int width, int height, const std::function<void (juce::Graphics&)>& paint,
+                          juce::Colour background)
+{
+    juce::Image image (juce::Image::ARGB, width, height, true);
+    juce::Graphics g (image);
+    g.fillAll (background);
+    g.setColour (juce::Colours::black);
+    paint (g);
+    return image;
+}
+
+juce::Image paintComponent (juce::Component& component, juce::Colour background)
+{
+    return paintToImage (component.getWidth(), component.getHeight(),
+                         [&component] (juce::Graphics& g) { component.paintEntireComponent (g, true); },
+                         background);
+}
+
+juce::uint32 argbAt (const juce::Image& image, int x, int y)
+{
+    return image.getPixelAt (x, y).getARGB();
+}
+
+int countPixels (const juce::Image& image, juce::Rectangle<int> area,
+                 const std::function<bool (juce::Colour)>& predicate)
+{
+    int count = 0;
+    const auto clipped = area.getIntersection (image.getBounds());
+    for (int y = clipped.getY(); y < clipped.getBottom(); ++y)
+        for (int x = clipped.getX(); x < clipped.getRight(); ++x)
+            if (predicate (image.getPixelAt (x, y)))
+                ++count;
+    return count;
+}
+
+int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+{
+    return countPixels (image, area, [colour] (juce::Colour c) {
+        return std::abs ((int) c.getRed() - (int) colour.getRed()) > 40
+               || std::abs ((int) c.getGreen() - (int) colour.getGreen()) > 40
+               || std::abs ((int) c.getBlue() - (int) colour.getBlue()) > 40
+               || std::abs ((int) c.getAlpha() - (int) colour.getAlpha()) > 40;
+    });
+}
+
+juce::Image captureScreen (juce::Rectangle<int> area)
+{
+    auto* display = ::XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return {};
+
+    ::XSync (display, 0);
+    juce::Image result;
+    if (auto* shot = ::XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(),
+                                  (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap))
+    {
+        result = juce::Image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
+            {
+                const auto pixel = XGetPixel (shot, x, y);
+                result.setPixelAt (x, y, juce::Colour ((juce::uint8) ((pixel >> 16) & 0xff), (juce::uint8) ((pixel >> 8) & 0xff),
+                                                       (juce::uint8) (pixel & 0xff)));
+            }
+        XDestroyImage (shot);
+    }
+    ::XCloseDisplay (display);
+    return result;
+}
+
+juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false);
+}
+
+juce::File saveArtifact (const juce::Image& image, const juce::String& name)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                            .getParentDirectory()
+                            .getChildFile ("artifacts");
+    folder.createDirectory();
+    const auto file = folder.getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    if (out.openedOk())
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    return file;
+}
+} // namespace quill::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace quill::test
+{
+// An ARGB image of the size, filled with the background, painted by the function.
+juce::Image paintToImage (int width, int height, const std::function<void (juce::Graphics&)>& paint,
+                          juce::Colour background = juce::Colours::transparentBlack);
+
+// The component and its children painted into an image of its size.
+juce::Image paintComponent (juce::Component& component, juce::Colour background = juce::Colours::transparentBlack);
+
+juce::uint32 argbAt (const juce::Image& image, int x, int y);
+
+// How many pixels inside the area satisfy the predicate.
+int countPixels (const juce::Image& image, juce::Rectangle<int> area,
+                 const std::function<bool (juce::Colour)>& predicate);
+
+// Pixels whose colour differs clearly from the given one (any channel by more than 40).
+int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour);
+
+// What the X display shows in the area (screen coordinates), as an RGB image; an empty
+// image without a display.
+juce::Image captureScreen (juce::Rectangle<int> area);
+
+// A mouse event at a position local to the component, as the framework would deliver it.
+juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position,
+                                 juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);
+
+// Writes the image as <test binary folder>/artifacts/<name>.png and returns the file, so a
+// person can look at what a test drew.
+juce::File saveArtifact (const juce::Image& image, const juce::String& name);
+} // namespace quill::test

@@ -12,7 +12,7 @@ packages=(
   libsecret-1-dev
   xvfb xauth x11-utils imagemagick
   chordii
-  fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core
+  fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comfortaa
 )
 
 missing=()

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/gfx/MessageSender.h"
+#include "engine/legacy/AppMsg.h"
+
+namespace legacy
+{
+class AppMsgSender : public gfx::MessageSender<AppMsg>
+{
+};
+} // namespace legacy

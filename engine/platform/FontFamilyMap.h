@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace platform
+{
+// The font families the windows ask for by name ("Tahoma", "Helvetica Neue", "Consolas")
+// are not on this system, and a font on a missing family draws no glyphs at all here.
+// This map names an installed family of a similar look in their place.
+class FontFamilyMap
+{
+public:
+    // The family to build a font on: the family itself when it is installed, otherwise
+    // its installed stand-in, otherwise the system's default sans-serif (or monospaced)
+    // family, which the font system always resolves to an installed face.
+    static juce::String resolve (const juce::String& family);
+
+    // The chosen stand-in of a family, or an empty text for a family without one.
+    static juce::String getStandIn (const juce::String& family);
+
+    static bool isInstalled (const juce::String& family);
+};
+} // namespace platform

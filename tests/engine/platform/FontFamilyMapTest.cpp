@@ -1,0 +1,38 @@
+#include "engine/platform/FontFamilyMap.h"
+#include "support/Pixels.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST (FontFamilyMapTest, MissingFamiliesResolveToTheirInstalledStandIns)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "Tahoma", "DejaVu Sans" }, { "Helvetica Neue", "Liberation Sans" }, { "Consolas", "DejaVu Sans Mono" } };
+
+    for (const auto& [family, standIn] : cases)
+    {
+        SCOPED_TRACE (family);
+        EXPECT_EQ (platform::FontFamilyMap::getStandIn (family), standIn);
+        // The set-up script installs every stand-in; a missing one would leave text invisible.
+        EXPECT_TRUE (platform::FontFamilyMap::isInstalled (standIn));
+        if (! platform::FontFamilyMap::isInstalled (family))
+        {
+            EXPECT_EQ (platform::FontFamilyMap::resolve (family), standIn);
+        }
+    }
+}
+
+TEST (FontFamilyMapTest, InstalledFamiliesStayAndUnknownOnesStillDraw)
+{
+    EXPECT_EQ (platform::FontFamilyMap::resolve ("DejaVu Serif"), "DejaVu Serif");
+    EXPECT_EQ (platform::FontFamilyMap::getStandIn ("No Such Family"), "");
+
+    const juce::Font font (platform::FontFamilyMap::resolve ("No Such Family"), 16.0f, juce::Font::plain);
+    const auto image = quill::test::paintToImage (100, 30, [&] (juce::Graphics& g) {
+        g.setFont (font);
+        g.drawText ("Text", 0, 0, 100, 30, juce::Justification::centred, false);
+    });
+    EXPECT_GT (quill::test::countPixels (image, image.getBounds(), [] (juce::Colour c) { return c.getAlpha() > 128; }), 10);
+}
+} // namespace

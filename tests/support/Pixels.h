@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace quill::test
+{
+// An ARGB image of the size, filled with the background, painted by the function.
+juce::Image paintToImage (int width, int height, const std::function<void (juce::Graphics&)>& paint,
+                          juce::Colour background = juce::Colours::transparentBlack);
+
+// The component and its children painted into an image of its size.
+juce::Image paintComponent (juce::Component& component, juce::Colour background = juce::Colours::transparentBlack);
+
+juce::uint32 argbAt (const juce::Image& image, int x, int y);
+
+// How many pixels inside the area satisfy the predicate.
+int countPixels (const juce::Image& image, juce::Rectangle<int> area,
+                 const std::function<bool (juce::Colour)>& predicate);
+
+// Pixels whose colour differs clearly from the given one (any channel by more than 40).
+int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour);
+
+// Writes the image as <test binary folder>/artifacts/<name>.png and returns the file, so a
+// person can look at what a test drew.
+juce::File saveArtifact (const juce::Image& image, const juce::String& name);
+} // namespace quill::test

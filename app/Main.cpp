@@ -1,3 +1,22 @@
+#include "engine/CrashHandler.h"
 #include "engine/KitApp.h"
 
-START_JUCE_APPLICATION (KitApp)
+namespace
+{
+juce::JUCEApplicationBase* createKitApp()
+{
+    return new KitApp();
+}
+} // namespace
+
+// The program is also the crash alert of an earlier run of itself. That run is recognised
+// first, before any application object or kernel exists: it takes no single-instance lock,
+// reads no state and starts no tool.
+int main (int argc, char* argv[])
+{
+    if (CrashHandler::isAlertProcess (argc, argv))
+        CrashHandler::runAlertProcess (argc, argv);
+
+    juce::JUCEApplicationBase::createInstance = &createKitApp;
+    return juce::JUCEApplicationBase::main (argc, (const char**) argv);
+}

@@ -1,5 +1,6 @@
 #include "engine/Kit.h"
 
+#include "engine/CrashHandler.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
 #include "engine/comm/Comm.h"
@@ -26,6 +27,9 @@ Kit::Kit (KitShellKind kind)
 
     hostAliveTimer = std::make_unique<HostAliveTimer> (*comm);
     hostAliveTimer->onHostGone = [this] { if (requestQuit) requestQuit(); };
+
+    if (shellKind != KitShellKind::plugin)
+        CrashHandler::initialize();
 }
 
 Kit::~Kit()

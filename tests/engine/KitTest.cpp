@@ -1,3 +1,4 @@
+#include "engine/CrashHandler.h"
 #include "engine/Kit.h"
 #include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
@@ -6,6 +7,8 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 TEST (KitTest, StartRunsTheRegistrarAndOnlyAStartedKernelStoresTheApplicationState)
 {
@@ -45,4 +48,29 @@ TEST (KitTest, TheHostAliveTimerAsksToQuitAtEveryTickWhileTheHostIsAway)
     const auto afterShutDown = quitRequests;
     quill::test::pumpMessagesFor (1300);
     EXPECT_EQ (quitRequests, afterShutDown) << "the timer stops at shut-down";
+}
+
+TEST (KitTest, OnlyAStandaloneKernelInstallsTheCrashHandler)
+{
+    const int fatalSignals[] { SIGSEGV, SIGABRT, SIGILL, SIGFPE };
+    const auto handlerOf = [] (int signal)
+    {
+        struct sigaction current {};
+        ::sigaction (signal, nullptr, &current);
+        return current.sa_handler;
+    };
+    for (const int signal : fatalSignals)
+        std::signal (signal, SIG_DFL);
+
+    {
+        Kit plugin (KitShellKind::plugin);
+        for (const int signal : fatalSignals)
+            EXPECT_EQ (handlerOf (signal), SIG_DFL) << signal;
+    }
+    {
+        Kit standalone (KitShellKind::standalone);
+        for (const int signal : fatalSignals)
+            EXPECT_EQ (handlerOf (signal), &CrashHandler::macSignalHandler) << signal;
+    }
+    EXPECT_NE (handlerOf (SIGBUS), &CrashHandler::macSignalHandler) << "no other signal";
 }

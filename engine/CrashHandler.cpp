@@ -1,0 +1,376 @@
+#include "engine/CrashHandler.h"
+
+#include "engine/AppInfo.h"
+#include "engine/KitPaths.h"
+#include "engine/VexaLookAndFeel.h"
+#include "engine/platform/CrashAlert.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+constexpr int maxFrames = 100;
+constexpr const char* logFolderName = "log";
+constexpr const char* logFileName = "nox_crash_log.txt";
+constexpr const char* crashMessage = "Oops! NOX encountered an error and needs to close.";
+constexpr const char* crashInformativeText =
+    "To help us resolve this issue as quickly as possible, please click the Open Log File Location button and "
+    "send the log (nox_crash_log.txt) to %@.\n\nThanks for your help!";
+
+// Everything the handler reads, filled in by initialize() and never changed afterwards:
+// plain character arrays, so nothing is allocated or destroyed around a crash.
+struct Prepared
+{
+    char logFolder[4096] {};
+    char logFile[4096] {};
+    char program[4096] {};
+    char supportAddress[512] {};
+    const char* alertArguments[5] {};
+    bool ready = false;
+};
+
+Prepared prepared;
+
+// The thread that is reporting a crash (its kernel thread id), 0 while none is.
+std::atomic<long> reportingThread { 0 };
+
+bool copyText (char* target, size_t capacity, const juce::String& text)
+{
+    const auto* utf8 = text.toRawUTF8();
+    const auto length = std::strlen (utf8);
+    if (length + 1 > capacity)
+        return false;
+    std::memcpy (target, utf8, length + 1);
+    return true;
+}
+
+juce::File logFileOf (const juce::File& bundle)
+{
+    return bundle.getParentDirectory().getChildFile (logFolderName).getChildFile (logFileName);
+}
+
+// From here to the handler: only calls that are safe inside a signal handler.
+
+void writeAll (int fd, const char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const auto written = ::write (fd, data, size);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        data += written;
+        size -= (size_t) written;
+    }
+}
+
+void writeText (int fd, const char* text)
+{
+    writeAll (fd, text, std::strlen (text));
+}
+
+void writeDecimal (int fd, int value)
+{
+    char digits[16];
+    int n = 0;
+    auto magnitude = value < 0 ? -(long long) value : (long long) value;
+    do
+    {
+        digits[n++] = (char) ('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0)
+        digits[n++] = '-';
+
+    char text[16];
+    for (int i = 0; i < n; ++i)
+        text[i] = digits[n - 1 - i];
+    writeAll (fd, text, (size_t) n);
+}
+
+// As printf's "%p" writes it.
+void writeAddress (int fd, const void* address)
+{
+    auto value = (std::uintptr_t) address;
+    if (value == 0)
+    {
+        writeText (fd, "(nil)");
+        return;
+    }
+
+    char text[2 + 2 * sizeof (value)];
+    int n = (int) sizeof (text);
+    while (value != 0)
+    {
+        text[--n] = "0123456789abcdef"[value & 0xf];
+        value >>= 4;
+    }
+    text[--n] = 'x';
+    text[--n] = '0';
+    writeAll (fd, text + n, sizeof (text) - (size_t) n);
+}
+
+// Copies what is left in `from` to `to`, each line end written as CRLF. Returns whether
+// anything was copied.
+bool copyWithCrlf (int from, int to)
+{
+    char in[512];
+    char out[2 * sizeof (in)];
+    bool copiedAny = false;
+    char previous = 0;
+
+    for (;;)
+    {
+        const auto got = ::read (from, in, sizeof (in));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return copiedAny;
+
+        size_t n = 0;
+        for (ssize_t i = 0; i < got; ++i)
+        {
+            if (in[i] == '\n' && previous != '\r')
+                out[n++] = '\r';
+            out[n++] = in[i];
+            previous = in[i];
+        }
+        writeAll (to, out, n);
+        copiedAny = true;
+    }
+}
+
+// The frame lines: the system's description of each frame, or its bare address when the
+// frames cannot be described.
+void writeStackLines (int fd, void* const* frames, int count)
+{
+    if (count <= 0)
+    {
+        writeText (fd, "Unable to retrieve stack trace.\r\n");
+        return;
+    }
+
+    // The descriptions come with LF line ends; they pass through a memory file to get CRLF.
+    const int described = ::memfd_create ("crash-stack", MFD_CLOEXEC);
+    if (described >= 0)
+    {
+        ::backtrace_symbols_fd (frames, count, described);
+        const bool copied = ::lseek (described, 0, SEEK_SET) == 0 && copyWithCrlf (described, fd);
+        ::close (described);
+        if (copied)
+            return;
+    }
+
+    for (int i = 0; i < count; ++i)
+    {
+        writeAddress (fd, frames[i]);
+        writeText (fd, "\r\n");
+    }
+}
+
+void writeLog (int fd, int signal, void* const* frames, int count)
+{
+    writeText (fd, "NOX crash log\r\n");
+    writeText (fd, "signal: ");
+    writeDecimal (fd, signal);
+    if (const char* description = ::sigdescr_np (signal))
+    {
+        writeText (fd, " (");
+        writeText (fd, description);
+        writeText (fd, ")");
+    }
+    writeText (fd, "\r\n--- stack ---\r\n");
+    writeStackLines (fd, frames, count);
+}
+
+// Starts this program as the alert process and waits until the user has answered it.
+void showAlertInOwnProcess()
+{
+    const pid_t child = ::_Fork();
+    if (child == 0)
+    {
+        // The alert starts clean: no signal blocked (the crashing one is, in here) and none of
+        // this process's files, sockets or locks held.
+        sigset_t none;
+        ::sigemptyset (&none);
+        ::sigprocmask (SIG_SETMASK, &none, nullptr);
+#ifdef SYS_close_range
+        ::syscall (SYS_close_range, 3u, ~0u, 0u);
+#endif
+        ::execve (prepared.program, const_cast<char* const*> (prepared.alertArguments), environ);
+        ::_exit (1);
+    }
+
+    if (child > 0)
+    {
+        int status = 0;
+        while (::waitpid (child, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+    }
+}
+
+// A real fault of the kind the test asked for, on this thread or on a thread of its own
+// while this one waits for it.
+void crashIfATestAsks()
+{
+    const char* kind = std::getenv (CrashHandler::testCrashVariable);
+    if (kind == nullptr)
+        return;
+
+    const auto badWrite = []
+    {
+        volatile std::uintptr_t address = 0;
+        *reinterpret_cast<volatile int*> (address) = 1;
+    };
+
+    if (std::strcmp (kind, "abort") == 0)
+        std::abort();
+    if (std::strcmp (kind, "segv") == 0)
+        badWrite();
+    if (std::strcmp (kind, "thread-segv") == 0)
+        std::thread (badWrite).join();
+}
+} // namespace
+
+void CrashHandler::initialize()
+{
+    std::fputs ("Initializing CrashHandler", stderr);
+    std::fflush (stderr);
+
+    const auto logFile = logFileOf (KitPaths::getApplicationBundle());
+    const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    prepared.ready = copyText (prepared.logFolder, sizeof (prepared.logFolder), logFile.getParentDirectory().getFullPathName())
+                     && copyText (prepared.logFile, sizeof (prepared.logFile), logFile.getFullPathName())
+                     && copyText (prepared.program, sizeof (prepared.program), program.getFullPathName())
+                     && copyText (prepared.supportAddress, sizeof (prepared.supportAddress), AppInfo().getSupportEmail());
+    prepared.alertArguments[0] = prepared.program;
+    prepared.alertArguments[1] = alertSwitch;
+    prepared.alertArguments[2] = prepared.logFile;
+    prepared.alertArguments[3] = prepared.supportAddress;
+    prepared.alertArguments[4] = nullptr;
+
+    // The first stack capture loads the unwinder, which allocates: do it here, not in the handler.
+    void* frame[1];
+    ::backtrace (frame, 1);
+
+    for (const int signal : { SIGSEGV, SIGABRT, SIGILL, SIGFPE })
+        std::signal (signal, &CrashHandler::macSignalHandler);
+
+    crashIfATestAsks();
+}
+
+void CrashHandler::macSignalHandler (int signal)
+{
+    const long self = ::syscall (SYS_gettid);
+    long expected = 0;
+    if (! reportingThread.compare_exchange_strong (expected, self))
+    {
+        // A fault while reporting ends at once; a crash on another thread waits for the
+        // report under way, whose end ends the whole process.
+        if (expected == self)
+            ::_exit (1);
+        for (;;)
+            ::pause();
+    }
+
+    void* frames[maxFrames];
+    const int count = ::backtrace (frames, maxFrames);
+
+    if (prepared.ready)
+    {
+        ::mkdir (prepared.logFolder, 0777);
+        const int fd = ::open (prepared.logFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd >= 0)
+        {
+            writeLog (fd, signal, frames, count);
+            ::close (fd);
+        }
+        // Also when the log could not be written: the alert names it all the same.
+        showAlertInOwnProcess();
+    }
+
+    ::_exit (1);
+}
+
+juce::File CrashHandler::getCrashLogFile()
+{
+    const auto file = logFileOf (KitPaths::getApplicationBundle());
+    file.getParentDirectory().createDirectory();
+    return file;
+}
+
+juce::String CrashHandler::getStackTrace()
+{
+    void* frames[maxFrames];
+    const int count = ::backtrace (frames, maxFrames);
+
+    const int fd = ::memfd_create ("stack-trace", MFD_CLOEXEC);
+    if (fd < 0)
+        return count > 0 ? juce::String() : juce::String ("Unable to retrieve stack trace.\r\n");
+
+    writeStackLines (fd, frames, count);
+    juce::MemoryBlock text;
+    if (::lseek (fd, 0, SEEK_SET) == 0)
+    {
+        char chunk[4096];
+        for (ssize_t got; (got = ::read (fd, chunk, sizeof (chunk))) > 0;)
+            text.append (chunk, (size_t) got);
+    }
+    ::close (fd);
+    return text.toString();
+}
+
+bool CrashHandler::isAlertProcess (int argc, const char* const* argv)
+{
+    return argc >= 2 && argv[1] != nullptr && std::strcmp (argv[1], alertSwitch) == 0;
+}
+
+void CrashHandler::runAlertProcess (int argc, const char* const* argv)
+{
+    mac_showCrashMessage (argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : nullptr);
+}
+
+void mac_showCrashMessage (const char* logFilePath, const char* supportAddress)
+{
+    // This runs on the main thread of a process of its own: nothing here waits for the
+    // thread that crashed.
+    const auto address = (supportAddress != nullptr && *supportAddress != 0) ? juce::String::fromUTF8 (supportAddress)
+                                                                             : AppInfo().getSupportEmail();
+    const auto informativeText = juce::String (crashInformativeText).replace ("%@", address);
+
+    auto choice = platform::CrashAlert::Choice::close;
+    {
+        juce::ScopedJuceInitialiser_GUI framework;
+        VexaLookAndFeel lookAndFeel;
+        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+        choice = platform::CrashAlert::ask (crashMessage, informativeText);
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    }
+
+    if (choice == platform::CrashAlert::Choice::openLogFileLocation && logFilePath != nullptr && *logFilePath != 0)
+        platform::CrashAlert::revealInFileManager (juce::File (juce::String::fromUTF8 (logFilePath)));
+
+    ::_exit (1);
+}

@@ -5,6 +5,7 @@
 #include "engine/ProductRegistrations.h"
 #include "engine/ProjectInfo.h"
 #include "engine/comm/Comm.h"
+#include "engine/platform/DialogService.h"
 
 namespace
 {
@@ -17,9 +18,15 @@ KitApp::KitApp()
 {
     kit->setRequestQuit ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
     kit->setProductRegistrar ([] { vexa_registerAllProducts(); });
+    juce::Desktop::getInstance().setDefaultLookAndFeel (&lookAndFeel);
 }
 
-KitApp::~KitApp() = default;
+KitApp::~KitApp()
+{
+    kit.reset();
+    // Nothing may still point at the look-and-feel when it goes.
+    juce::Desktop::getInstance().setDefaultLookAndFeel (nullptr);
+}
 
 const juce::String KitApp::getApplicationName()    { return ProjectInfo::getProjectName(); }
 const juce::String KitApp::getApplicationVersion() { return ProjectInfo::getVersionString(); }
@@ -69,8 +76,8 @@ void KitApp::runSetup()
     products.installPlgFilesForProducts (allProductCodes);
 
     if (launchedWithoutSetupSwitch)
-        juce::NativeMessageBox::showMessageBox (
-            juce::MessageBoxIconType::InfoIcon, getApplicationName(),
+        platform::DialogService::showSetupMessage (
+            getApplicationName(),
             "Welcome!\n\nSibelius is not running.\n\nTo use this tool, please open Sibelius and launch it from the Home > Plugins menu.");
 
     juce::MessageManager::getInstance()->stopDispatchLoop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Kit.h"
+#include "engine/VexaLookAndFeel.h"
 #include "engine/platform/SingleInstance.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -34,6 +35,7 @@ private:
 
     bool setupMode = false;
     bool launchedWithoutSetupSwitch = true;
+    VexaLookAndFeel lookAndFeel;
     std::unique_ptr<Kit> kit;
     std::unique_ptr<platform::SingleInstance> singleInstance;
 };

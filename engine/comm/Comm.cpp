@@ -4,6 +4,7 @@
 #include "engine/KitPaths.h"
 #include "engine/TreeFiles.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
+#include "engine/gfx/Dialogs.h"
 #include "engine/platform/HostPresence.h"
 
 namespace comm
@@ -32,6 +33,7 @@ Comm::Comm (AppState state, IProductMessageHandler& handler)
     : appState (std::move (state)), productMessageHandler (handler),
       webSocketManager (std::make_unique<WebSocketManager> (appState))
 {
+    webSocketManager->setAlertFunction ([] (juce::String text) { gfx::alert (text, nullptr); });
     KitPaths::getTempDirectory().createDirectory();
     olderHost = KitPaths::isOlderHostInstallation();
     TreeFiles::readTree (tempFile ("Comm"), commState);

@@ -69,3 +69,40 @@ TEST (KitAppTest, WithTheHostRunningTheKernelStartsAndTheAppQuitsWhenTheHostGoes
     EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
     EXPECT_TRUE (temp.getChildFile ("Drumlish/state.xml").existsAsFile());
 }
+
+TEST (KitAppTest, WithoutTheHostTheScriptsAreInstalledAndTheWelcomeBoxShown)
+{
+    for (int hostProcesses : { 0, 2 })
+    {
+        SCOPED_TRACE (hostProcesses);
+        KitPaths::getKitRoot().deleteRecursively();
+        quill::test::FakeHostProcesses host;
+        for (int i = 0; i < hostProcesses; ++i)
+            ASSERT_TRUE (host.startOne());
+
+        const auto app = quill::test::installAppCopy();
+        const auto appState = KitPaths::getTempDirectory().getChildFile ("AppState.xml");
+        appState.getParentDirectory().createDirectory();
+        appState.replaceWithText ("<APP_STATE hostVersion=\"1\"/>");
+        const auto dialogLog = quill::test::TestEnvironment::getHome().getChildFile ("dialogs.jsonl");
+        dialogLog.deleteFile();
+        ::setenv ("QUILL_TEST_DIALOG_LOG", dialogLog.getFullPathName().toRawUTF8(), 1);
+
+        const auto run = quill::test::runProgram (app, {});
+        ::unsetenv ("QUILL_TEST_DIALOG_LOG");
+        ASSERT_TRUE (run.finished) << run.output;
+        EXPECT_EQ (run.exitCode, 0);
+
+        EXPECT_EQ (countScripts(), 15);
+        EXPECT_EQ (quill::test::readBytes (appState), "<APP_STATE hostVersion=\"1\"/>") << "a setup run stores nothing";
+
+        juce::StringArray boxes;
+        dialogLog.readLines (boxes);
+        boxes.removeEmptyStrings();
+        ASSERT_EQ (boxes.size(), 1);
+        const auto box = juce::JSON::parse (boxes[0]);
+        EXPECT_EQ (box["title"].toString(), "Quillmere - Noxara");
+        EXPECT_EQ (box["message"].toString(),
+                   "Welcome!\n\nSibelius is not running.\n\nTo use this tool, please open Sibelius and launch it from the Home > Plugins menu.");
+    }
+}

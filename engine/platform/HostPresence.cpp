@@ -27,6 +27,11 @@ int HostPresence::countProcessesNamed (const juce::String& name)
         if (! dir.getFileName().containsOnly ("0123456789"))
             continue;
 
+        // A process that has ended but not been reaped yet keeps its name: it is not running.
+        const auto stat = dir.getChildFile ("stat").loadFileAsString();
+        if (stat.fromLastOccurrenceOf (")", false, false).trimStart().startsWithChar ('Z'))
+            continue;
+
         const auto comm = dir.getChildFile ("comm").loadFileAsString().trimEnd();
         juce::MemoryBlock cmdline;
         dir.getChildFile ("cmdline").loadFileAsData (cmdline);

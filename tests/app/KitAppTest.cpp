@@ -11,17 +11,6 @@ int countScripts()
 {
     return KitPaths::getKitRoot().getNumberOfChildFiles (juce::File::findFiles, "*.plg");
 }
-bool waitFor (const std::function<bool()>& condition, int timeoutMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        juce::Thread::sleep (20);
-    }
-    return true;
-}
 } // namespace
 
 TEST (KitAppTest, WithTheHostRunningTheKernelStartsAndTheAppQuitsWhenTheHostGoes)
@@ -43,7 +32,7 @@ TEST (KitAppTest, WithTheHostRunningTheKernelStartsAndTheAppQuitsWhenTheHostGoes
 
     // The host outbox is read at start; the application keeps running through several
     // host-alive ticks and installs no script.
-    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 5000));
     juce::Thread::sleep (1500);
     EXPECT_TRUE (running.isRunning());
     EXPECT_EQ (countScripts(), 0);
@@ -54,7 +43,7 @@ TEST (KitAppTest, WithTheHostRunningTheKernelStartsAndTheAppQuitsWhenTheHostGoes
     const auto second = quill::test::runProgram (app, { "--some-argument" }, 10000);
     EXPECT_TRUE (second.finished);
     EXPECT_EQ (second.exitCode, 0);
-    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 5000));
     EXPECT_EQ (countScripts(), 0);
     EXPECT_FALSE (appState.exists());
     EXPECT_TRUE (running.isRunning());

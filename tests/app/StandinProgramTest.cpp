@@ -6,21 +6,6 @@
 
 #include <unistd.h>
 
-namespace
-{
-bool waitFor (const std::function<bool()>& condition, int timeoutMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        juce::Thread::sleep (20);
-    }
-    return true;
-}
-} // namespace
-
 // The stand-in host's own program and the application's own binary: a menu pick in the
 // host runs the tool's script, which launches the application, which opens the tool; when
 // the host quits, so does the application.
@@ -39,10 +24,10 @@ TEST (StandinProgramTest, TheStandInProgramOpensAToolInTheApplication)
                                                     "--run", "NOX_Ostrolin" }, 0));
 
     const auto guestState = temp.getChildFile ("guestCommState.txt");
-    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 15000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 15000));
     EXPECT_EQ (quill::test::readBytes (temp.getChildFile ("hostOutbox.txt")), "H1:OTQ.USER_TRIGGER|\n");
 
     standin.kill();
-    EXPECT_TRUE (waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
-    EXPECT_TRUE (waitFor ([&] { return temp.getChildFile ("Ostrolin/state.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Ostrolin/state.xml").existsAsFile(); }, 5000));
 }

@@ -7,21 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-bool waitFor (const std::function<bool()>& condition, int timeoutMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        juce::Thread::sleep (20);
-    }
-    return true;
-}
-} // namespace
-
 // The host's menu entry runs a tool script, whose "Run" asks the engine script to write the
 // host message and launch the application; the application (started, then reached again
 // as the running instance) reads the outbox and opens the tool.
@@ -46,17 +31,17 @@ TEST (UserTriggerRoadTest, ToolScriptsOpenTheirToolsInTheRealApplication)
     const auto guestState = KitPaths::getTempDirectory().getChildFile ("guestCommState.txt");
     auto run = host.call ("NOX_Ostrolin", "Run");
     ASSERT_TRUE (run.succeeded()) << run.error.toString();
-    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 10000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 10000));
 
     run = host.call ("NOX_Drumlish", "Run");
     ASSERT_TRUE (run.succeeded()) << run.error.toString();
-    EXPECT_TRUE (waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 10000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 10000));
     EXPECT_EQ (host.getRecords().launches.size(), 2u);
 
     // The host goes away: the application quits, and the two tools it opened save their state.
     hostProcess.stopAll();
     const auto temp = KitPaths::getTempDirectory();
-    EXPECT_TRUE (waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
-    EXPECT_TRUE (waitFor ([&] { return temp.getChildFile ("Drumlish/state.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Drumlish/state.xml").existsAsFile(); }, 5000));
     EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
 }

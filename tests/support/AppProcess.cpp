@@ -39,4 +39,15 @@ AppRun runProgram (const juce::File& executable, const juce::StringArray& args, 
         run.exitCode = (int) process.getExitCode();
     return run;
 }
+bool waitFor (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return condition();
+        juce::Thread::sleep (20);
+    }
+    return true;
+}
 } // namespace quill::test

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace quill::test
 {
 // Copies the built application into the test HOME's kit root, in the installed layout
@@ -21,4 +23,8 @@ struct AppRun
 // Runs a program to its end (or kills it after the timeout), collecting its output.
 // The child inherits this process's environment, HOME included.
 AppRun runProgram (const juce::File& executable, const juce::StringArray& args, int timeoutMs = 30000);
+
+// Polls a condition that another process makes true (without running this process's
+// message loop) until it holds or the time is up; returns the condition.
+bool waitFor (const std::function<bool()>& condition, int timeoutMs);
 } // namespace quill::test

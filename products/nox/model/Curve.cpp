@@ -1,5 +1,7 @@
 #include "products/nox/model/Curve.h"
 
+#include "products/nox/model/Poser.h"
+
 namespace nox
 {
 const juce::Identifier Curve::CURVE ("CURVE");
@@ -7,26 +9,15 @@ const juce::Identifier Curve::controlNum ("controlNum");
 
 namespace
 {
-int compareKeys (int barA, int posA, int barB, int posB)
-{
-    if (barA != barB)
-        return barA < barB ? -1 : 1;
-
-    if (posA != posB)
-        return posA < posB ? -1 : 1;
-
-    return 0;
-}
-
 int compareNodeTo (const juce::ValueTree& node, int bar, int pos)
 {
-    return compareKeys (node[Node::barId], node[Node::pos], bar, pos);
+    return Poser::compare (node[Node::barId], node[Node::pos], bar, pos);
 }
 } // namespace
 
 int Curve::Sorter::compareElements (const juce::ValueTree& a, const juce::ValueTree& b) const
 {
-    return compareKeys (a[Node::barId], a[Node::pos], b[Node::barId], b[Node::pos]);
+    return Poser::compare (a[Node::barId], a[Node::pos], b[Node::barId], b[Node::pos]);
 }
 
 Curve::Curve (juce::ValueTree t)

@@ -1,5 +1,7 @@
 #include "products/nox/model/Curve2.h"
 
+#include "products/nox/model/Poser.h"
+
 #include <cmath>
 
 namespace nox
@@ -10,20 +12,9 @@ const juce::Identifier Curve2::startLevel ("startLevel");
 
 namespace
 {
-int compareKeys (int barA, int posA, int barB, int posB)
-{
-    if (barA != barB)
-        return barA < barB ? -1 : 1;
-
-    if (posA != posB)
-        return posA < posB ? -1 : 1;
-
-    return 0;
-}
-
 int comparePointTo (const juce::ValueTree& point, int bar, int pos)
 {
-    return compareKeys (point[CurvePoint::barId], point[CurvePoint::pos], bar, pos);
+    return Poser::compare (point[CurvePoint::barId], point[CurvePoint::pos], bar, pos);
 }
 
 // Only points stored as "N"; a point without a type is not one.
@@ -40,7 +31,7 @@ float roundToHundredths (double value)
 
 int Curve2::Sorter::compareElements (const juce::ValueTree& a, const juce::ValueTree& b) const
 {
-    return compareKeys (a[CurvePoint::barId], a[CurvePoint::pos], b[CurvePoint::barId], b[CurvePoint::pos]);
+    return Poser::compare (a[CurvePoint::barId], a[CurvePoint::pos], b[CurvePoint::barId], b[CurvePoint::pos]);
 }
 
 Curve2::Curve2 (juce::ValueTree t)

@@ -33,6 +33,16 @@ public:
     // relational comparison involving one is false.
     std::partial_ordering operator<=> (const Poser& other) const;
 
+    // -1, 0 or 1 for two places given as bar and position: bar first, then position.
+    static int compare (int barA, int posA, int barB, int posB)
+    {
+        if (barA != barB)
+            return barA < barB ? -1 : 1;
+        if (posA != posB)
+            return posA < posB ? -1 : 1;
+        return 0;
+    }
+
 private:
     bool cleared = false;
     int barId = 0;

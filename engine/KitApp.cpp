@@ -7,12 +7,6 @@
 #include "engine/comm/Comm.h"
 #include "engine/platform/DialogService.h"
 
-namespace
-{
-const std::vector<juce::String> allProductCodes { "NOX", "QWL", "SDQ", "OTQ", "FNX", "DVX", "BWY",
-                                                  "TRV", "TZQ", "CRV", "MRQ", "BNK", "IZT", "WDK" };
-}
-
 KitApp::KitApp()
     : kit (std::make_unique<Kit> (KitShellKind::standalone))
 {
@@ -73,7 +67,7 @@ void KitApp::runSetup()
 {
     auto& products = kit->getProductMgr();
     products.installEnginePlgFile();
-    products.installPlgFilesForProducts (allProductCodes);
+    products.installPlgFilesForProducts (vexa_allProductCodes());
 
     if (launchedWithoutSetupSwitch)
         platform::DialogService::showSetupMessage (

@@ -173,8 +173,12 @@ juce::ValueTree Staff::getOrCreateStaffBar (int barId, int length, int globalPos
     }
 
     // The list is kept in bar order, so the place of a bar is found by halving; staff bars
-    // arrive in bar order when a score is loaded, and then land at the end.
-    int low = 0, high = list.getNumChildren();
+    // arrive in bar order when a score is loaded, and then land at the end without a search.
+    const auto count = list.getNumChildren();
+    int low = 0, high = count;
+
+    if (count > 0 && staffBarId (list.getChild (count - 1)) < barId)
+        low = count;
 
     while (low < high)
     {

@@ -414,7 +414,8 @@ private:
             if (noteObject == nullptr)
                 continue;
 
-            auto note = staff.addNote (barId, position, readInt (*noteObject, pitchKey), duration, Note::Type::written);
+            // Filled before it joins the staff: one notification for the note instead of one per value.
+            auto note = Staff::createNote (barId, position, readInt (*noteObject, pitchKey), duration, Note::Type::written);
             auto& tree = note.tree;
 
             const auto hasVelocity = isPresent (*noteObject, originalVelocityKey);
@@ -439,6 +440,7 @@ private:
 
             tree.setProperty (Note::index, index++, nullptr);
             tree.setProperty (Note::potNum, potNum, nullptr);
+            staff.appendNote (note);
         }
     }
 
@@ -508,8 +510,9 @@ private:
             if (duration < 0 || duration > intMax)
                 continue;
 
-            auto note = staff.addNote (closed.startBarId, closed.startPos, closed.pitch, static_cast<int> (duration), Note::Type::phantom);
+            auto note = Staff::createNote (closed.startBarId, closed.startPos, closed.pitch, static_cast<int> (duration), Note::Type::phantom);
             note.tree.setProperty (Note::vel, closed.vel, nullptr);
+            staff.appendNote (note);
         }
     }
 

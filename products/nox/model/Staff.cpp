@@ -111,6 +111,13 @@ juce::ValueTree Staff::getOrCreateNoteListSt()
 
 Note Staff::addNote (int barId, int pos, int pitch, int dur, Note::Type type)
 {
+    auto note = createNote (barId, pos, pitch, dur, type);
+    appendNote (note);
+    return note;
+}
+
+Note Staff::createNote (int barId, int pos, int pitch, int dur, Note::Type type)
+{
     Note note { juce::ValueTree (Note::NOTE) };
     note.tree.setProperty (Note::barId, barId, nullptr);
     note.tree.setProperty (Note::pitch, pitch, nullptr);
@@ -121,8 +128,12 @@ Note Staff::addNote (int barId, int pos, int pitch, int dur, Note::Type type)
     if (type == Note::Type::phantom)
         note.tree.setProperty (Note::phantomIdf, Note::PhantomIdf (barId, pos, dur).toString(), nullptr);
 
-    getOrCreateNoteListSt().appendChild (note.tree, nullptr);
     return note;
+}
+
+void Staff::appendNote (const Note& note)
+{
+    getOrCreateNoteListSt().appendChild (note.tree, nullptr);
 }
 
 void Staff::removeNote (const Note& note)

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace nox::score::io
@@ -332,12 +333,28 @@ private:
         return wing != nullptr && readInt (*wing, valKey) != -1;
     }
 
+    // Which controllers have a wing node on each side. The staff keeps one per controller and
+    // side (the first), so a repeated pair adds nothing and a removal is only looked for where
+    // there is something to remove.
+    static std::unordered_set<int> wingControllers (const Staff& staff, const juce::Identifier& list)
+    {
+        std::unordered_set<int> controllers;
+
+        for (const auto& node : staff.tree.getChildWithName (list))
+            controllers.insert (node[WingNode::controlNum]);
+
+        return controllers;
+    }
+
     static void readWingPairs (const juce::DynamicObject& staffObject, Staff& staff)
     {
         const auto* pairs = arrayMember (staffObject, wingPairListKey);
 
         if (pairs == nullptr)
             return;
+
+        auto leftWings = wingControllers (staff, Staff::LEFTWINGNODELIST);
+        auto rightWings = wingControllers (staff, Staff::RIGHTWINGNODELIST);
 
         for (const auto& element : *pairs)
         {
@@ -353,9 +370,14 @@ private:
             const auto* left = objectMember (*pair, leftWingKey);
 
             if (hasWingNode (left))
-                staff.addLeftWingNode (controlNum, makeWingNode (*left, static_cast<int> (Node::Type::none)));
-            else
+            {
+                if (leftWings.insert (controlNum).second)
+                    staff.addLeftWingNode (controlNum, makeWingNode (*left, static_cast<int> (Node::Type::none)));
+            }
+            else if (leftWings.erase (controlNum) > 0)
+            {
                 staff.removeLeftWingNode (controlNum);
+            }
 
             const auto* right = objectMember (*pair, rightWingKey);
 
@@ -363,9 +385,11 @@ private:
             {
                 const auto type = readText (*right, typeKey);
                 const auto nodeType = type == "R" ? Node::Type::ramp : (type == "J" ? Node::Type::jump : Node::Type::none);
-                staff.addRightWingNode (controlNum, makeWingNode (*right, static_cast<int> (nodeType)));
+
+                if (rightWings.insert (controlNum).second)
+                    staff.addRightWingNode (controlNum, makeWingNode (*right, static_cast<int> (nodeType)));
             }
-            else
+            else if (rightWings.erase (controlNum) > 0)
             {
                 staff.removeRightWingNode (controlNum);
             }

@@ -494,7 +494,10 @@ TEST_F (ScoreLoaderTest, WingNodes)
                                "rightWing": {"val": 90, "ticksDist": 40, "barNum": 5, "pos": 256, "type": "R"}},
             {"controlId": "B", "leftWing": {"val": -1}, "rightWing": {"val": 64, "type": "J"}},
             {"controlId": "", "leftWing": 5, "rightWing": {"val": 1, "type": "?"}},
-            "not a pair"
+            "not a pair",
+            {"controlId": "7", "leftWing": {"val": 99}, "rightWing": {"val": 98}},
+            {"controlId": "11", "leftWing": {"val": 5}, "rightWing": {"val": 6}},
+            {"controlId": "11", "leftWing": {"val": -1}, "rightWing": null}
         ]}]})")));
 
     const auto s = staff (3);
@@ -516,6 +519,13 @@ TEST_F (ScoreLoaderTest, WingNodes)
     EXPECT_FALSE (s.getLeftWingNode (-1).has_value());
     ASSERT_TRUE (s.getRightWingNode (-1).has_value()) << "an empty controller id gives -1";
     EXPECT_EQ (s.getRightWingNode (-1)->getType(), Node::Type::none);
+
+    // A controller keeps its first wing node on each side, and a pair without one removes it.
+    EXPECT_EQ (s.getRightWingNode (7)->getValue(), 90);
+    EXPECT_FALSE (s.getLeftWingNode (11).has_value());
+    EXPECT_FALSE (s.getRightWingNode (11).has_value());
+    EXPECT_EQ (s.tree.getChildWithName (Staff::LEFTWINGNODELIST).getNumChildren(), 1);
+    EXPECT_EQ (s.tree.getChildWithName (Staff::RIGHTWINGNODELIST).getNumChildren(), 3);
 }
 
 TEST_F (ScoreLoaderTest, StaffTypeOfAudioStaves)

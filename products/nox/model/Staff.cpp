@@ -111,6 +111,13 @@ juce::ValueTree Staff::getOrCreateNoteListSt()
 
 Note Staff::addNote (int barId, int pos, int pitch, int dur, Note::Type type)
 {
+    auto note = createNote (barId, pos, pitch, dur, type);
+    appendNote (note);
+    return note;
+}
+
+Note Staff::createNote (int barId, int pos, int pitch, int dur, Note::Type type)
+{
     Note note { juce::ValueTree (Note::NOTE) };
     note.tree.setProperty (Note::barId, barId, nullptr);
     note.tree.setProperty (Note::pitch, pitch, nullptr);
@@ -121,8 +128,12 @@ Note Staff::addNote (int barId, int pos, int pitch, int dur, Note::Type type)
     if (type == Note::Type::phantom)
         note.tree.setProperty (Note::phantomIdf, Note::PhantomIdf (barId, pos, dur).toString(), nullptr);
 
-    getOrCreateNoteListSt().appendChild (note.tree, nullptr);
     return note;
+}
+
+void Staff::appendNote (const Note& note)
+{
+    getOrCreateNoteListSt().appendChild (note.tree, nullptr);
 }
 
 void Staff::removeNote (const Note& note)
@@ -173,8 +184,12 @@ juce::ValueTree Staff::getOrCreateStaffBar (int barId, int length, int globalPos
     }
 
     // The list is kept in bar order, so the place of a bar is found by halving; staff bars
-    // arrive in bar order when a score is loaded, and then land at the end.
-    int low = 0, high = list.getNumChildren();
+    // arrive in bar order when a score is loaded, and then land at the end without a search.
+    const auto count = list.getNumChildren();
+    int low = 0, high = count;
+
+    if (count > 0 && staffBarId (list.getChild (count - 1)) < barId)
+        low = count;
 
     while (low < high)
     {

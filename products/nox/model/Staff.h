@@ -61,6 +61,10 @@ public:
     juce::ValueTree getNoteListSt() const;
     juce::ValueTree getOrCreateNoteListSt();
     Note addNote (int barId, int pos, int pitch, int dur, Note::Type type);
+    // The note that addNote adds, made without adding it, so that a loader can fill it before
+    // it joins the score (listeners then hear of it once, complete).
+    static Note createNote (int barId, int pos, int pitch, int dur, Note::Type type);
+    void appendNote (const Note& note);
     void removeNote (const Note& note);
     void removeAllNotes();
 

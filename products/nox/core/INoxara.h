@@ -1,0 +1,18 @@
+#pragma once
+
+namespace nox
+{
+class Transport;
+
+// The main tool as the parts built on its model see it: the key editor, its lanes, the tempo
+// editor and the score codecs ask it for the model and for host requests instead of holding
+// the product itself.
+class INoxara
+{
+public:
+    virtual ~INoxara() = default;
+
+    // The main tool's transport (play status, play line and the play-line delay).
+    virtual Transport& getTransport() = 0;
+};
+} // namespace nox

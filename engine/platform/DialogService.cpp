@@ -1,6 +1,7 @@
 #include "engine/platform/DialogService.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace platform
 {
@@ -53,11 +54,22 @@ std::optional<DialogService::Answer> interceptedAnswer (const DialogService::Req
         return interceptor() (request);
 
     const auto logPath = readEnvironment (DialogService::logVariable);
-    if (logPath.isEmpty() || ! juce::File::isAbsolutePath (logPath))
-        return std::nullopt;
+    if (logPath.isNotEmpty() && juce::File::isAbsolutePath (logPath))
+    {
+        appendToLog (juce::File (logPath), request);
+        return request.kind == DialogService::Kind::question ? nextScriptedAnswer() : DialogService::Answer::confirmed;
+    }
 
-    appendToLog (juce::File (logPath), request);
-    return request.kind == DialogService::Kind::question ? nextScriptedAnswer() : DialogService::Answer::confirmed;
+    // Without a display no box can open (JUCE would crash trying): the text goes to the
+    // standard error stream and a question counts as cancelled, which changes nothing.
+    if (readEnvironment ("DISPLAY").isEmpty())
+    {
+        std::cerr << request.title << "\n" << request.message << std::endl;
+        return request.kind == DialogService::Kind::question ? DialogService::Answer::cancelled
+                                                             : DialogService::Answer::confirmed;
+    }
+
+    return std::nullopt;
 }
 
 // A box that follows its associated component's look-and-feel and stays above the

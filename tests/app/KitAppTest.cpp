@@ -95,3 +95,18 @@ TEST (KitAppTest, WithoutTheHostTheScriptsAreInstalledAndTheWelcomeBoxShown)
                    "Welcome!\n\nSibelius is not running.\n\nTo use this tool, please open Sibelius and launch it from the Home > Plugins menu.");
     }
 }
+
+TEST (KitAppTest, WithoutADisplayTheWelcomeTextGoesToTheErrorStream)
+{
+    const auto app = quill::test::installAppCopy();
+    const juce::String display (std::getenv ("DISPLAY") != nullptr ? std::getenv ("DISPLAY") : "");
+    ::unsetenv ("DISPLAY");
+    const auto run = quill::test::runProgram (app, {});
+    if (display.isNotEmpty())
+        ::setenv ("DISPLAY", display.toRawUTF8(), 1);
+
+    ASSERT_TRUE (run.finished);
+    EXPECT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.output.contains ("Sibelius is not running.")) << run.output;
+    EXPECT_EQ (countScripts(), 15);
+}

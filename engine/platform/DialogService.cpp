@@ -15,8 +15,18 @@ DialogService::Interceptor& interceptor()
 
 juce::String readEnvironment (const char* name)
 {
-    const auto* value = std::getenv (name);
-    return value != nullptr ? juce::String::fromUTF8 (value) : juce::String();
+    return juce::SystemStats::getEnvironmentVariable (name, {});
+}
+
+const char* kindText (DialogService::Kind kind)
+{
+    switch (kind)
+    {
+        case DialogService::Kind::question: return "question";
+        case DialogService::Kind::crash: return "crash";
+        case DialogService::Kind::information: break;
+    }
+    return "information";
 }
 
 // The scripted answers of a child process, taken one per question.
@@ -41,35 +51,17 @@ DialogService::Answer nextScriptedAnswer()
 void appendToLog (const juce::File& log, const DialogService::Request& request)
 {
     auto* record = new juce::DynamicObject();
-    record->setProperty ("kind", request.kind == DialogService::Kind::question ? "question" : "information");
+    record->setProperty ("kind", kindText (request.kind));
     record->setProperty ("title", request.title);
     record->setProperty ("message", request.message);
+    if (! request.buttons.isEmpty())
+    {
+        juce::Array<juce::var> buttons;
+        for (const auto& button : request.buttons)
+            buttons.add (button);
+        record->setProperty ("buttons", buttons);
+    }
     log.appendText (juce::JSON::toString (juce::var (record), true) + "\n", false, false, nullptr);
-}
-
-// The answer from a test's stand-in, or nothing when the real box is to be shown.
-std::optional<DialogService::Answer> interceptedAnswer (const DialogService::Request& request)
-{
-    if (interceptor())
-        return interceptor() (request);
-
-    const auto logPath = readEnvironment (DialogService::logVariable);
-    if (logPath.isNotEmpty() && juce::File::isAbsolutePath (logPath))
-    {
-        appendToLog (juce::File (logPath), request);
-        return request.kind == DialogService::Kind::question ? nextScriptedAnswer() : DialogService::Answer::confirmed;
-    }
-
-    // Without a display no box can open (JUCE would crash trying): the text goes to the
-    // standard error stream and a question counts as cancelled, which changes nothing.
-    if (readEnvironment ("DISPLAY").isEmpty())
-    {
-        std::cerr << request.title << "\n" << request.message << std::endl;
-        return request.kind == DialogService::Kind::question ? DialogService::Answer::cancelled
-                                                             : DialogService::Answer::confirmed;
-    }
-
-    return std::nullopt;
 }
 
 // A box that follows its associated component's look-and-feel and stays above the
@@ -82,6 +74,30 @@ void prepare (juce::AlertWindow& box, juce::Component* associatedComponent)
 }
 } // namespace
 
+std::optional<DialogService::Answer> DialogService::answerWithoutBox (const Request& request)
+{
+    if (interceptor())
+        return interceptor() (request);
+
+    const auto logPath = readEnvironment (DialogService::logVariable);
+    if (logPath.isNotEmpty() && juce::File::isAbsolutePath (logPath))
+    {
+        appendToLog (juce::File (logPath), request);
+        return request.kind != DialogService::Kind::information ? nextScriptedAnswer() : DialogService::Answer::confirmed;
+    }
+
+    // Without a display no box can open (JUCE would crash trying): the text goes to the
+    // standard error stream and a question counts as cancelled, which changes nothing.
+    if (readEnvironment ("DISPLAY").isEmpty())
+    {
+        std::cerr << request.title << "\n" << request.message << std::endl;
+        return request.kind != DialogService::Kind::information ? DialogService::Answer::cancelled
+                                                                : DialogService::Answer::confirmed;
+    }
+
+    return std::nullopt;
+}
+
 void DialogService::setInterceptorForTesting (Interceptor newInterceptor)
 {
     interceptor() = std::move (newInterceptor);
@@ -91,7 +107,7 @@ void DialogService::showInformation (juce::MessageBoxIconType icon, const juce::
                                      const juce::String& message, juce::Component* associatedComponent)
 {
     const Request request { Kind::information, icon, title, message, associatedComponent };
-    if (interceptedAnswer (request).has_value())
+    if (answerWithoutBox (request).has_value())
         return;
 
     makeInformationBox (icon, title, message, associatedComponent)->runModalLoop();
@@ -130,7 +146,7 @@ void DialogService::askCancelOrYes (juce::MessageBoxIconType icon, const juce::S
                                     juce::Component* associatedComponent)
 {
     const Request request { Kind::question, icon, title, message, associatedComponent };
-    if (const auto answer = interceptedAnswer (request))
+    if (const auto answer = answerWithoutBox (request))
     {
         if (*answer == Answer::confirmed && onYes)
             juce::MessageManager::callAsync (std::move (onYes));

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform
 {
@@ -15,13 +16,15 @@ namespace platform
 // - in the test process, with setInterceptorForTesting;
 // - in a child process, with the environment variable QUILL_TEST_DIALOG_LOG naming a file:
 //   no box is shown, each request is appended to that file as one line of JSON
-//   {"kind": "information" | "question", "title": ..., "message": ...}, and questions are
+//   {"kind": "information" | "question" | "crash", "title": ..., "message": ...} (with
+//   "buttons" when a box names its own), and questions and crash alerts are
 //   answered in turn from QUILL_TEST_DIALOG_ANSWERS, a comma-separated list of "yes",
 //   "cancel" and "escape" (a question without an answer left counts as "cancel").
 class DialogService
 {
 public:
-    enum class Kind { information, question };
+    // A crash alert is a question with buttons of its own, shown by a separate process.
+    enum class Kind { information, question, crash };
     enum class Answer { confirmed, cancelled, escaped };
 
     struct Request
@@ -31,6 +34,7 @@ public:
         juce::String title;
         juce::String message;
         juce::Component* associatedComponent = nullptr;
+        juce::StringArray buttons; // when the box names its own
     };
 
     // Returns the answer the box would have given; for an information box it is ignored.
@@ -57,6 +61,11 @@ public:
     static std::unique_ptr<juce::AlertWindow> makeQuestionBox (juce::MessageBoxIconType icon, const juce::String& title,
                                                                const juce::String& message,
                                                                juce::Component* associatedComponent);
+
+    // The answer given without a box: a test's interceptor or scripted answers, or, with no
+    // display to show a box on, the text on the standard error stream (a question then
+    // counts as cancelled). Nothing when the real box is to be shown.
+    static std::optional<Answer> answerWithoutBox (const Request& request);
 
     // An empty interceptor brings the real boxes back.
     static void setInterceptorForTesting (Interceptor interceptor);

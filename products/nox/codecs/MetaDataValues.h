@@ -2,10 +2,18 @@
 
 #include <juce_core/juce_core.h>
 
-// How the metadata codecs read JSON values into settings, and how they accept a text or an
-// object as their input.
+// How the codecs read JSON values into the model, and how they accept a text or an object as
+// their input.
 namespace nox::score::io::MetaDataValues
 {
+// The leading integer of a text after blanks, wrapping instead of overflowing on absurdly
+// long digit runs.
+int leadingInt (const juce::String& text);
+
+// An integer as it is (a 64-bit one cut to 32 bits), a number truncated into range, a text by
+// its leading integer, a bool as 1 or 0, anything else 0.
+int readInt (const juce::var& value);
+
 // A bool as it is, an integer as "not 0", anything else as true.
 bool readBool (const juce::var& value);
 

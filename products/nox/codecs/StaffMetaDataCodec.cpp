@@ -65,10 +65,6 @@ juce::var getProp (const juce::DynamicObject& object, const juce::String& key)
     return object.hasProperty (shortKey) ? object.getProperty (shortKey) : object.getProperty (toLong (shortKey));
 }
 
-int readInt (const juce::var& value)
-{
-    return static_cast<int> (value);
-}
 } // namespace
 
 juce::String StaffMetaDataCodec::encode (Staff staff)
@@ -146,13 +142,13 @@ bool StaffMetaDataCodec::loadFromObject (juce::DynamicObject& object, Staff& sta
         meta.setProperty (StaffMetaData::showLane, LaneType::fromString (getProp (object, "shl").toString()).toString(), nullptr);
 
     if (hasProp (object, "alc"))
-        meta.setProperty (StaffMetaData::automationLaneControl, readInt (getProp (object, "alc")), nullptr);
+        meta.setProperty (StaffMetaData::automationLaneControl, MetaDataValues::readInt (getProp (object, "alc")), nullptr);
 
     if (hasProp (object, "kehm"))
         meta.setProperty (StaffMetaData::keyEditorHeightMode, HeightMode::fromString (getProp (object, "kehm").toString()).toString(), nullptr);
 
     if (hasProp (object, "kefh"))
-        meta.setProperty (StaffMetaData::keyEditorFixedHeight, readInt (getProp (object, "kefh")), nullptr);
+        meta.setProperty (StaffMetaData::keyEditorFixedHeight, MetaDataValues::readInt (getProp (object, "kefh")), nullptr);
 
     const auto trackStyle = object.hasProperty ("ts") ? object.getProperty ("ts") : object.getProperty ("trackStyle");
 

@@ -1,5 +1,7 @@
 #include "products/nox/codecs/TempoCurveLoader.h"
 
+#include "products/nox/codecs/MetaDataValues.h"
+
 #include <cmath>
 #include <limits>
 
@@ -34,17 +36,6 @@ int clampToInt (double value)
                                            value));
 }
 
-int varToInt (const juce::var& value)
-{
-    if (value.isInt() || value.isInt64())
-        return static_cast<int> (static_cast<juce::int64> (value));
-
-    // The framework's own conversion, but a double out of int range would be undefined.
-    if (value.isDouble())
-        return clampToInt (static_cast<double> (value));
-
-    return static_cast<int> (value);
-}
 
 float varToFloat (const juce::var& value)
 {
@@ -122,8 +113,8 @@ std::optional<CurvePoint> TempoCurveLoader::curvePointFromVar (const juce::var& 
     CurvePoint point { juce::ValueTree (CurvePoint::CURVEPOINT) };
     point.setTypeFromString (typeText);
 
-    const auto barId = varToInt (object->getProperty (isPresent (*object, barNumKey) ? barNumKey : barIdKey));
-    const auto pos = varToInt (object->getProperty (posKey));
+    const auto barId = MetaDataValues::readInt (object->getProperty (isPresent (*object, barNumKey) ? barNumKey : barIdKey));
+    const auto pos = MetaDataValues::readInt (object->getProperty (posKey));
     point.tree.setProperty (CurvePoint::barId, barId, nullptr);
     point.tree.setProperty (CurvePoint::pos, pos, nullptr);
     point.tree.setProperty (CurvePoint::val, static_cast<double> (varToFloat (object->getProperty (valKey))), nullptr);
@@ -137,7 +128,7 @@ std::optional<CurvePoint> TempoCurveLoader::curvePointFromVar (const juce::var& 
         case CurvePoint::Type::mark:
         {
             point.setMotionTypeFromString (object->getProperty (motionTypeKey).toString());
-            const auto span = varToInt (object->getProperty (spanDurationKey));
+            const auto span = MetaDataValues::readInt (object->getProperty (spanDurationKey));
             point.setSpanDuration (span);
 
             const auto spanEnd = clampToInt (static_cast<double> (pos) + static_cast<double> (span));

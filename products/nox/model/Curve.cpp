@@ -1,6 +1,6 @@
 #include "products/nox/model/Curve.h"
 
-#include "products/nox/model/Poser.h"
+#include "products/nox/model/PlacedChildren.h"
 
 namespace nox
 {
@@ -11,7 +11,7 @@ namespace
 {
 int compareNodeTo (const juce::ValueTree& node, int bar, int pos)
 {
-    return Poser::compare (node[Node::barId], node[Node::pos], bar, pos);
+    return PlacedChildren::compare (node, Node::barId, Node::pos, bar, pos);
 }
 } // namespace
 
@@ -167,36 +167,12 @@ std::vector<Node> Curve::findNodesExcl (const Poser& from, const Poser& to) cons
 
 int Curve::lowerBound (int barId, int pos) const
 {
-    int low = 0, high = tree.getNumChildren();
-
-    while (low < high)
-    {
-        const auto mid = low + (high - low) / 2;
-
-        if (compareNodeTo (tree.getChild (mid), barId, pos) < 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-
-    return low;
+    return PlacedChildren::lowerBound (tree, Node::barId, Node::pos, barId, pos);
 }
 
 int Curve::upperBound (int barId, int pos) const
 {
-    int low = 0, high = tree.getNumChildren();
-
-    while (low < high)
-    {
-        const auto mid = low + (high - low) / 2;
-
-        if (compareNodeTo (tree.getChild (mid), barId, pos) <= 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-
-    return low;
+    return PlacedChildren::upperBound (tree, Node::barId, Node::pos, barId, pos);
 }
 
 std::optional<Node> Curve::nodeAt (int index) const

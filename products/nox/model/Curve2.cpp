@@ -1,6 +1,6 @@
 #include "products/nox/model/Curve2.h"
 
-#include "products/nox/model/Poser.h"
+#include "products/nox/model/PlacedChildren.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ namespace
 {
 int comparePointTo (const juce::ValueTree& point, int bar, int pos)
 {
-    return Poser::compare (point[CurvePoint::barId], point[CurvePoint::pos], bar, pos);
+    return PlacedChildren::compare (point, CurvePoint::barId, CurvePoint::pos, bar, pos);
 }
 
 // Only points stored as "N"; a point without a type is not one.
@@ -286,35 +286,11 @@ std::optional<CurvePoint> Curve2::findPointAfterPoser (const Poser& poser)
 
 int Curve2::lowerBound (const juce::ValueTree& core, int barId, int pos) const
 {
-    int low = 0, high = core.getNumChildren();
-
-    while (low < high)
-    {
-        const auto mid = low + (high - low) / 2;
-
-        if (comparePointTo (core.getChild (mid), barId, pos) < 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-
-    return low;
+    return PlacedChildren::lowerBound (core, CurvePoint::barId, CurvePoint::pos, barId, pos);
 }
 
 int Curve2::upperBound (const juce::ValueTree& core, int barId, int pos) const
 {
-    int low = 0, high = core.getNumChildren();
-
-    while (low < high)
-    {
-        const auto mid = low + (high - low) / 2;
-
-        if (comparePointTo (core.getChild (mid), barId, pos) <= 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-
-    return low;
+    return PlacedChildren::upperBound (core, CurvePoint::barId, CurvePoint::pos, barId, pos);
 }
 } // namespace nox

@@ -27,11 +27,6 @@ int HostPresence::countProcessesNamed (const juce::String& name)
         if (! dir.getFileName().containsOnly ("0123456789"))
             continue;
 
-        // A process that has ended but not been reaped yet keeps its name: it is not running.
-        const auto stat = dir.getChildFile ("stat").loadFileAsString();
-        if (stat.fromLastOccurrenceOf (")", false, false).trimStart().startsWithChar ('Z'))
-            continue;
-
         const auto comm = dir.getChildFile ("comm").loadFileAsString().trimEnd();
         juce::MemoryBlock cmdline;
         dir.getChildFile ("cmdline").loadFileAsData (cmdline);
@@ -39,7 +34,13 @@ int HostPresence::countProcessesNamed (const juce::String& name)
                                                    (int) strnlen (static_cast<const char*> (cmdline.getData()), cmdline.getSize()));
         const auto argv0Name = argv0.fromLastOccurrenceOf ("/", false, false);
 
-        if (argv0Name == name || comm == commName)
+        if (argv0Name != name && comm != commName)
+            continue;
+
+        // A process that has ended but not been reaped yet keeps its name: it is not running.
+        // Looked at only for the few processes with the host's name: this runs every second.
+        const auto stat = dir.getChildFile ("stat").loadFileAsString();
+        if (! stat.fromLastOccurrenceOf (")", false, false).trimStart().startsWithChar ('Z'))
             ++count;
     }
     return count;

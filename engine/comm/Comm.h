@@ -47,7 +47,6 @@ public:
     WebSocketManager& getWebSocketManager() { return *webSocketManager; }
 
     bool isOlderHost() const { return olderHost; }
-    juce::ValueTree getState() const { return commState; }
 
     static const juce::Identifier COMM_STATE;
 

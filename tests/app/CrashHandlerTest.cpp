@@ -3,6 +3,7 @@
 #include "engine/KitPaths.h"
 #include "engine/platform/DialogService.h"
 #include "support/AppProcess.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,7 @@ namespace
 using platform::DialogService;
 
 // Sets an environment variable for the child processes started while it lives.
-class ScopedVariable
-{
-public:
-    ScopedVariable (const char* name, const juce::String& value) : name (name)
-    {
-        if (const char* old = std::getenv (name))
-            previous = juce::String::fromUTF8 (old);
-        ::setenv (name, value.toRawUTF8(), 1);
-    }
-
-    ~ScopedVariable()
-    {
-        if (previous)
-            ::setenv (name, previous->toRawUTF8(), 1);
-        else
-            ::unsetenv (name);
-    }
-
-private:
-    const char* name;
-    std::optional<juce::String> previous;
-};
+using ScopedVariable = quill::test::ScopedEnvironmentVariable;
 
 const juce::String expectedInformativeText =
     "To help us resolve this issue as quickly as possible, please click the Open Log File Location button and "

@@ -1,6 +1,7 @@
 #include "engine/KitPaths.h"
 #include "support/AppProcess.h"
 #include "support/FakeHostProcess.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +76,11 @@ TEST (KitAppTest, WithoutTheHostTheScriptsAreInstalledAndTheWelcomeBoxShown)
         appState.replaceWithText ("<APP_STATE hostVersion=\"1\"/>");
         const auto dialogLog = quill::test::TestEnvironment::getHome().getChildFile ("dialogs.jsonl");
         dialogLog.deleteFile();
-        ::setenv ("QUILL_TEST_DIALOG_LOG", dialogLog.getFullPathName().toRawUTF8(), 1);
-
-        const auto run = quill::test::runProgram (app, {});
-        ::unsetenv ("QUILL_TEST_DIALOG_LOG");
+        const auto run = [&]
+        {
+            const quill::test::ScopedEnvironmentVariable log ("QUILL_TEST_DIALOG_LOG", dialogLog.getFullPathName());
+            return quill::test::runProgram (app, {});
+        }();
         ASSERT_TRUE (run.finished) << run.output;
         EXPECT_EQ (run.exitCode, 0);
 
@@ -99,11 +101,11 @@ TEST (KitAppTest, WithoutTheHostTheScriptsAreInstalledAndTheWelcomeBoxShown)
 TEST (KitAppTest, WithoutADisplayTheWelcomeTextGoesToTheErrorStream)
 {
     const auto app = quill::test::installAppCopy();
-    const juce::String display (std::getenv ("DISPLAY") != nullptr ? std::getenv ("DISPLAY") : "");
-    ::unsetenv ("DISPLAY");
-    const auto run = quill::test::runProgram (app, {});
-    if (display.isNotEmpty())
-        ::setenv ("DISPLAY", display.toRawUTF8(), 1);
+    const auto run = [&]
+    {
+        const quill::test::ScopedEnvironmentVariable noDisplay ("DISPLAY", std::nullopt);
+        return quill::test::runProgram (app, {});
+    }();
 
     ASSERT_TRUE (run.finished);
     EXPECT_EQ (run.exitCode, 0) << run.output;

@@ -1,5 +1,6 @@
 #include "engine/gfx/Dialogs.h"
 #include "engine/platform/DialogService.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -183,18 +184,16 @@ TEST_F (DialogsTest, EnvironmentLogRecordsEveryBoxAndScriptsTheAnswers)
     const auto log = quill::test::getTempFolder().getParentDirectory().getChildFile ("dialogs.jsonl");
     log.getParentDirectory().createDirectory();
     log.deleteFile();
-    ::setenv (DialogService::logVariable, log.getFullPathName().toRawUTF8(), 1);
-    ::setenv (DialogService::answersVariable, "cancel,yes", 1);
-
     std::vector<int> called;
-    gfx::confirm ("First?", [&] { called.push_back (1); }, nullptr);
-    gfx::confirm ("Second?", [&] { called.push_back (2); }, nullptr);
-    gfx::confirm ("Third, unanswered?", [&] { called.push_back (3); }, nullptr);
-    DialogService::showSetupMessage ("Tool Kit", "Welcome!\n\nLine two.");
-    pumpMessagesFor (20);
-
-    ::unsetenv (DialogService::logVariable);
-    ::unsetenv (DialogService::answersVariable);
+    {
+        const quill::test::ScopedEnvironmentVariable logTo (DialogService::logVariable, log.getFullPathName());
+        const quill::test::ScopedEnvironmentVariable answers (DialogService::answersVariable, juce::String ("cancel,yes"));
+        gfx::confirm ("First?", [&] { called.push_back (1); }, nullptr);
+        gfx::confirm ("Second?", [&] { called.push_back (2); }, nullptr);
+        gfx::confirm ("Third, unanswered?", [&] { called.push_back (3); }, nullptr);
+        DialogService::showSetupMessage ("Tool Kit", "Welcome!\n\nLine two.");
+        pumpMessagesFor (20);
+    }
 
     EXPECT_EQ (called, (std::vector<int> { 2 }));
     EXPECT_EQ (currentBox(), nullptr);

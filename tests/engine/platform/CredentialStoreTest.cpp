@@ -1,6 +1,7 @@
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/MemoryCredentialStore.h"
 
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
@@ -9,24 +10,9 @@ namespace
 {
 // Without a session bus there is no Secret Service to reach: the store keeps the token in
 // memory for the run, and nothing lands in a file under HOME.
-class NoSessionBus
+struct NoSessionBus
 {
-public:
-    NoSessionBus()
-    {
-        if (const char* value = std::getenv ("DBUS_SESSION_BUS_ADDRESS"))
-            saved = value;
-        ::unsetenv ("DBUS_SESSION_BUS_ADDRESS");
-    }
-
-    ~NoSessionBus()
-    {
-        if (saved.isNotEmpty())
-            ::setenv ("DBUS_SESSION_BUS_ADDRESS", saved.toRawUTF8(), 1);
-    }
-
-private:
-    juce::String saved;
+    quill::test::ScopedEnvironmentVariable bus { "DBUS_SESSION_BUS_ADDRESS", std::nullopt };
 };
 
 juce::StringArray filesUnder (const juce::File& folder)

@@ -25,7 +25,9 @@ bool KitPaths::isOlderHostInstallation()
 
 juce::File KitPaths::getApplicationBundle()
 {
-    return bundleOfExecutable (juce::File::getSpecialLocation (juce::File::currentExecutableFile));
+    // The program does not move while it runs; every file the host link touches asks for it.
+    static const auto bundle = bundleOfExecutable (juce::File::getSpecialLocation (juce::File::currentExecutableFile));
+    return bundle;
 }
 
 juce::File KitPaths::bundleOfExecutable (const juce::File& executable)

@@ -21,6 +21,8 @@ Kit::Kit (KitShellKind kind)
     productRegistry = std::make_unique<ProductRegistry>();
     productMgr = std::make_unique<ProductMgr> (*this, *productRegistry);
     productMgr->setShellKind (shellKind);
+    // Looked up at the call: the quit function may be set or cleared later.
+    productMgr->setRequestQuit ([this] { if (requestQuit) requestQuit(); });
 
     comm = std::make_unique<comm::Comm> (*appState, *productMgr);
     productMgr->setComm (*comm);

@@ -1,18 +1,42 @@
 #pragma once
 
+#include "engine/legacy/AppMsgListener.h"
+#include "products/nox/core/NoxState.h"
+
+class IProductActionSender;
+namespace comm { class Comm; }
+
 namespace nox
 {
+class SelectionSvc;
 class Transport;
 
 // The main tool as the parts built on its model see it: the key editor, its lanes, the tempo
 // editor and the score codecs ask it for the model and for host requests instead of holding
-// the product itself.
-class INoxara
+// the product itself. It listens to the application messages of the tool's windows (kind 0
+// closes the key editor, 1 opens the configuration window, 2 closes it).
+class INoxara : public legacy::AppMsgListener
 {
 public:
-    virtual ~INoxara() = default;
-
+    virtual comm::Comm* getComm() = 0;
+    virtual void continueStartup() = 0;
+    virtual SelectionSvc& getSelectionSvc() = 0;
     // The main tool's transport (play status, play line and the play-line delay).
     virtual Transport& getTransport() = 0;
+    virtual void closeAllWindows() = 0;
+
+    virtual ~INoxara() = default;
+
+    // A handle sharing the tool's state tree.
+    virtual NoxState getNoxState() = 0;
+    // Brings the key editor window to the front, with keyboard focus, when it is open.
+    virtual void toFront() = 0;
+    virtual IProductActionSender& getProductActionSender() = 0;
+    virtual bool isTempoCurveLoadPending() = 0;
+    virtual void requestTempoCurveAfterTrayOpened() = 0;
+    virtual void sendUndo() = 0;
+    virtual void sendRedo() = 0;
+    // True only inside the plug-in shell.
+    virtual bool isVst() = 0;
 };
 } // namespace nox

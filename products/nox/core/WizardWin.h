@@ -1,0 +1,59 @@
+#pragma once
+
+#include "products/nox/core/WzPageWelcome.h"
+
+namespace nox
+{
+class INoxara;
+
+// The welcome window: a window with the platform's title bar (close button only) that shows
+// the welcome page and passes its choice, or a click on the title bar's close button, to its
+// listener.
+class WizardWin : public juce::DocumentWindow, public WizardPage::Listener
+{
+public:
+    enum class Mode : int
+    {
+        welcome = 1,
+    };
+
+    enum MessageType : int
+    {
+        continueWizard = 0,
+        closeApplication = 1,
+    };
+
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void onMessage (MessageType message) = 0;
+    };
+
+    static constexpr int width = 600;
+    static constexpr int height = 400;
+    static constexpr juce::uint32 backgroundColour = 0xfff0f0f0;
+
+    WizardWin (juce::ValueTree noxState, Listener& listener, INoxara& noxara);
+    ~WizardWin() override;
+
+    // Sets the title again and shows the mode's page, without resizing the window to it.
+    void setMode (Mode mode);
+    Mode getMode() const { return mode; }
+
+    // The flag is not set: the window shows again at the next first opening.
+    void closeButtonPressed() override;
+    void onMessage (WizardPage::MessageType message) override;
+
+    WzPageWelcome& getWelcomePage() { return welcomePage; }
+
+    static juce::String getTitle();
+
+private:
+    WzPageWelcome welcomePage;
+    Listener& listener;
+    INoxara& noxara;
+    Mode mode = Mode::welcome;
+    juce::ValueTree noxState;
+};
+} // namespace nox

@@ -1,29 +1,34 @@
 #pragma once
 
-#include "engine/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/model/Score.h"
 #include "products/nox/model/SelectionSvc.h"
 #include "products/nox/model/Transport.h"
+#include "support/CapturingActionSender.h"
 
 #include <vector>
 
 namespace quill::test
 {
-// The main tool as its editors and codecs see it: a model of its own, and a record of what
-// was asked of it instead of requests to the host.
-class FakeNoxara : public nox::INoxara, private IProductActionSender
+// The main tool as its editors and codecs see it: a model of its own, a sender that keeps the
+// requests, and a record of what was asked of it.
+class FakeNoxara : public nox::INoxara
 {
 public:
     void onAppMsg (const legacy::AppMsg& message) override { appMessages.push_back (message.kind); }
     comm::Comm* getComm() override { return nullptr; }
     void continueStartup() override {}
+    nox::Score& getScore() override { return score; }
     nox::SelectionSvc& getSelectionSvc() override { return selection; }
     nox::Transport& getTransport() override { return transport; }
+    nox::TransportMgr* getTransportMgr() override { return nullptr; }
     void closeAllWindows() override { ++closeAllWindowsCalls; }
     nox::NoxState getNoxState() override { return state; }
+    void sendWsTransport (nox::actions::Transport::Cmd command) override { transportCommands.push_back (command); }
+    void sendWsPlayFrom (nox::Poser) override {}
+    void requestPlaybackLinePositionUpdate() override { ++playLineUpdateRequests; }
     void toFront() override { ++toFrontCalls; }
-    IProductActionSender& getProductActionSender() override { return *this; }
+    IProductActionSender& getProductActionSender() override { return sender; }
     bool isTempoCurveLoadPending() override { return tempoCurveLoadPending; }
     void requestTempoCurveAfterTrayOpened() override { ++tempoCurveRequests; }
     void sendUndo() override { ++undoCalls; }
@@ -34,16 +39,12 @@ public:
     nox::SelectionSvc selection { score };
     nox::Transport transport;
     nox::NoxState state { juce::ValueTree (nox::NoxState::NOX_STATE) };
+    CapturingActionSender sender;
     bool tempoCurveLoadPending = false, vst = false;
 
     std::vector<int> appMessages;
-    int closeAllWindowsCalls = 0, toFrontCalls = 0, tempoCurveRequests = 0, undoCalls = 0, redoCalls = 0;
-    int sentActions = 0;
-
-private:
-    void sendAction (WebSocketAction&, bool) override { ++sentActions; }
-    void sendActionWithPressureLimit (WebSocketAction&) override { ++sentActions; }
-    void sendActionConnectionRequest (std::function<void (juce::var)>) override {}
-    void purgePlaybackPendingResponses() override {}
+    std::vector<nox::actions::Transport::Cmd> transportCommands;
+    int playLineUpdateRequests = 0, closeAllWindowsCalls = 0, toFrontCalls = 0, tempoCurveRequests = 0;
+    int undoCalls = 0, redoCalls = 0;
 };
 } // namespace quill::test

@@ -2,14 +2,18 @@
 
 #include "engine/legacy/AppMsgListener.h"
 #include "products/nox/core/NoxState.h"
+#include "products/nox/core/actions/Transport.h"
+#include "products/nox/model/Poser.h"
 
 class IProductActionSender;
 namespace comm { class Comm; }
 
 namespace nox
 {
+class Score;
 class SelectionSvc;
 class Transport;
+class TransportMgr;
 
 // The main tool as the parts built on its model see it: the key editor, its lanes, the tempo
 // editor and the score codecs ask it for the model and for host requests instead of holding
@@ -20,15 +24,22 @@ class INoxara : public legacy::AppMsgListener
 public:
     virtual comm::Comm* getComm() = 0;
     virtual void continueStartup() = 0;
+    // The score the main tool edits.
+    virtual Score& getScore() = 0;
     virtual SelectionSvc& getSelectionSvc() = 0;
     // The main tool's transport (play status, play line and the play-line delay).
     virtual Transport& getTransport() = 0;
+    virtual TransportMgr* getTransportMgr() = 0;
     virtual void closeAllWindows() = 0;
 
     virtual ~INoxara() = default;
 
     // A handle sharing the tool's state tree.
     virtual NoxState getNoxState() = 0;
+    virtual void sendWsTransport (actions::Transport::Cmd command) = 0;
+    virtual void sendWsPlayFrom (Poser position) = 0;
+    // Asks the host once for the play line's position; nothing when there is no transport manager.
+    virtual void requestPlaybackLinePositionUpdate() = 0;
     // Brings the key editor window to the front, with keyboard focus, when it is open.
     virtual void toFront() = 0;
     virtual IProductActionSender& getProductActionSender() = 0;

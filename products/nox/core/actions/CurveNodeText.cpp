@@ -1,0 +1,19 @@
+#include "products/nox/core/actions/CurveNodeText.h"
+
+namespace nox::actions
+{
+int nodeBarId (const Node& node) { return static_cast<int> (node.tree[Node::barId]); }
+int nodePos (const Node& node) { return static_cast<int> (node.tree[Node::pos]); }
+int nodeValue (const Node& node) { return static_cast<int> (node.tree[Node::val]); }
+
+const char* nodeRampFlag (const Node& node)
+{
+    return static_cast<int> (node.tree[Node::nodeType]) == static_cast<int> (Node::Type::ramp) ? "1" : "0";
+}
+
+juce::String nodeInFull (const Node& node)
+{
+    return juce::String (nodeBarId (node)) + "," + juce::String (nodePos (node)) + "," + juce::String (nodeValue (node))
+         + "," + nodeRampFlag (node);
+}
+} // namespace nox::actions

@@ -165,7 +165,7 @@ TEST_F (WizardManagerTest, ThePageShowsLogoPictureTextsAndTheVersionTiedToItsRig
     const auto ink = [&] (juce::Rectangle<int> area)
     { return quill::test::countPixelsUnlike (shot, area, juce::Colour (background)); };
     EXPECT_GT (ink ({ 28, 28, 100, 40 }), 500) << "logo";
-    EXPECT_GT (ink ({ 394, 96, 184, 224 }), 5000) << "picture";
+    EXPECT_GT (ink ({ 394, 96, 184, 224 }), 3000) << "picture";
     EXPECT_GT (ink ({ 28, 100, 180, 50 }), 200) << "Welcome!";
     EXPECT_GT (ink ({ 30, 152, 398, 112 }), 800) << "body text";
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "products/nox/core/INoxara.h"
+#include "products/nox/core/NoxPreferences.h"
+#include "products/nox/lanes/AuMod.h"
 #include "products/nox/model/Score.h"
 #include "products/nox/model/SelectionSvc.h"
 #include "products/nox/model/Transport.h"
@@ -22,6 +24,10 @@ public:
     nox::SelectionSvc& getSelectionSvc() override { return selection; }
     nox::Transport& getTransport() override { return transport; }
     nox::TransportMgr* getTransportMgr() override { return nullptr; }
+    nox::preferences::NoxPreferences& getPreferences() override { return preferences; }
+    // Only counted: nothing is written.
+    void savePreferences() override { ++preferencesSaves; }
+    nox::au::AuMod& getAuMod() override { return auMod; }
     void closeAllWindows() override { ++closeAllWindowsCalls; }
     nox::NoxState getNoxState() override { return state; }
     void sendWsTransport (nox::actions::Transport::Cmd command) override { transportCommands.push_back (command); }
@@ -40,11 +46,15 @@ public:
     nox::Transport transport;
     nox::NoxState state { juce::ValueTree (nox::NoxState::NOX_STATE) };
     CapturingActionSender sender;
+    nox::preferences::NoxPreferences preferences {
+        juce::ValueTree (nox::preferences::NoxPreferences::NOX_PREFERENCES)
+    };
+    nox::au::AuMod auMod { *this };
     bool tempoCurveLoadPending = false, vst = false;
 
     std::vector<int> appMessages;
     std::vector<nox::actions::Transport::Cmd> transportCommands;
     int playLineUpdateRequests = 0, closeAllWindowsCalls = 0, toFrontCalls = 0, tempoCurveRequests = 0;
-    int undoCalls = 0, redoCalls = 0;
+    int undoCalls = 0, redoCalls = 0, preferencesSaves = 0;
 };
 } // namespace quill::test

@@ -1,15 +1,20 @@
 #include "products/nox/core/ConfigWin.h"
 
 #include "engine/AppVersion.h"
+#include "products/nox/lanes/AuPref.h"
 
 namespace nox
 {
 ConfigWin::Content::Content (ConfigWin::Listener& l, INoxara& n)
-    : noxara (n), listener (l)
+    : noxara (n), preferencesPage (std::make_unique<au::pref::AuPref> (n)), listener (l)
 {
+    preferencesPage->loadCurrentValues();
+    addAndMakeVisible (*preferencesPage);
+
     // Each report is the last thing its click does: message 0 makes the tool drop the window.
     saveButton.onClick = [this]
     {
+        preferencesPage->savePreferences();
         listener.onMessage (preferencesSaved);
         listener.onMessage (closeWindow);
     };
@@ -24,6 +29,7 @@ ConfigWin::Content::~Content() = default;
 
 void ConfigWin::Content::resized()
 {
+    preferencesPage->setBounds (0, 0, getWidth(), getHeight() - 50);
     const auto buttons = layout["buttons"];
     cancelButton.setBounds (360, buttons.getY(), 60, buttons.getHeight());
     saveButton.setBounds (430, buttons.getY(), 150, buttons.getHeight());

@@ -11,6 +11,7 @@
 namespace nox
 {
 class INoxara;
+namespace au::pref { class AuPref; }
 
 // The main tool's preferences window, where the user sets up the automation tabs. It never
 // destroys itself: it reports to its listener (0 close the window, 1 the preferences were
@@ -33,8 +34,8 @@ public:
         virtual void onMessage (MessageType message) = 0;
     };
 
-    // The window's content: the preferences panel above a row with "Cancel" and
-    // "Save Preferences".
+    // The window's content: the preferences page, showing the values current when it was
+    // built, above a row with "Cancel" and "Save Preferences".
     class Content : public juce::Component, public legacy::AppMsgSender
     {
     public:
@@ -45,9 +46,11 @@ public:
 
         juce::TextButton& getSaveButton() { return saveButton; }
         juce::TextButton& getCancelButton() { return cancelButton; }
+        au::pref::AuPref& getPreferencesPage() { return *preferencesPage; }
 
     private:
         INoxara& noxara;
+        std::unique_ptr<au::pref::AuPref> preferencesPage;
         std::map<juce::String, juce::Rectangle<int>> layout;
         juce::TextButton saveButton { "Save Preferences" };
         juce::TextButton cancelButton { "Cancel" };

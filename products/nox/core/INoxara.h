@@ -14,6 +14,8 @@ class Score;
 class SelectionSvc;
 class Transport;
 class TransportMgr;
+namespace au { class AuMod; }
+namespace preferences { class NoxPreferences; }
 
 // The main tool as the parts built on its model see it: the key editor, its lanes, the tempo
 // editor and the score codecs ask it for the model and for host requests instead of holding
@@ -30,6 +32,11 @@ public:
     // The main tool's transport (play status, play line and the play-line delay).
     virtual Transport& getTransport() = 0;
     virtual TransportMgr* getTransportMgr() = 0;
+    // The main tool's preferences tree, and writing it to its file.
+    virtual preferences::NoxPreferences& getPreferences() = 0;
+    virtual void savePreferences() = 0;
+    // The automation lanes' configuration.
+    virtual au::AuMod& getAuMod() = 0;
     virtual void closeAllWindows() = 0;
 
     virtual ~INoxara() = default;

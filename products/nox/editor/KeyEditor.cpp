@@ -1,6 +1,7 @@
 #include "products/nox/editor/KeyEditor.h"
 
 #include "products/nox/core/INoxara.h"
+#include "products/nox/lanes/AuMod.h"
 #include "products/nox/model/LaneType.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffMetaData.h"
@@ -36,7 +37,22 @@ void KeyEditor::restoreUiState()
     auto metaData = firstStaff.getOrCreateChildWithName (StaffMetaData::STAFF_META_DATA, nullptr);
     const auto lane = LaneType::fromString (metaData[StaffMetaData::showLane].toString());
     if (lane == LaneType (LaneType::velocity))
+    {
         velocityShown = true;
+    }
+    else if (lane == LaneType (LaneType::automation))
+    {
+        // Configurations keep controllers in 8 bits, so pitch bend (-2) is 254 there.
+        const auto control = static_cast<std::uint8_t> ((int) metaData.getProperty (StaffMetaData::automationLaneControl, 0));
+        for (const auto& config : noxara.getAuMod().laneConfigs)
+        {
+            if (config.controlNum == control)
+            {
+                activeAutomationLaneId = config.laneId;
+                break;
+            }
+        }
+    }
 }
 
 void KeyEditor::centerContentVertically()

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/FontTable.h"
 #include "products/nox/core/INoxara.h"
+#include "products/nox/lanes/AuMod.h"
 #include "products/nox/model/Staff.h"
 
 namespace nox
@@ -20,6 +21,7 @@ KeyEditorHub::~KeyEditorHub() = default;
 
 void KeyEditorHub::refreshPreferences()
 {
+    noxara.getAuMod().loadPref();
 }
 
 void KeyEditorHub::paint (juce::Graphics& g)

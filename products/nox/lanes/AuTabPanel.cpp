@@ -16,6 +16,11 @@ AuTabPanel::AuTabPanel (int i, INoxara& n)
     for (const auto& [id, preset] : AuMod::getColorPresets())
         presetBox.addItem (preset.name, id);
     labelEditor.setInputRestrictions (3);
+    // Dark text on a light field and a dark tick, readable on the window's light grey.
+    labelEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::white);
+    labelEditor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff999999));
+    showToggle.setColour (juce::ToggleButton::tickColourId, juce::Colour (0xff333333));
+    showToggle.setColour (juce::ToggleButton::tickDisabledColourId, juce::Colour (0xff999999));
 
     addAndMakeVisible (showToggle);
     addAndMakeVisible (controllerBox);

@@ -25,6 +25,8 @@ Noxara::Noxara()
           read.loadFromFile (*this);
           return read;
       }()),
+      arrangementContext (*score, state->getOrCreateArrangementState(), trackStyles),
+      keyEditorContext (*score, trackStyles),
       transportMgr (std::make_unique<TransportMgr> (*this, transport, *this)),
       playHeadSync (*score, transport),
       wizardManager (*state, *this, *this)

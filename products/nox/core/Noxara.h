@@ -5,6 +5,7 @@
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/NoxPreferences.h"
 #include "products/nox/core/NoxState.h"
+#include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/core/TransportMgr.h"
 #include "products/nox/core/VstPlayHeadTransportSync.h"
 #include "products/nox/core/WizardManager.h"
@@ -12,6 +13,8 @@
 #include "products/nox/core/actions/RequestTempoCurve.h"
 #include "products/nox/core/actions/RetrieveScore.h"
 #include "products/nox/core/actions/Undo.h"
+#include "products/nox/editor/ArrangementContext.h"
+#include "products/nox/editor/KeyEditorContext.h"
 #include "products/nox/editor/KeyEditorWin.h"
 #include "products/nox/lanes/AuMod.h"
 #include "products/nox/model/Score.h"
@@ -90,6 +93,9 @@ public:
     ConfigWin* getConfigWin() const { return configWin.get(); }
     KeyEditorWin* getKeyEditorWin() const { return keyEditorWin.get(); }
     WizardManager& getWizardManager() { return wizardManager; }
+    // What each new key editor window gets a copy of.
+    const KeyEditorContext& getKeyEditorContext() const { return keyEditorContext; }
+    const ArrangementContext& getArrangementContext() const { return arrangementContext; }
 
     static ProductRegistrar<Noxara> registrar_;
 
@@ -99,10 +105,13 @@ private:
 
     std::unique_ptr<Score> score;
     SelectionSvc selection;
+    TrackStyleSvc trackStyles;
     au::AuMod auMod;
     std::unique_ptr<NoxState> state;
     preferences::NoxPreferences preferences;
     std::unique_ptr<KeyEditorWin> keyEditorWin;
+    ArrangementContext arrangementContext;
+    KeyEditorContext keyEditorContext;
     Transport transport;
     std::unique_ptr<TransportMgr> transportMgr;
     VstPlayHeadTransportSync playHeadSync;

@@ -1,10 +1,11 @@
 #include "products/nox/core/WzPageWelcome.h"
 
 #include "engine/AppVersion.h"
-#include "engine/EngineImages.h"
 #include "engine/ProjectInfo.h"
 #include "engine/gfx/FontTable.h"
 #include "products/nox/core/NoxState.h"
+
+#include <EngineImages.h>
 
 namespace nox
 {

@@ -1,12 +1,13 @@
 #include "products/nox/editor/CloseButton.h"
 
-#include "engine/EngineImages.h"
 #include "engine/gfx/Shapes.h"
+
+#include <EmbeddedResources.h>
 
 namespace nox
 {
 CloseButton::CloseButton()
-    : image (juce::ImageCache::getFromMemory (EngineImages::close_png, (int) EngineImages::close_pngSize))
+    : image (juce::ImageCache::getFromMemory (embedded::resources::close_png, (int) embedded::resources::close_pngSize))
 {
 }
 

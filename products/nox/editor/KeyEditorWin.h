@@ -17,6 +17,8 @@ public:
     ~KeyEditorWin() override;
 
     int getDesktopWindowStyleFlags() const override;
+    // No frame: the hub fills the whole window.
+    juce::BorderSize<int> getBorderThickness() override { return {}; }
 
     KeyEditorHub& getHub() { return hub; }
     KeyEditor& getKeyEditor() { return hub.getKeyEditor(); }

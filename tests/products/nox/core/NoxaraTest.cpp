@@ -84,6 +84,26 @@ TEST_F (NoxaraTest, ALegacyAutomationDatabaseIsImportedOnlyWhileNoPreferencesFil
     juce::ignoreUnused (tool);
 }
 
+TEST_F (NoxaraTest, TheArrangementAndTheKeyEditorGetTheirCameraAndSnapSettings)
+{
+    auto& tool = make();
+    const auto arrangement = tool.getNoxState().tree.getChildWithName (ArrangementState::ARRANGEMENT_STATE);
+    ASSERT_TRUE (arrangement.isValid());
+    EXPECT_TRUE (arrangement.getChildWithName (CameraState::CAMERA_STATE).isValid());
+    EXPECT_TRUE (arrangement.getChildWithName (SnapSettings::SNAP_SETTINGS).isValid());
+
+    const auto keyEditor = tool.getScore().tree.getChildWithName (ScoreMetaData::SCORE_META_DATA)
+                               .getChildWithName (KeyEditorState::KEY_EDITOR_STATE);
+    ASSERT_TRUE (keyEditor.isValid());
+    EXPECT_TRUE (keyEditor.getChildWithName (CameraState::CAMERA_STATE).isValid());
+    EXPECT_TRUE (keyEditor.getChildWithName (SnapSettings::SNAP_SETTINGS).isValid());
+    EXPECT_EQ (tool.getKeyEditorContext().laneContext.camera.tree, keyEditor.getChildWithName (CameraState::CAMERA_STATE))
+        << "the context shares the score's trees";
+
+    mgr.shutDownAllProducts();
+    EXPECT_TRUE (readBytes (stateFile()).contains ("<CAMERA_STATE"));
+}
+
 TEST_F (NoxaraTest, TransportCommandsOtherThanPlayAndStopGoOutAsTheyAre)
 {
     using Cmd = actions::Transport::Cmd;

@@ -1,7 +1,7 @@
 #include "products/nox/core/actions/EditCurve.h"
 
 #include "engine/utils/Midi.h"
-#include "products/nox/core/actions/CurveNodeText.h"
+#include "products/nox/core/actions/CurveRequestParts.h"
 
 namespace nox::actions
 {
@@ -19,10 +19,7 @@ void EditCurve::clearAffectedRange()
 
 void EditCurve::expandAffectedRange (const Poser& poser)
 {
-    if (from.isClear() || poser < from)
-        from = poser;
-    if (to.isClear() || poser > to)
-        to = poser;
+    widenRange (from, to, poser);
 }
 
 juce::String EditCurve::buildCurveEditPayload() const

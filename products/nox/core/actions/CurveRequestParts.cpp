@@ -1,7 +1,15 @@
-#include "products/nox/core/actions/CurveNodeText.h"
+#include "products/nox/core/actions/CurveRequestParts.h"
 
 namespace nox::actions
 {
+void widenRange (Poser& from, Poser& to, const Poser& place)
+{
+    if (from.isClear() || place < from)
+        from = place;
+    if (to.isClear() || place > to)
+        to = place;
+}
+
 int nodeBarId (const Node& node) { return static_cast<int> (node.tree[Node::barId]); }
 int nodePos (const Node& node) { return static_cast<int> (node.tree[Node::pos]); }
 int nodeValue (const Node& node) { return static_cast<int> (node.tree[Node::val]); }

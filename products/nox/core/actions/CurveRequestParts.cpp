@@ -1,5 +1,7 @@
 #include "products/nox/core/actions/CurveRequestParts.h"
 
+#include "products/nox/core/actions/DataStr.h"
+
 namespace nox::actions
 {
 void widenRange (Poser& from, Poser& to, const Poser& place)
@@ -19,9 +21,14 @@ const char* nodeRampFlag (const Node& node)
     return static_cast<int> (node.tree[Node::nodeType]) == static_cast<int> (Node::Type::ramp) ? "1" : "0";
 }
 
-juce::String nodeInFull (const Node& node)
+void appendNodeInFull (std::string& text, const Node& node)
 {
-    return juce::String (nodeBarId (node)) + "," + juce::String (nodePos (node)) + "," + juce::String (nodeValue (node))
-         + "," + nodeRampFlag (node);
+    appendDecimal (text, nodeBarId (node));
+    text += ',';
+    appendDecimal (text, nodePos (node));
+    text += ',';
+    appendDecimal (text, nodeValue (node));
+    text += ',';
+    text += nodeRampFlag (node);
 }
 } // namespace nox::actions

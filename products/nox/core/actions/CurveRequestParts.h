@@ -3,6 +3,8 @@
 #include "products/nox/model/Node.h"
 #include "products/nox/model/Poser.h"
 
+#include <string>
+
 namespace nox::actions
 {
 // Widens a range to take in the place: either end that is clear, or that the place lies
@@ -15,6 +17,6 @@ int nodeBarId (const Node& node);
 int nodePos (const Node& node);
 int nodeValue (const Node& node);
 const char* nodeRampFlag (const Node& node);
-// "bar,pos,value,ramp"
-juce::String nodeInFull (const Node& node);
+// Appends "bar,pos,value,ramp".
+void appendNodeInFull (std::string& text, const Node& node);
 } // namespace nox::actions

@@ -1,5 +1,7 @@
 #include "products/nox/core/actions/DataStr.h"
 
+#include <charconv>
+
 namespace nox::actions
 {
 void setArgWithDataStr (WebSocketAction& action, juce::StringRef dataStr)
@@ -29,5 +31,11 @@ juce::String escapeDataStrText (juce::StringRef text)
     }
 
     return escaped;
+}
+void appendDecimal (std::string& text, int value)
+{
+    char digits[16];
+    const auto end = std::to_chars (digits, digits + sizeof (digits), value).ptr;
+    text.append (digits, end);
 }
 } // namespace nox::actions

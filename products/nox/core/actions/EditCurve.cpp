@@ -1,7 +1,8 @@
 #include "products/nox/core/actions/EditCurve.h"
 
 #include "engine/utils/Midi.h"
-#include "products/nox/core/actions/CurveNodeText.h"
+#include "products/nox/core/actions/CurveRequestParts.h"
+#include "products/nox/core/actions/DataStr.h"
 
 namespace nox::actions
 {
@@ -19,10 +20,7 @@ void EditCurve::clearAffectedRange()
 
 void EditCurve::expandAffectedRange (const Poser& poser)
 {
-    if (from.isClear() || poser < from)
-        from = poser;
-    if (to.isClear() || poser > to)
-        to = poser;
+    widenRange (from, to, poser);
 }
 
 juce::String EditCurve::buildCurveEditPayload() const
@@ -30,36 +28,51 @@ juce::String EditCurve::buildCurveEditPayload() const
     auto curveStaff = staff;
     const auto curve = curveStaff.getOrCreateCurve (controller);
 
-    juce::String payload;
-    payload << utils::midi::controlNumToId (controller) << ';' << staff.getId() << ';';
+    std::string payload = utils::midi::controlNumToId (controller).toStdString();
+    payload += ';';
+    appendDecimal (payload, staff.getId());
+    payload += ';';
 
     const auto nodes = curve.findNodesIncl (from, to);
 
     if (nodes.empty())
         return payload;
 
-    payload.preallocateBytes (payload.getNumBytesAsUTF8() + nodes.size() * 16 + 64);
+    payload.reserve (payload.size() + nodes.size() * 16 + 64);
 
     if (const auto left = nodes.front().getPreviousNode())
-        payload << nodeInFull (*left);
-    payload << ';' << nodeInFull (nodes.front()) << ';' << nodeInFull (nodes.back()) << ';';
+        appendNodeInFull (payload, *left);
+    payload += ';';
+    appendNodeInFull (payload, nodes.front());
+    payload += ';';
+    appendNodeInFull (payload, nodes.back());
+    payload += ';';
     if (const auto right = nodes.back().getNextNode())
-        payload << nodeInFull (*right);
-    payload << ';';
+        appendNodeInFull (payload, *right);
+    payload += ';';
 
     for (size_t i = 0; i < nodes.size(); ++i)
     {
         const auto& node = nodes[i];
         const auto barId = nodeBarId (node);
 
-        if (i == 0)
-            payload << barId << ':';
-        else if (barId != nodeBarId (nodes[i - 1]))
-            payload << '#' << barId << ':';
+        if (i == 0 || barId != nodeBarId (nodes[i - 1]))
+        {
+            if (i > 0)
+                payload += '#';
+            appendDecimal (payload, barId);
+            payload += ':';
+        }
         else
-            payload << '|';
+        {
+            payload += '|';
+        }
 
-        payload << nodePos (node) << ',' << nodeValue (node) << ',' << nodeRampFlag (node);
+        appendDecimal (payload, nodePos (node));
+        payload += ',';
+        appendDecimal (payload, nodeValue (node));
+        payload += ',';
+        payload += nodeRampFlag (node);
     }
 
     return payload;

@@ -1,7 +1,7 @@
 #include "products/nox/core/actions/EraseCurve.h"
 
 #include "engine/utils/Midi.h"
-#include "products/nox/core/actions/CurveNodeText.h"
+#include "products/nox/core/actions/CurveRequestParts.h"
 
 namespace nox::actions
 {
@@ -29,10 +29,7 @@ void EraseCurve::clearEraseZone()
 
 void EraseCurve::expandEraseZone (const Poser& poser)
 {
-    if (from.isClear() || poser < from)
-        from = poser;
-    if (to.isClear() || poser > to)
-        to = poser;
+    widenRange (from, to, poser);
 
     const auto curve = staff.getOrCreateCurve (controller);
 

@@ -1,5 +1,7 @@
 #include "products/nox/core/actions/NoteVel.h"
 
+#include "products/nox/core/actions/DataStr.h"
+
 #include "products/nox/model/Note.h"
 
 namespace nox::actions
@@ -46,8 +48,8 @@ void NoteVel::addAffectedNoteState (juce::ValueTree note)
 
 juce::String NoteVel::buildVelocityPayload() const
 {
-    juce::String payload;
-    payload.preallocateBytes (notes.size() * 24);
+    std::string payload;
+    payload.reserve (notes.size() * 24);
 
     for (size_t i = 0; i < notes.size(); ++i)
     {
@@ -55,21 +57,32 @@ juce::String NoteVel::buildVelocityPayload() const
         const Note note { tree };
 
         if (i > 0)
-            payload << ';';
+            payload += ';';
 
-        payload << note.getStaffId() << ',' << static_cast<int> (tree[Note::barId]) << ',';
+        appendDecimal (payload, note.getStaffId());
+        payload += ',';
+        appendDecimal (payload, static_cast<int> (tree[Note::barId]));
 
         if (note.isPhantom())
         {
             const auto idf = Note::PhantomIdf::fromString (tree[Note::phantomIdf].toString());
-            payload << "C," << idf.pos << ',' << static_cast<int> (tree[Note::pitch]) << ',' << idf.dur << ",F,"
-                    << static_cast<int> (tree[Note::vel]);
+            payload += ",C,";
+            appendDecimal (payload, idf.pos);
+            payload += ',';
+            appendDecimal (payload, static_cast<int> (tree[Note::pitch]));
+            payload += ',';
+            appendDecimal (payload, idf.dur);
+            payload += ",F,";
+            appendDecimal (payload, static_cast<int> (tree[Note::vel]));
         }
         else
         {
-            payload << "W," << static_cast<int> (tree[Note::potNum]) << ',' << static_cast<int> (tree[Note::index])
-                    << ",," << (static_cast<bool> (tree[Note::useSoundVel]) ? "T" : "F") << ','
-                    << static_cast<int> (tree[Note::soundVel]);
+            payload += ",W,";
+            appendDecimal (payload, static_cast<int> (tree[Note::potNum]));
+            payload += ',';
+            appendDecimal (payload, static_cast<int> (tree[Note::index]));
+            payload += static_cast<bool> (tree[Note::useSoundVel]) ? ",,T," : ",,F,";
+            appendDecimal (payload, static_cast<int> (tree[Note::soundVel]));
         }
     }
 

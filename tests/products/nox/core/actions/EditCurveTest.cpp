@@ -1,4 +1,5 @@
 #include "products/nox/core/actions/EditCurve.h"
+#include "products/nox/core/actions/ExampleCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,6 @@ using Type = Node::Type;
 class EditCurveTest : public ::testing::Test
 {
 protected:
-    EditCurveTest()
-    {
-        staff.tree.setProperty (Staff::id, 2, nullptr);
-        auto curve = staff.getOrCreateCurve (7);
-        curve.addNode (2, 768, 60, Type::ramp);
-        curve.addNode (3, 0, 64, Type::jump);
-        curve.addNode (3, 512, 100, Type::ramp);
-        curve.addNode (4, 256, 80, Type::ramp);
-        curve.addNode (5, 0, 90, Type::jump);
-    }
-
     juce::String payloadFor (std::initializer_list<Poser> points, int controller = 7)
     {
         EditCurve request (staff, controller);
@@ -30,7 +20,7 @@ protected:
         return request.buildCurveEditPayload();
     }
 
-    Staff staff { juce::ValueTree (Staff::STAFF) };
+    Staff staff = makeStaffWithExampleCurve (7);
 };
 
 TEST_F (EditCurveTest, RangeWithWingsAndNodesGroupedByBar)

@@ -1,4 +1,5 @@
 #include "products/nox/core/actions/EraseCurve.h"
+#include "products/nox/core/actions/ExampleCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,7 @@ using Type = Node::Type;
 class EraseCurveTest : public ::testing::Test
 {
 protected:
-    EraseCurveTest()
-    {
-        staff.tree.setProperty (Staff::id, 2, nullptr);
-        request.controller = 7;
-        curve.addNode (2, 768, 60, Type::ramp);
-        curve.addNode (3, 0, 64, Type::jump);
-        curve.addNode (3, 512, 100, Type::ramp);
-        curve.addNode (4, 256, 80, Type::ramp);
-        curve.addNode (5, 0, 90, Type::jump);
-    }
+    EraseCurveTest() { request.controller = 7; }
 
     // What the lane tool does: widen the zone at every swept point, then remove the nodes in it.
     void sweep (std::initializer_list<Poser> points)
@@ -31,7 +23,7 @@ protected:
             curve.removeNode (node);
     }
 
-    Staff staff { juce::ValueTree (Staff::STAFF) };
+    Staff staff = makeStaffWithExampleCurve (7);
     Curve curve = staff.getOrCreateCurve (7);
     EraseCurve request { staff };
 };

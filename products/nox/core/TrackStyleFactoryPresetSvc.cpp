@@ -36,18 +36,28 @@ juce::StringArray splitWords (const juce::String& text)
     return words;
 }
 
-// The alias equals the name, or its words stand in a row among the name's words.
-bool aliasMatchesHaystack (const juce::String& alias, const juce::String& haystack)
+// A text split into words once, so that matching it against every alias splits nothing again.
+struct Words
 {
-    if (alias.isEmpty() || haystack.isEmpty())
-        return false;
+    explicit Words (const juce::String& text)
+        : trimmed (text.trim()), words (splitWords (trimmed))
+    {
+    }
 
-    const auto trimmed = haystack.trim();
-    if (trimmed.equalsIgnoreCase (alias))
+    juce::String trimmed;
+    juce::StringArray words; // at every blank or tab; two in a row give an empty word
+};
+
+// The alias equals the name, or its words stand in a row among the name's words, case aside.
+bool aliasMatchesHaystack (const Words& alias, const Words& haystack)
+{
+    if (alias.trimmed.isEmpty() || haystack.trimmed.isEmpty())
+        return false;
+    if (haystack.trimmed.equalsIgnoreCase (alias.trimmed))
         return true;
 
-    const auto hay = splitWords (trimmed);
-    const auto needle = splitWords (alias.trim());
+    const auto& hay = haystack.words;
+    const auto& needle = alias.words;
     if (needle.isEmpty())
         return false;
 
@@ -82,6 +92,32 @@ juce::String cleanStaffName (const juce::String& name)
         if (word.isNotEmpty() && ! isNoiseWord (word))
             kept.add (word);
     return kept.joinIntoString (" ");
+}
+
+// A factory row's lists, parsed once with the table (the one every service shares), in its order.
+struct ParsedRow
+{
+    juce::StringArray styleIds;
+    std::vector<Words> aliases;
+};
+
+const std::vector<ParsedRow>& parseRows (const std::vector<TrackStylePreset>& presets)
+{
+    static const std::vector<ParsedRow> rows = [&presets]
+    {
+        std::vector<ParsedRow> parsed;
+        for (const auto& preset : presets)
+        {
+            ParsedRow row;
+            if (preset.styleIds)
+                row.styleIds = parseCommaSeparatedList (*preset.styleIds);
+            for (const auto& alias : parseCommaSeparatedList (preset.aliases))
+                row.aliases.emplace_back (alias);
+            parsed.push_back (std::move (row));
+        }
+        return parsed;
+    }();
+    return rows;
 }
 
 TrackStylePreset row (const char* styleId, juce::Colour colour, std::optional<IconId> icon, const char* aliases)
@@ -198,9 +234,10 @@ std::optional<TrackStylePreset> TrackStyleFactoryPresetSvc::lookupFactoryPresetB
     if (styleId.isEmpty())
         return std::nullopt;
 
-    for (const auto& preset : presets)
-        if (! preset.isDefault && preset.styleIds && parseCommaSeparatedList (*preset.styleIds).contains (styleId))
-            return preset;
+    const auto& rows = parseRows (presets);
+    for (size_t i = 0; i < presets.size(); ++i)
+        if (! presets[i].isDefault && rows[i].styleIds.contains (styleId))
+            return presets[i];
     return std::nullopt;
 }
 
@@ -210,22 +247,24 @@ std::optional<TrackStylePreset> TrackStyleFactoryPresetSvc::lookupFactoryPresetB
     if (name.trim().isEmpty())
         return std::nullopt;
 
-    const auto cleaned = cleanStaffName (name);
+    const Words whole (name);
+    const Words cleaned (cleanStaffName (name));
+    const auto& rows = parseRows (presets);
     const TrackStylePreset* best = nullptr;
     int bestScore = 0;
-    for (const auto& preset : presets)
+    for (size_t i = 0; i < presets.size(); ++i)
     {
-        if (preset.isDefault)
+        if (presets[i].isDefault)
             continue;
 
         int score = 0;
-        for (const auto& alias : parseCommaSeparatedList (preset.aliases))
-            if (aliasMatchesHaystack (alias, name) || aliasMatchesHaystack (alias, cleaned))
-                score = std::max (score, alias.length());
+        for (const auto& alias : rows[i].aliases)
+            if (aliasMatchesHaystack (alias, whole) || aliasMatchesHaystack (alias, cleaned))
+                score = std::max (score, alias.trimmed.length());
 
         if (score > bestScore)
         {
-            best = &preset;
+            best = &presets[i];
             bestScore = score;
         }
     }
@@ -238,21 +277,22 @@ std::optional<TrackStylePreset> TrackStyleFactoryPresetSvc::lookupFactoryPresetB
     if (instrumentType.isEmpty())
         return std::nullopt;
 
+    const auto& rows = parseRows (presets);
     const TrackStylePreset* best = nullptr;
     int bestScore = -1;
-    for (const auto& preset : presets)
+    for (size_t i = 0; i < presets.size(); ++i)
     {
-        if (preset.isDefault || ! preset.styleIds)
+        if (presets[i].isDefault)
             continue;
 
-        for (const auto& id : parseCommaSeparatedList (*preset.styleIds))
+        for (const auto& id : rows[i].styleIds)
         {
             if (! instrumentType.startsWith (id))
                 continue;
             const auto dots = id.retainCharacters (".").length();
             if (dots > bestScore)
             {
-                best = &preset;
+                best = &presets[i];
                 bestScore = dots;
             }
         }

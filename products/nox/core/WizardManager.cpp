@@ -40,11 +40,11 @@ void WizardManager::closeWindowAndContinue()
 
 void WizardManager::onMessage (WizardWin::MessageType message)
 {
-    if (message == WizardWin::continueWizard)
+    if (message == WizardPage::continueWizard)
     {
         closeWindowAndContinue();
     }
-    else if (message == WizardWin::closeApplication)
+    else if (message == WizardPage::closeApplication)
     {
         closeWindowAndContinue();
         listener.onMessage (quitApplication);

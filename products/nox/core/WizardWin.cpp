@@ -34,14 +34,12 @@ void WizardWin::setMode (Mode m)
 
 void WizardWin::closeButtonPressed()
 {
-    listener.onMessage (continueWizard);
+    listener.onMessage (WizardPage::continueWizard);
 }
 
 void WizardWin::onMessage (WizardPage::MessageType message)
 {
-    if (message == WizardPage::continueWizard)
-        listener.onMessage (continueWizard);
-    else if (message == WizardPage::closeApplication)
-        listener.onMessage (closeApplication);
+    if (message == WizardPage::continueWizard || message == WizardPage::closeApplication)
+        listener.onMessage (message);
 }
 } // namespace nox

@@ -17,18 +17,10 @@ public:
         welcome = 1,
     };
 
-    enum MessageType : int
-    {
-        continueWizard = 0,
-        closeApplication = 1,
-    };
-
-    class Listener
-    {
-    public:
-        virtual ~Listener() = default;
-        virtual void onMessage (MessageType message) = 0;
-    };
+    // The window passes the page's choice on unchanged, so it reports in the page's terms:
+    // 0 continue, 1 close the application.
+    using MessageType = WizardPage::MessageType;
+    using Listener = WizardPage::Listener;
 
     static constexpr int width = 600;
     static constexpr int height = 400;

@@ -4,6 +4,7 @@
 #include "engine/KitPaths.h"
 #include "engine/VexaLookAndFeel.h"
 #include "engine/platform/CrashAlert.h"
+#include "engine/platform/TestHooks.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -235,9 +236,10 @@ void showAlertInOwnProcess()
 // while this one waits for it.
 void crashIfATestAsks()
 {
-    const char* kind = std::getenv (CrashHandler::testCrashVariable);
-    if (kind == nullptr)
+    const auto kindText = platform::TestHooks::read (CrashHandler::testCrashVariable);
+    if (kindText.isEmpty())
         return;
+    const char* kind = kindText.toRawUTF8();
 
     const auto badWrite = []
     {

@@ -34,8 +34,9 @@ public:
     // The whole run of the alert process; never returns.
     [[noreturn]] static void runAlertProcess (int argc, const char* const* argv);
 
-    // Tests of the installed program set QUILL_TEST_CRASH to "abort", "segv" or "thread-segv":
-    // once installed, the handler is then put to work by a real fault of that kind.
+    // In a build with the test hooks (TestHooks), tests set QUILL_TEST_CRASH to "abort",
+    // "segv" or "thread-segv": once installed, the handler is then put to work by a real
+    // fault of that kind.
     static constexpr const char* testCrashVariable = "QUILL_TEST_CRASH";
 };
 

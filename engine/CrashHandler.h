@@ -17,6 +17,10 @@ public:
     // Prepares what the handler needs and installs it for the four signals.
     static void initialize();
 
+    // What the handler writes to and starts, kept in memory of its own; initialize() prepares
+    // the application's log file, this program and the application's support address.
+    static void prepare (const juce::File& logFile, const juce::File& alertProgram, const juce::String& supportAddress);
+
     [[noreturn]] static void macSignalHandler (int signal);
 
     // <folder of the application bundle>/log/nox_crash_log.txt; its folder is created.

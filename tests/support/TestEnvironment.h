@@ -18,10 +18,21 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // The HOME of the test that runs now.
     static juce::File getHome();
 
 private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
+};
+
+// Gives every test a fresh HOME inside the process's, before its fixture is set up, and
+// removes it afterwards: no test sees another's files, whatever order or filter the
+// program runs with.
+class FreshHomePerTest : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart (const ::testing::TestInfo&) override;
+    void OnTestEnd (const ::testing::TestInfo&) override;
 };
 
 // Runs the message loop until the predicate holds or the time is up; returns the predicate.

@@ -125,13 +125,10 @@ TEST (CrashHandlerTest, TheAlertIsShownWhateverHappenedToTheLog)
             EXPECT_TRUE (quill::test::readBytes (c.log).startsWith ("NOX crash log\r\nsignal: 11"));
         }
 
-        juce::StringArray alerts;
-        dialogLog.readLines (alerts);
-        alerts.removeEmptyStrings();
+        const auto alerts = quill::test::readDialogRequests (dialogLog);
         ASSERT_EQ (alerts.size(), 1);
-        const auto alert = juce::JSON::parse (alerts[0]);
-        EXPECT_EQ (alert["kind"].toString(), "crash");
-        EXPECT_TRUE (alert["message"].toString().contains ("to help@example.org.")) << alerts[0];
+        EXPECT_EQ (alerts[0]["kind"].toString(), "crash");
+        EXPECT_TRUE (alerts[0]["message"].toString().contains ("to help@example.org."));
     }
 }
 } // namespace

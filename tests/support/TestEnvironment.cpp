@@ -116,4 +116,15 @@ juce::String readBytes (const juce::File& file)
     file.loadFileAsData (block);
     return block.toString();
 }
+juce::Array<juce::var> readDialogRequests (const juce::File& log)
+{
+    juce::StringArray lines;
+    log.readLines (lines);
+    lines.removeEmptyStrings();
+
+    juce::Array<juce::var> requests;
+    for (const auto& line : lines)
+        requests.add (juce::JSON::parse (line));
+    return requests;
+}
 } // namespace quill::test

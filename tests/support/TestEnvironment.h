@@ -46,4 +46,7 @@ juce::File getTempFolder();
 
 // The bytes of a file as text, line ends untouched.
 juce::String readBytes (const juce::File& file);
+
+// The boxes a child process recorded in its dialog log, one JSON object a line.
+juce::Array<juce::var> readDialogRequests (const juce::File& log);
 } // namespace quill::test

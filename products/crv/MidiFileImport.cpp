@@ -564,9 +564,11 @@ void appendImportPayloadStaffList (juce::var& target, const juce::var& source)
     if (! source.isObject() || sourceStaves == nullptr || sourceStaves->isEmpty())
         return;
 
+    // Everything taken from the source is a deep copy: a later merge into the target must not
+    // reach into the caller's payload.
     if (! target.isObject())
     {
-        target = source;
+        target = source.clone();
         return;
     }
 
@@ -575,7 +577,7 @@ void appendImportPayloadStaffList (juce::var& target, const juce::var& source)
 
     if (targetStaves == nullptr || targetStaves->isEmpty())
     {
-        targetObject->setProperty (keys::staffList, source[keys::staffList]);
+        targetObject->setProperty (keys::staffList, source[keys::staffList].clone());
         targetObject->setProperty (keys::totalTicks, source[keys::totalTicks]);
         return;
     }

@@ -24,13 +24,7 @@ public:
     // A request made while no session exists, with the options it was made with.
     struct StartupInvoke
     {
-        int msgId = 0;
-        juce::String targetScript;
-        juce::String method;
-        juce::var argument;
-        bool normal = true;
-        std::shared_ptr<std::string> frameText;
-        Callback callback;
+        WebSocketSession::PendingInvoke invoke;
         std::optional<int> pressureLimit;
         std::optional<int> expiryMs;
         bool discardOnExpiry = false;
@@ -84,13 +78,21 @@ private:
     WebSocketSession::Clock clock;
     int port = defaultPort;
     juce::String sessionToken;         // what the store holds, for the network thread
-    bool tokenLoaded = false;
+    bool storeChosen = false;          // the first request has chosen the store and read the state file's old token
+    std::optional<juce::String> tokenFromStateFile;
+    bool tokenLoaded = false;          // the store has been read (once per run of the application)
     bool threadActive = false;         // a run is going on or about to start
     bool shuttingDown = false;
     bool closing = false;
     boost::asio::io_context* eventLoop = nullptr;
 
+    // The credential store may block for as long as the desktop's keyring takes to answer:
+    // it is read on the network thread before the first connection and written by a worker
+    // of its own, never on the message thread.
+    juce::ThreadPool storeWorker { 1 };
+
     void run() override;
+    void chooseStore();
     void loadStoredToken();
     void startThreadForStartupRequests();
 

@@ -527,6 +527,27 @@ TEST (ImportPayloadMerge, AppendsNumberedStavesAndKeepsTheLongerLength)
     }
 }
 
+// The first merge takes the source whole (into an empty target, or into a target without
+// staves); the second merge must then grow the target alone.
+TEST (ImportPayloadMerge, LaterMergesLeaveAnEarlierSourceAlone)
+{
+    for (const char* start : { "", R"({"totalTicks":1})" })
+    {
+        SCOPED_TRACE (start);
+        auto target = juce::String (start).isEmpty() ? juce::var() : json (start);
+        const auto first = json (R"({"staffList":[{"relativeStaffIndex":0,"noteList":[{"pitch":60}]}],"totalTicks":10})");
+        const auto firstText = juce::JSON::toString (first, true);
+
+        crv::appendImportPayloadStaffList (target, first);
+        crv::appendImportPayloadStaffList (target, json (R"({"staffList":[{"relativeStaffIndex":0}],"totalTicks":20})"));
+        target["staffList"][0].getDynamicObject()->setProperty ("relativeStaffIndex", 9);
+        target["staffList"][0]["noteList"][0].getDynamicObject()->setProperty ("pitch", 61);
+
+        EXPECT_EQ (juce::JSON::toString (first, true), firstText);
+        EXPECT_EQ (target["staffList"].size(), 2);
+    }
+}
+
 TEST (ImportPayloadMerge, PayloadMergedIntoItselfDoublesOnce)
 {
     auto payload = json (R"({"staffList":[{"relativeStaffIndex":0},{"relativeStaffIndex":1}],"totalTicks":10})");

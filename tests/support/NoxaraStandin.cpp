@@ -11,7 +11,7 @@
 
 namespace quill::test
 {
-NoxaraStandin::NoxaraStandin()
+void NoxaraStandin::installScripts()
 {
     FakeActionSender sender;
     ProductRegistry registry;
@@ -19,7 +19,11 @@ NoxaraStandin::NoxaraStandin()
     products.installPlgFilesForProducts ({ "NOX" });
     engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
     KitPaths::getTempDirectory().createDirectory();
+}
 
+NoxaraStandin::NoxaraStandin()
+{
+    installScripts();
     host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot() });
     for (const auto& problem : host->loadPlugins())
         ADD_FAILURE() << problem.toString();

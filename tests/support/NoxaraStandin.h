@@ -11,6 +11,9 @@ class NoxaraStandin
 public:
     NoxaraStandin();
 
+    // Installs the engine's and the main tool's scripts into the kit root, as setup mode does.
+    static void installScripts();
+
     // Opens the score a description gives (it becomes the active score); the test fails when
     // the description is refused.
     standin::SimulatedScore& open (const juce::String& description);

@@ -1,9 +1,6 @@
-#include "engine/EngineInstall.h"
 #include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "support/AppProcess.h"
-#include "support/FakeActionSender.h"
+#include "support/NoxaraStandin.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +19,8 @@ struct HandOver
 
 HandOver runStandin (juce::StringArray extraArguments)
 {
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr products (sender, registry);
-    products.installPlgFilesForProducts ({ "NOX" });
+    quill::test::NoxaraStandin::installScripts();
     const auto bundle = KitPaths::getKitRoot().getChildFile ("App/Noxara.app");
-    engine::installEnginePlgFileBeside (bundle);
-    KitPaths::getTempDirectory().createDirectory();
 
     const auto seen = KitPaths::getTempDirectory().getChildFile ("seen-port.txt");
     seen.deleteFile();

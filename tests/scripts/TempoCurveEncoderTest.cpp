@@ -1,4 +1,5 @@
 // The main tool script's tempo curve encoder on the stand-in's system staff.
+#include "standin/score/SimulatedBarObject.h"
 #include "support/NoxaraStandin.h"
 
 #include <gtest/gtest.h>
@@ -119,5 +120,25 @@ TEST (TempoCurveEncoder, TheTempoOfAPlaceIsMeasuredOverABeat)
         ASSERT_TRUE (tempo.succeeded()) << tempo.error.toString();
         EXPECT_NEAR ((double) tempo.result, c.bpm, 1e-9) << c.bar << ":" << c.pos;
     }
+}
+// A mark encoded alone (a restored mark): only the line's own end bounds its probes.
+TEST (TempoCurveEncoder, AMarkAloneGivesItsPointsWithoutARange)
+{
+    NoxaraStandin standin;
+    auto& opened = standin.open (score (R"({"texts": [{"bar": 1, "pos": 0, "text": "Grave", "bpm": 40}, {"bar": 1, "pos": 256, "text": "~[t]"}],
+        "lines": [{"bar": 2, "pos": 960, "duration": 128, "name": "accel.", "toBpm": 80}]})"));
+    auto& script = standin.host->getScriptHost();
+    const auto encoder = script.callWithValues ("NOX_Noxara", "TempoCurveEncoder", {});
+    auto pointsOf = [&] (int bar, size_t index) {
+        const auto& object = opened.getModel().systemStaff.bars[(size_t) bar - 1].objects[index];
+        const auto outcome = script.callWithValues ("NOX_Noxara", "TempoCurveEncoder_encodeMarkObjAsVar",
+                                                    { encoder.value, standin::ScriptValue::object (opened.shared_from_this()),
+                                                      standin::ScriptValue::object (std::make_shared<standin::SimulatedBarObject> (opened.getModelPointer(), object)) });
+        EXPECT_TRUE (outcome.succeeded()) << outcome.error.toString();
+        return describe (outcome.result);
+    };
+    EXPECT_EQ (pointsOf (1, 0), juce::StringArray ({ "M 1:0 P 0 Grave P" }));
+    EXPECT_EQ (pointsOf (1, 1), juce::StringArray());
+    EXPECT_EQ (pointsOf (2, 0), juce::StringArray ({ "M 2:960 S 128 accel. P", "P 2:992", "P 3:0", "P 3:32" }));
 }
 } // namespace

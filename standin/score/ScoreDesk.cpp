@@ -28,6 +28,7 @@ void ScoreDesk::close (SimulatedScore& score)
     if (playing == &score)
         stop();
     score.getModel().closed = true;
+    score.getModel().beforeFirstChange = nullptr;
     scores.erase (std::remove_if (scores.begin(), scores.end(), [&] (const auto& s) { return s.get() == &score; }), scores.end());
     if (active == &score)
         setActive (scores.empty() ? nullptr : scores.back().get());
@@ -101,15 +102,23 @@ void ScoreDesk::beginRemoteCall()
     snapshots.clear();
     historyMoved = false;
     for (auto& score : scores)
-        snapshots.push_back ({ score, score->getModel().revision, score->getModel().copyContent() });
+    {
+        std::weak_ptr<SimulatedScore> weak = score;
+        score->getModel().beforeFirstChange = [this, weak] {
+            if (auto s = weak.lock())
+                snapshots.push_back ({ s, s->getModel().copyContent() });
+        };
+    }
 }
 
 void ScoreDesk::endRemoteCall()
 {
+    for (auto& score : scores)
+        score->getModel().beforeFirstChange = nullptr;
     for (auto& snapshot : snapshots)
     {
         auto& model = snapshot.score->getModel();
-        if (historyMoved || model.closed || model.revision == snapshot.revision)
+        if (historyMoved || model.closed)
             continue;
         snapshot.score->undoSteps.push_back (std::move (snapshot.content));
         snapshot.score->redoSteps.clear();

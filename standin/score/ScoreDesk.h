@@ -39,7 +39,8 @@ public:
     // The staves selected when playback last started (what the host plays).
     std::vector<int> playedStaves;
 
-    // Brackets one remote call: a score whose content changed gets one undo step.
+    // Brackets one remote call: a score whose content changed gets one undo step (its content
+    // is copied only when the first change comes).
     void beginRemoteCall();
     void endRemoteCall();
 
@@ -59,7 +60,6 @@ private:
     struct Snapshot
     {
         std::shared_ptr<SimulatedScore> score;
-        std::int64_t revision;
         ScoreModel content;
     };
     std::vector<Snapshot> snapshots;

@@ -55,6 +55,7 @@ ScoreModel ScoreModel::copyContent() const
     for (auto& staff : copy.staves)
         copyStaff (staff, tuplets);
     copy.tempoRevision = -1;
+    copy.beforeFirstChange = nullptr;
     return copy;
 }
 
@@ -106,6 +107,7 @@ std::shared_ptr<ScoreModel::BarObject> ScoreModel::addObject (int staffNumber, i
     auto* bar = findBar (staffNumber, barNumber);
     if (bar == nullptr)
         return {};
+    aboutToChange();
     object.staffNumber = staffNumber;
     object.barNumber = barNumber;
     auto added = std::make_shared<BarObject> (std::move (object));
@@ -114,8 +116,18 @@ std::shared_ptr<ScoreModel::BarObject> ScoreModel::addObject (int staffNumber, i
     auto where = std::upper_bound (bar->objects.begin(), bar->objects.end(), added->position,
                                    [] (int position, const std::shared_ptr<BarObject>& o) { return position < o->position; });
     bar->objects.insert (where, added);
-    ++revision;
     return added;
+}
+
+void ScoreModel::aboutToChange()
+{
+    if (beforeFirstChange != nullptr)
+    {
+        auto hook = std::move (beforeFirstChange);
+        beforeFirstChange = nullptr;
+        hook();
+    }
+    ++revision;
 }
 
 juce::String ScoreModel::plainText (const juce::String& formatted)

@@ -137,7 +137,11 @@ public:
     // Plain text of a text with formatting codes: "\x...\" codes dropped, "\\" one backslash.
     static juce::String plainText (const juce::String& formatted);
 
-    // Counts every change of the content; undo takes a step when it moved during a call.
+    // Called before every change of the content: counts the change and, on the first change
+    // since the hook was set, runs (and drops) `beforeFirstChange`, which undo uses to keep
+    // the content as it was.
+    void aboutToChange();
+    std::function<void()> beforeFirstChange;
     std::int64_t revision = 0;
 
 private:

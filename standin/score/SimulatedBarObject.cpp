@@ -125,22 +125,30 @@ bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& 
     if (name == "Dy")
     {
         if (check (context, "Dy") && ScoreObjectAccess::integerArg (context, "Dy", value, number))
+        {
+            model->aboutToChange();
             o.dy = number;
+        }
     }
     else if (name == "Hidden")
     {
         if (check (context, "Hidden") && ScoreObjectAccess::boolArg (context, "Hidden", value, flag))
+        {
+            model->aboutToChange();
             o.hidden = flag;
+        }
     }
     else if (name == "UsesMagneticLayout")
     {
         juce::String text;
         if (check (context, "UsesMagneticLayout") && context.getText ("UsesMagneticLayout", value, text))
+        {
+            model->aboutToChange();
             o.magneticLayout = text;
+        }
     }
     else
         return false;
-    ++model->revision;
     return true;
 }
 
@@ -166,10 +174,10 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
             context.fail (what + ": deleting an object of a bar while a for each walks that bar");
             return {};
         }
+        model->aboutToChange();
         if (bar != nullptr)
             bar->objects.erase (std::remove (bar->objects.begin(), bar->objects.end(), object), bar->objects.end());
         object->deleted = true;
-        ++model->revision;
         return {};
     }
     if (name == "Select" || name == "Deselect")
@@ -192,8 +200,8 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
     bool play = false;
     if (! ScoreObjectAccess::boolArg (context, what, args[1], play))
         return {};
+    model->aboutToChange();
     object->passes[(size_t) pass - 1] = play;
-    ++model->revision;
     return {};
 }
 

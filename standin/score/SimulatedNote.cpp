@@ -50,11 +50,16 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
         return false;
     if (! ScoreObjectAccess::checkOpen (context, *model, "Note." + name))
         return true;
+    int newNumber = 0;
+    bool newFlag = false;
+    if (number != nullptr ? ! ScoreObjectAccess::integerArg (context, "Note." + name, value, newNumber)
+                          : ! ScoreObjectAccess::boolArg (context, "Note." + name, value, newFlag))
+        return true;
+    model->aboutToChange();
     if (number != nullptr)
-        ScoreObjectAccess::integerArg (context, "Note." + name, value, *number);
+        *number = newNumber;
     else
-        ScoreObjectAccess::boolArg (context, "Note." + name, value, *flag);
-    ++model->revision;
+        *flag = newFlag;
     return true;
 }
 } // namespace standin

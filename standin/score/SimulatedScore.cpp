@@ -27,8 +27,8 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
                      if (ScoreObjectAccess::checkOpen (context, *model, "Score.OtherInformation")
                          && context.getText ("Score.OtherInformation", value, info))
                      {
+                         model->aboutToChange();
                          model->otherInformation = info;
-                         ++model->revision;
                      }
                  });
     addProperty ("Redraw", {}, [this] (CallContext& context, const ScriptValue& value) {

@@ -60,15 +60,21 @@ bool SimulatedStaff::setProperty (CallContext& context, const juce::String& name
             context.fail (what + ": the system staff has no such property");
         return true;
     }
-    if (name == "FullInstrumentName")
-        context.getText (what, value, staff->fullName);
-    else if (name == "ShortInstrumentName")
-        context.getText (what, value, staff->shortName);
+    juce::String text;
+    bool flag = false;
+    int mode = 0;
+    if (name == "FullInstrumentName" || name == "ShortInstrumentName")
+    {
+        if (! context.getText (what, value, text))
+            return true;
+    }
     else if (name == "Solo")
-        ScoreObjectAccess::boolArg (context, what, value, staff->solo);
+    {
+        if (! ScoreObjectAccess::boolArg (context, what, value, flag))
+            return true;
+    }
     else
     {
-        int mode = 0;
         if (! ScoreObjectAccess::integerArg (context, what, value, mode))
             return true;
         if (mode < 0 || mode > 2)
@@ -76,9 +82,16 @@ bool SimulatedStaff::setProperty (CallContext& context, const juce::String& name
             context.fail (what + ": " + juce::String (mode) + " is not a mute mode");
             return true;
         }
-        staff->muteMode = mode;
     }
-    ++model->revision;
+    model->aboutToChange();
+    if (name == "FullInstrumentName")
+        staff->fullName = text;
+    else if (name == "ShortInstrumentName")
+        staff->shortName = text;
+    else if (name == "Solo")
+        staff->solo = flag;
+    else
+        staff->muteMode = mode;
     return true;
 }
 

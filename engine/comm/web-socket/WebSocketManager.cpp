@@ -25,6 +25,15 @@ void WebSocketManager::setAlertFunction (WebSocketSession::AlertFunction functio
 void WebSocketManager::setClock (WebSocketSession::Clock newClock) { clock = std::move (newClock); }
 void WebSocketManager::setPortForTesting (int newPort) { port = newPort; }
 
+int WebSocketManager::portFromEnvironment()
+{
+    const auto text = juce::SystemStats::getEnvironmentVariable (portVariable, {}).trim();
+    const auto value = text.getLargeIntValue();
+    if (text.isEmpty() || ! text.containsOnly ("0123456789") || value < 1 || value > 65535)
+        return defaultPort;
+    return (int) value;
+}
+
 void WebSocketManager::showAlertBox (juce::String text)
 {
     auto* app = juce::JUCEApplicationBase::getInstance();

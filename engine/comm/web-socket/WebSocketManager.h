@@ -31,6 +31,10 @@ public:
     };
 
     static constexpr int defaultPort = 1898;
+    // The stand-in host passes its port to the applications it starts in this variable.
+    static constexpr const char* portVariable = "QUILL_HOST_PORT";
+    // The port from the variable when it holds a port number (1 to 65535), else defaultPort.
+    static int portFromEnvironment();
     // How long a quit waits for the network thread before it stops the event loop itself.
     static constexpr int closeWaitLimitMs = 5000;
 
@@ -76,7 +80,7 @@ private:
     std::shared_ptr<platform::ICredentialStore> credentialStore;
     WebSocketSession::AlertFunction alertFunction;
     WebSocketSession::Clock clock;
-    int port = defaultPort;
+    int port = portFromEnvironment();
     juce::String sessionToken;         // what the store holds, for the network thread
     bool storeChosen = false;          // the first request has chosen the store and read the state file's old token
     std::optional<juce::String> tokenFromStateFile;

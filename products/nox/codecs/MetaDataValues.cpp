@@ -104,4 +104,9 @@ juce::String toJson (const juce::var& value)
 {
     return juce::JSON::toString (value, true, 15);
 }
+
+juce::String unslashQuotes (const juce::String& text)
+{
+    return text.replace ("\\'", "'");
+}
 } // namespace nox::score::io::MetaDataValues

@@ -24,6 +24,10 @@ double readNumber (const juce::var& value);
 // Null when the value is neither.
 juce::DynamicObject* toObject (const juce::var& value, juce::var& holder);
 
+// A title or label as the score-side script sends it, each single quote preceded by a
+// backslash: the backslashes before single quotes removed (a text without them is unchanged).
+juce::String unslashQuotes (const juce::String& text);
+
 // One line of JSON.
 juce::String toJson (const juce::var& value);
 } // namespace nox::score::io::MetaDataValues

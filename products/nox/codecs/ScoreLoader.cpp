@@ -669,7 +669,7 @@ void ScoreLoader::loadHitPointsFromArray (const juce::var& list)
         tree.setProperty (HitPoint::barId, barId, nullptr);
         tree.setProperty (HitPoint::pos, readInt (*object, positionKey), nullptr);
         tree.setProperty (HitPoint::timeMillis, readInt (*object, timeKey), nullptr);
-        tree.setProperty (HitPoint::label, readText (*object, labelKey), nullptr);
+        tree.setProperty (HitPoint::label, MetaDataValues::unslashQuotes (readText (*object, labelKey)), nullptr);
         hitPoints.addHitPoint (HitPoint (tree));
     }
 }
@@ -683,7 +683,7 @@ void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
     soundSet.loadFromName (readText (reply, soundSetKey));
     noxara.getTransport().tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
 
-    auto title = readText (reply, titleKey);
+    auto title = MetaDataValues::unslashQuotes (readText (reply, titleKey));
 
     if (title.endsWithIgnoreCase (".sib"))
         title = title.dropLastCharacters (4);

@@ -1,6 +1,7 @@
 #include "engine/comm/web-socket/WebSocketManager.h"
 
 #include "engine/platform/MemoryCredentialStore.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include "WebSocketTestSupport.h"
 
@@ -428,4 +429,37 @@ TEST (WebSocketManagerShutDown, QuitWithTheHostGoneShowsNoAlert)
 
     EXPECT_FALSE (rig.manager->isThreadRunning());
     EXPECT_TRUE (rig.alerts.get().empty());
+}
+
+//==============================================================================
+// The stand-in host hands its port to the applications it starts; anything but a port
+// number leaves the host's usual port.
+TEST (WebSocketManagerPort, ThePortComesFromTheStandInsVariable)
+{
+    struct Case
+    {
+        std::optional<juce::String> value;
+        int port;
+    };
+    const Case cases[] = { { std::nullopt, 1898 }, { "2000", 2000 }, { " 4100 ", 4100 }, { "65535", 65535 }, { "0", 1898 },
+                           { "65536", 1898 }, { "12x", 1898 }, { "", 1898 }, { "-5", 1898 }, { "99999999999999999999", 1898 } };
+    for (const auto& c : cases)
+    {
+        ScopedEnvironmentVariable variable (WebSocketManager::portVariable, c.value);
+        EXPECT_EQ (WebSocketManager::portFromEnvironment(), c.port) << c.value.value_or ("(unset)");
+    }
+
+    HostServer server;
+    server.setDefaultHandler (answerWith (true));
+    ASSERT_TRUE (server.start());
+    ScopedEnvironmentVariable variable (WebSocketManager::portVariable, juce::String (server.getPort()));
+    WebSocketManager manager (AppState (juce::ValueTree (AppState::APP_STATE), "AppState.xml"));
+    manager.setCredentialStore (std::make_shared<platform::MemoryCredentialStore>());
+    manager.setAlertFunction ([] (juce::String text) { ADD_FAILURE() << text; });
+    auto answered = std::make_shared<bool> (false);
+    manager.sendInvokePluginMsg ("NOX_Noxara", "retrieveScore", {}, [answered] (juce::var) { *answered = true; },
+                                 std::nullopt, std::nullopt, false);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return *answered; }));
+    manager.closeSession();
+    server.stop();
 }

@@ -248,7 +248,7 @@ TEST_F (ScoreLoaderTest, FullLoadOfTheScoreFrame)
     EXPECT_EQ (door.getId(), 1);
     EXPECT_EQ (door.getPoser().toString(), "3,384");
     EXPECT_EQ (door.getTimeMillis(), 5250);
-    EXPECT_EQ (door.getLabel(), "Door\\'s slam");
+    EXPECT_EQ (door.getLabel(), "Door's slam"); // the script's backslash before the quote is gone
 
     ASSERT_EQ (score.getStaffList().getNumChildren(), 2);
     const auto flute = staff (1), violin = staff (2);
@@ -364,7 +364,8 @@ TEST_F (ScoreLoaderTest, TitlesAndMeters)
         { R"("Mixed.SiB")", "Mixed" },
         { R"("x.sibx")", "x.sibx" },
         { R"(".sib")", "" },
-        { R"("O\\'Neill.sib")", "O\\'Neill" },
+        { R"("O\\'Neill.sib")", "O'Neill" },
+        { R"("Back\\slash\\\\'s.sib")", "Back\\slash\\'s" },
         { "null", "" },
         { "12", "12" },
         { "{}", "" },

@@ -21,14 +21,19 @@ const char* nodeRampFlag (const Node& node)
     return static_cast<int> (node.tree[Node::nodeType]) == static_cast<int> (Node::Type::ramp) ? "1" : "0";
 }
 
-void appendNodeInFull (std::string& text, const Node& node)
+void appendNodeInBar (std::string& text, const Node& node)
 {
-    appendDecimal (text, nodeBarId (node));
-    text += ',';
     appendDecimal (text, nodePos (node));
     text += ',';
     appendDecimal (text, nodeValue (node));
     text += ',';
     text += nodeRampFlag (node);
+}
+
+void appendNodeInFull (std::string& text, const Node& node)
+{
+    appendDecimal (text, nodeBarId (node));
+    text += ',';
+    appendNodeInBar (text, node);
 }
 } // namespace nox::actions

@@ -17,6 +17,8 @@ int nodeBarId (const Node& node);
 int nodePos (const Node& node);
 int nodeValue (const Node& node);
 const char* nodeRampFlag (const Node& node);
+// Appends "pos,value,ramp", the node as the edit request writes it inside its bar's group.
+void appendNodeInBar (std::string& text, const Node& node);
 // Appends "bar,pos,value,ramp".
 void appendNodeInFull (std::string& text, const Node& node);
 } // namespace nox::actions

@@ -68,11 +68,7 @@ juce::String EditCurve::buildCurveEditPayload() const
             payload += '|';
         }
 
-        appendDecimal (payload, nodePos (node));
-        payload += ',';
-        appendDecimal (payload, nodeValue (node));
-        payload += ',';
-        payload += nodeRampFlag (node);
+        appendNodeInBar (payload, node);
     }
 
     return payload;

@@ -8,9 +8,9 @@
 namespace nox
 {
 KeyEditorHub::KeyEditorHub (INoxara& n, juce::DocumentWindow&, KeyEditorContext c)
-    : noxara (n), context (std::move (c))
+    : noxara (n)
 {
-    keyEditor = std::make_unique<KeyEditor> (context, noxara.getTransport(), noxara);
+    keyEditor = std::make_unique<KeyEditor> (std::move (c), noxara.getTransport(), noxara);
     addAndMakeVisible (*keyEditor);
     addAndMakeVisible (closeButton);
     // The callback may delete the window and this hub: it is the last thing the click does.
@@ -33,11 +33,13 @@ void KeyEditorHub::paint (juce::Graphics& g)
     area = area.reduced (16, 12);
     g.setColour (juce::Colours::white);
     gfx::setFont (g, gfx::FontStyle::style16);
-    const auto title = context.score.title.isEmpty() ? juce::String ("Untitled score") : context.score.title;
+    // The tool's own score: the context holds a copy of the handle, whose title is not shared.
+    auto& score = noxara.getScore();
+    const auto title = score.title.isEmpty() ? juce::String ("Untitled score") : score.title;
     g.drawFittedText (title, area.removeFromTop (26), juce::Justification::centredLeft, 1);
 
-    const auto bars = context.score.getBarList().getNumChildren();
-    const auto staves = context.score.getStaffList();
+    const auto bars = score.getBarList().getNumChildren();
+    const auto staves = score.getStaffList();
     gfx::setFont (g, gfx::FontStyle::style8);
     g.setColour (juce::Colour (0xffcccccc));
     g.drawFittedText (juce::String (bars) + (bars == 1 ? " bar, " : " bars, ") + juce::String (staves.getNumChildren())

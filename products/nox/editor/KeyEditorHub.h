@@ -37,6 +37,5 @@ private:
     std::unique_ptr<KeyEditor> keyEditor;
     CloseButton closeButton;
     INoxara& noxara;
-    KeyEditorContext context;
 };
 } // namespace nox

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// JSON from outside the program (the host's replies), read with the framework's parser after
+// a check of the text: the parser overflows on integers of 19 digits or more and recurses once
+// per nesting level.
+namespace JsonText
+{
+// Arrays and objects nested deeper than this make the text unreadable.
+constexpr int maxDepth = 256;
+
+// The value of the text, as the framework's parser reads it, except that a number whose
+// integer part has 19 digits or more is read as the nearest double. Void when the text does
+// not parse or nests deeper than maxDepth.
+juce::var parse (const juce::String& text);
+
+// The same, telling whether the text parsed.
+juce::Result parse (const juce::String& text, juce::var& result);
+} // namespace JsonText

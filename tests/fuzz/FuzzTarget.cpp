@@ -1,5 +1,7 @@
 #include "FuzzTarget.h"
 
+#include "engine/utils/JsonText.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -49,10 +51,7 @@ ModeAndInput splitMode (const std::uint8_t* data, std::size_t size, int numModes
 
 juce::String asText (const std::uint8_t* data, std::size_t size)
 {
-    // As the host link does with a received frame: the bytes in a string of their own, which
-    // ends in a NUL, then read as UTF-8.
-    const std::string bytes (reinterpret_cast<const char*> (data), size);
-    return juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
+    return JsonText::textFromBytes (data, size);
 }
 
 juce::File scratchFolder()

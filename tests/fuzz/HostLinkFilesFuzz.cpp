@@ -71,7 +71,10 @@ QUILL_FUZZ_TARGET (hostLinkFiles)
     {
         core::db::TextFileDatabase database ("Preferences", "automation");
         juce::StringArray lines;
-        lines.addLines (juce::String::createStringFromData (input.data, (int) input.size));
+        // The file's bytes arrive in a block of their own, aligned as the framework's reading
+        // of UTF-16 expects.
+        const juce::MemoryBlock bytes (input.data, input.size);
+        lines.addLines (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
         database.loadLinesToMap (lines);
         database.getVarFromMap ("section", "key");
         return;

@@ -216,7 +216,7 @@ void WebSocketSession::onConnectReply (int gen, ErrorCode ec)
     const auto text = beast::buffers_to_string (readBuffer.data());
     readBuffer.consume (readBuffer.size());
 
-    const auto reply = JsonText::parse (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    const auto reply = JsonText::parse (JsonText::textFromBytes (text.data(), text.size()));
     sessionToken = reply.isObject() ? reply.getProperty ("sessionToken", juce::var()).toString() : juce::String();
     reportToken (sessionToken);
 
@@ -253,7 +253,7 @@ void WebSocketSession::onRead (int gen, ErrorCode ec)
 
     const auto text = beast::buffers_to_string (readBuffer.data());
     readBuffer.consume (readBuffer.size());
-    matchReply (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    matchReply (JsonText::textFromBytes (text.data(), text.size()));
     readNext();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -25,6 +27,9 @@ TEST (JsonTextTest, LongIntegersAreReadAsTheNearestDouble)
           "0000000000000000000000000000000000000000})",
           juce::var (std::numeric_limits<double>::max()) },
         { R"({"n": "12345678901234567890123"})", juce::var ("12345678901234567890123") },
+        { R"({"n": 1e3012345678})", juce::var (std::numeric_limits<double>::max()) },
+        { R"({"n": 25e-00001})", juce::var (2.5) },
+        { R"({"n": 1e-3012345678})", juce::var (0.0) },
     };
 
     for (const auto& c : cases)
@@ -36,6 +41,23 @@ TEST (JsonTextTest, LongIntegersAreReadAsTheNearestDouble)
 
     EXPECT_DOUBLE_EQ ((double) JsonText::parse (R"({"n": "\"", "m": 12345678901234567890})")["m"], 12345678901234567890.0)
         << "an escaped quote does not end the string";
+    EXPECT_DOUBLE_EQ ((double) JsonText::parse (R"({"s": '"', "m": 12345678901234567890})")["m"], 12345678901234567890.0)
+        << "a double quote inside a single-quoted string starts no string";
+
+}
+
+TEST (JsonTextTest, ReceivedBytesBecomeTextOnlyWhenTheyAreUtf8)
+{
+    const std::pair<std::string, juce::String> cases[] {
+        { "{\"a\": 1}", "{\"a\": 1}" },
+        { "\"\xc3\xa9\"", juce::String (juce::CharPointer_UTF8 ("\"\xc3\xa9\"")) },
+        { "{\"n\": \xb3\xb3\xb3}", "" },
+        { "\"\xc3", "" },
+        { "", "" },
+    };
+
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ (JsonText::textFromBytes (bytes.data(), bytes.size()), expected) << bytes;
 }
 
 TEST (JsonTextTest, NestingBeyondTheLimitIsRefusedAndWithinItRead)

@@ -1,6 +1,8 @@
 // The libFuzzer entry of one fuzz target, chosen when the program is built.
 #include "../FuzzTarget.h"
 
+#include <juce_events/juce_events.h>
+
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)

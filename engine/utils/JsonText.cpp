@@ -68,7 +68,8 @@ std::u32string asDouble (const std::u32string& number)
     return std::u32string (buffer, written.ptr);
 }
 
-// The text with every overlong number rewritten; false when it nests too deeply. The text is
+// The text with every overlong number rewritten; false when it nests too deeply or holds a
+// minus that starts no number. The text is
 // walked character by character as the framework's parser walks it, so that a string ends
 // where the parser ends it, whatever bytes the text was made of.
 bool prepare (const std::u32string& in, std::u32string& out)
@@ -103,6 +104,16 @@ bool prepare (const std::u32string& in, std::u32string& out)
         }
         else if (c == ']' || c == '}')
             --depth;
+        else if (c == '-')
+        {
+            // The parser takes whatever follows a minus (after blanks) as the first digit:
+            // anything but a digit there is no number, and would be read as a huge one.
+            auto next = i + 1;
+            while (next < in.size() && juce::CharacterFunctions::isWhitespace ((juce::juce_wchar) in[next]))
+                ++next;
+            if (next >= in.size() || ! isDigit (in[next]))
+                return false;
+        }
         else if (isDigit (c))
         {
             size_t integerDigits = 0, exponentDigits = 0;

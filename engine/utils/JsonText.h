@@ -12,8 +12,8 @@ constexpr int maxDepth = 256;
 
 // The value of the text, as the framework's parser reads it, except that a number whose
 // integer part has 19 digits or more, or whose exponent has 5 or more, is read as the nearest
-// double. Void when the text does
-// not parse or nests deeper than maxDepth.
+// double. Void when the text does not parse, nests deeper than maxDepth or holds a minus that
+// starts no number.
 juce::var parse (const juce::String& text);
 
 // Received bytes as text: valid UTF-8 as it is, anything else as the empty text (which parses

@@ -71,5 +71,7 @@ TEST (JsonTextTest, NestingBeyondTheLimitIsRefusedAndWithinItRead)
     EXPECT_TRUE (JsonText::parse (nested (JsonText::maxDepth + 1), result).failed());
     EXPECT_TRUE (JsonText::parse (juce::String::repeatedString ("{\"a\":[", 200000)).isVoid()) << "a stack's worth of nesting";
     EXPECT_TRUE (JsonText::parse (R"(["[[[[", "{{{{"])").isArray()) << "brackets inside strings do not nest";
+    EXPECT_TRUE (JsonText::parse ("[-o222222222222222222]").isVoid()) << "a minus before no digit is no number";
+    EXPECT_EQ (JsonText::parse ("[- 12, \"-x\"]")[0], juce::var (-12));
 }
 } // namespace

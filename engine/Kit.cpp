@@ -3,6 +3,7 @@
 #include "engine/CrashHandler.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
+#include "engine/StateFileNotice.h"
 #include "engine/comm/Comm.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 
@@ -13,7 +14,7 @@ void Kit::HostAliveTimer::timerCallback()
 }
 
 Kit::Kit (KitShellKind kind)
-    : shellKind (kind)
+    : shellKind (kind), stateFileNotice (std::make_unique<StateFileNotice>())
 {
     appState = std::make_unique<AppState> (juce::ValueTree (AppState::APP_STATE), "AppState.xml");
     appState->replaceTreeFromFile();
@@ -46,6 +47,7 @@ Kit::~Kit()
     productMgr.reset();
     productRegistry.reset();
     appState.reset();
+    stateFileNotice.reset();
 }
 
 void Kit::setProductRegistrar (std::function<void()> registrar)

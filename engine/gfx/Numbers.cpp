@@ -1,10 +1,12 @@
 #include "engine/gfx/Numbers.h"
 
+#include "engine/utils/LeadingInt.h"
+
 namespace gfx
 {
 int stringToInt (juce::String text)
 {
-    return text.getIntValue();
+    return LeadingInt::clamped (text);
 }
 
 float stringToDouble (juce::String text)

@@ -4,7 +4,8 @@
 
 namespace gfx
 {
-// The leading integer of the text (leading blanks and a sign allowed); 0 when there is none.
+// The leading integer of the text (leading blanks and a sign allowed), cut to the int range;
+// 0 when there is none.
 int stringToInt (juce::String text);
 
 // The leading decimal number of the text, as a single-precision value; 0 when there is none.

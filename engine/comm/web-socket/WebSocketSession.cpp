@@ -1,5 +1,8 @@
 #include "engine/comm/web-socket/WebSocketSession.h"
 
+#include "engine/utils/JsonText.h"
+#include "engine/utils/VarInt.h"
+
 #include <juce_events/juce_events.h>
 
 #include <boost/asio/connect.hpp>
@@ -258,7 +261,7 @@ void WebSocketSession::onConnectReply (int gen, ErrorCode ec)
     const auto text = beast::buffers_to_string (readBuffer.data());
     readBuffer.consume (readBuffer.size());
 
-    const auto reply = juce::JSON::parse (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    const auto reply = JsonText::parse (JsonText::textFromBytes (text.data(), text.size()));
     sessionToken = reply.isObject() ? reply.getProperty ("sessionToken", juce::var()).toString() : juce::String();
     reportToken (sessionToken);
 
@@ -295,13 +298,13 @@ void WebSocketSession::onRead (int gen, ErrorCode ec)
 
     const auto text = beast::buffers_to_string (readBuffer.data());
     readBuffer.consume (readBuffer.size());
-    matchReply (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    matchReply (JsonText::textFromBytes (text.data(), text.size()));
     readNext();
 }
 
 void WebSocketSession::matchReply (const juce::String& text)
 {
-    const auto message = juce::JSON::parse (text);
+    const auto message = JsonText::parse (text);
     if (! message.isObject())
         return;
 
@@ -310,7 +313,7 @@ void WebSocketSession::matchReply (const juce::String& text)
     if (returned == nullptr)
         return;
 
-    const int msgId = (int) returned->getProperty ("msgId");
+    const int msgId = VarInt::read (returned->getProperty ("msgId"));
     if (msgId == 0)
         return;
 

@@ -6,8 +6,8 @@
 // their input.
 namespace nox::score::io::MetaDataValues
 {
-// The leading integer of a text after blanks, wrapping instead of overflowing on absurdly
-// long digit runs.
+// The leading integer of a text after blanks and a sign, wrapping instead of overflowing on
+// absurdly long digit runs.
 int leadingInt (const juce::String& text);
 
 // An integer as it is (a 64-bit one cut to 32 bits), a number truncated into range, a text by

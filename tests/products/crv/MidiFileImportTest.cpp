@@ -8,6 +8,7 @@
 #include <future>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -377,6 +378,44 @@ TEST (MidiFileReadErrors, EveryFailureHasItsText)
         EXPECT_TRUE (result.failed()) << c.what;
         EXPECT_EQ (result.getErrorMessage(), juce::String (c.expected)) << c.what;
         EXPECT_EQ (payload, juce::var ("untouched")) << c.what;
+    }
+}
+
+// A one-track file at 96 ticks to the quarter around the given track events.
+std::vector<juce::uint8> oneTrackFile (std::initializer_list<juce::uint8> events)
+{
+    std::vector<juce::uint8> bytes { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0, 0 };
+    bytes.insert (bytes.end(), events.begin(), events.end());
+    bytes.insert (bytes.end(), { 0x00, 0xFF, 0x2F, 0x00 });
+    bytes[21] = (juce::uint8) (bytes.size() - 22);
+    return bytes;
+}
+
+TEST (MidiFileRead, NoteEventsWithDataBytesAbove127AreIgnored)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint8> bytes;
+        const char* expected;
+    };
+
+    const Case cases[] = {
+        { "key 255 on channel 16, the last row of the key table",
+          oneTrackFile ({ 0x00, 0x9F, 0xFF, 0x40, 0x60, 0x8F, 0xFF, 0x00 }), "MIDI file contains no note data." },
+        { "key 188 on channel 1 beside key 60 on channel 2",
+          oneTrackFile ({ 0x00, 0x90, 0xBC, 0x40, 0x00, 0x91, 0x3C, 0x64, 0x60, 0x80, 0xBC, 0x00, 0x00, 0x81, 0x3C, 0x00 }),
+          "t=256 | 0: 0+256:60*100 v1 b0@0" },
+        { "velocity 255 beside a valid note",
+          oneTrackFile ({ 0x00, 0x90, 0x3E, 0xFF, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0x80, 0x3E, 0x00 }),
+          "t=256 | 0: 0+256:60*100 v1 b0@0" },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::var payload;
+        const auto result = crv::parseMidiDataToScorePayload (c.bytes.data(), c.bytes.size(), payload, {});
+        EXPECT_EQ (result.wasOk() ? summarize (payload) : result.getErrorMessage(), juce::String (c.expected)) << c.what;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/FixedMusicFaces.h"
 #include "support/Pixels.h"
+#include "support/SvgRendering.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +13,8 @@ namespace
 {
 constexpr int zoom = 3;
 
-// The SVG text drawn by librsvg's converter at three times its size.
-juce::Image renderWithRsvg (const juce::String& svg)
-{
-    juce::TemporaryFile svgFile (".svg"), pngFile (".png");
-    if (! svgFile.getFile().replaceWithText (svg))
-        return {};
-
-    juce::ChildProcess converter;
-    if (! converter.start (juce::StringArray { "rsvg-convert", "-z", juce::String (zoom), "-b", "white", "-o",
-                                               pngFile.getFile().getFullPathName(),
-                                               svgFile.getFile().getFullPathName() }))
-        return {};
-    converter.waitForProcessToFinish (30000);
-    return juce::ImageFileFormat::loadFrom (pngFile.getFile());
-}
-
-// The image turned a quarter turn counter-clockwise (a 270-degree turn), as the score-side
-// script turns the imported graphic.
-juce::Image turnBack (const juce::Image& image)
-{
-    juce::Image turned (juce::Image::ARGB, image.getHeight(), image.getWidth(), true);
-    for (int y = 0; y < turned.getHeight(); ++y)
-        for (int x = 0; x < turned.getWidth(); ++x)
-            turned.setPixelAt (x, y, image.getPixelAt (image.getWidth() - 1 - y, x));
-    return turned;
-}
+juce::Image renderWithRsvg (const juce::String& svg) { return quill::test::renderSvgWithRsvg (svg, zoom); }
+juce::Image turnBack (const juce::Image& image) { return quill::test::turnBy270Degrees (image); }
 
 // An area of the upright diagram, in its own units.
 juce::Rectangle<int> area (float x, float y, float w, float h)

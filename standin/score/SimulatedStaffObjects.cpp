@@ -165,9 +165,8 @@ void SimulatedStaffObjects::addBarMethods (Bar& target, int staffNumber, int bar
     // missing file or one that is not SVG text.
     target.object->addMethod ("AddGraphic", 2, 6, [this, staffNumber, barNumber] (CallContext& context, std::vector<ScriptValue>& args) {
         const juce::String what ("Bar.AddGraphic");
-        juce::String path, error;
         std::int64_t position = 0;
-        if (! context.getText (what, args[0], path) || ! context.getInteger (what, args[1], position))
+        if (! context.getInteger (what, args[1], position))
             return ScriptValue();
 
         bool below = false;
@@ -179,11 +178,8 @@ void SimulatedStaffObjects::addBarMethods (Bar& target, int staffNumber, int bar
                 return ScriptValue();
 
         juce::File file;
-        if (! host.getSandbox().resolve (path, file, error))
-        {
-            context.fail (what + ": " + error);
+        if (! host.getApplication().resolvePath (context, what, args[0], file))
             return ScriptValue();
-        }
         const auto text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
         if (! text.contains ("<svg"))
             return ScriptValue::boolean (false);
@@ -217,15 +213,8 @@ void SimulatedStaffObjects::addApplicationMethods()
         return ScriptValue::boolean (true);
     });
 
-    const auto folderOf = [this] (CallContext& context, const juce::String& what, const ScriptValue& path, juce::File& folder) {
-        juce::String text, error;
-        if (! context.getText (what, path, text))
-            return false;
-        if (host.getSandbox().resolve (text, folder, error))
-            return true;
-        context.fail (what + ": " + error);
-        return false;
-    };
+    const auto folderOf = [&application] (CallContext& context, const juce::String& what, const ScriptValue& path,
+                                          juce::File& folder) { return application.resolvePath (context, what, path, folder); };
 
     application.addMethod ("FolderExists", 1, 1, [folderOf] (CallContext& context, std::vector<ScriptValue>& args) {
         juce::File folder;

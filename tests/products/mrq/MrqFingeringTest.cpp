@@ -1,5 +1,7 @@
 #include "products/mrq/MrqFingering.h"
 
+#include "support/PropertyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace mrq
@@ -8,14 +10,7 @@ namespace
 {
 using Spot = MrqFingering::Spot;
 
-juce::StringArray propertyNames (const juce::var& object)
-{
-    juce::StringArray names;
-    if (auto* dynamic = object.getDynamicObject())
-        for (const auto& property : dynamic->getProperties())
-            names.add (property.name.toString());
-    return names;
-}
+using quill::test::propertyNames;
 
 TEST (MrqFingering, WritesKeysInOrderOverSeveralLinesAndReadsItBack)
 {

@@ -5,20 +5,15 @@
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
 
+#include "support/PropertyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace mrq
 {
 namespace
 {
-juce::StringArray propertyNames (const juce::var& object)
-{
-    juce::StringArray names;
-    if (auto* dynamic = object.getDynamicObject())
-        for (const auto& property : dynamic->getProperties())
-            names.add (property.name.toString());
-    return names;
-}
+using quill::test::propertyNames;
 
 struct MrqProductTest : ::testing::Test
 {

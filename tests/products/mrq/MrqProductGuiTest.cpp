@@ -3,6 +3,7 @@
 #include "products/mrq/MrqProduct.h"
 #include "products/mrq/MrqSvgBuilder.h"
 #include "support/FakeActionSender.h"
+#include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 
 #include "support/PropertyNames.h"
@@ -103,7 +104,14 @@ TEST_F (MrqProductTest, CloseWritesBothFilesAndDeletesTheWindowAfterwards)
     ASSERT_NE (tool.getGadget(), nullptr);
     juce::Component::SafePointer<MrqGadget> window (tool.getGadget());
 
-    window->onClose(); // as the close button does
+    GadgetCloseButton* button = nullptr;
+    for (auto* child : window->getChildren())
+        if (auto* b = dynamic_cast<GadgetCloseButton*> (child))
+            button = b;
+    ASSERT_NE (button, nullptr);
+    button->mouseDown (quill::test::makeMouseEvent (*button, { 5, 5 }));
+    button->mouseUp (quill::test::makeMouseEvent (*button, { 5, 5 }));
+
     EXPECT_EQ (tool.getGadget(), nullptr);
     EXPECT_TRUE (stateFile.existsAsFile());
     ASSERT_TRUE (libraryFile.existsAsFile());

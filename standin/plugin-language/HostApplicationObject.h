@@ -22,9 +22,11 @@ public:
     bool acceptsUserProperties() const override { return false; }
     void releaseContents() override;
 
+    // The file of a script's path inside the sandbox; otherwise the run fails and false.
+    bool resolvePath (CallContext& context, const juce::String& what, const ScriptValue& path, juce::File& file);
+
 private:
     void addFileMethods();
-    bool resolvePath (CallContext& context, const juce::String& what, const ScriptValue& path, juce::File& file);
 
     ScriptHost& host;
     ScriptValue activeScore;

@@ -1,6 +1,7 @@
 #include "products/mrq/MrqProduct.h"
 
 #include "engine/PlgFileContents.h"
+#include "engine/gfx/DeleteLater.h"
 #include "products/mrq/MrqSvgBuilder.h"
 
 #include <EmbeddedScripts.h>
@@ -43,13 +44,8 @@ void MrqProduct::closeGadget()
     if (gadget == nullptr)
         return;
 
-    // The close button is still on the stack: hide the window now, delete it afterwards.
-    gadget->setVisible (false);
-    closingGadget = std::move (gadget);
-    juce::MessageManager::callAsync ([product = juce::WeakReference<MrqProduct> (this)] {
-        if (product != nullptr)
-            product->closingGadget.reset();
-    });
+    // The close button is still on the stack: the window goes once its click has returned.
+    gfx::deleteLater (std::move (gadget));
 }
 
 void MrqProduct::insertDiagram()

@@ -48,8 +48,6 @@ private:
     juce::ValueTree library { MrqLibraryState::type };
     MrqActionInsertDiagram insertDiagramAction;
     std::unique_ptr<MrqGadget> gadget;
-    std::unique_ptr<MrqGadget> closingGadget; // hidden, deleted once its close call has returned
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (MrqProduct)
 };
 } // namespace mrq

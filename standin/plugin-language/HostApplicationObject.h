@@ -7,7 +7,7 @@ namespace standin
 class ScriptHost;
 
 // The host application as scripts see it, under the global name `Sibelius`: version,
-// platform, user folders, text files in the sandbox, message boxes (recorded), application
+// platform, user folders, text files and folders in the sandbox, message boxes (recorded), application
 // launches (recorded, and handed to the launch hook) and the active score. The score model
 // adds its own properties and methods to this object.
 class HostApplicationObject : public NativeObject

@@ -3,19 +3,26 @@
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
-#include "standin/score/SimulatedStaffObjects.h"
+#include "standin/score/SimulatedSelection.h"
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 namespace
 {
 const char* const svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240.00\" height=\"100.00\"></svg>";
 
+using standin::ScoreModel;
+using Object = std::shared_ptr<ScoreModel::BarObject>;
+
 // The cello chord tool's script and the engine installed as setup mode does, a stand-in host
-// that has loaded them, and a score of three bars on two staves with a note-rest at
-// position 256 of bar 3 of staff 1.
+// that has loaded them, and a score of three bars on two staves: a note-rest at position 256
+// of bar 3 of staff 1, and one at the start of every bar of staff 2.
 struct MarnetScriptTest : ::testing::Test
 {
     MarnetScriptTest()
@@ -27,18 +34,62 @@ struct MarnetScriptTest : ::testing::Test
         engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
         KitPaths::getTempDirectory().createDirectory();
 
-        host = std::make_unique<standin::StandinHost> (
-            standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false, { 1024, 1024, 1024 } });
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
         for (const auto& p : host->loadPlugins())
             ADD_FAILURE() << p.toString();
 
-        staves = std::make_unique<standin::SimulatedStaffObjects> (host->getScriptHost(), host->getScore(), 2);
-        note = staves->addNoteRest (1, 3, 256);
+        juce::String error;
+        score = host->openScoreText (R"({"bars": [{"meter": "4/4"}, {}, {}], "staves": [
+            {"bars": [{"bar": 3, "noteRests": [{"pos": 256, "duration": 256, "notes": [{"pitch": 48}]}]}]},
+            {"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": []}]},
+                      {"bar": 2, "noteRests": [{"pos": 0, "duration": 256, "notes": []}]},
+                      {"bar": 3, "noteRests": [{"pos": 0, "duration": 256, "notes": []}]}]}]})", error);
+        if (score == nullptr)
+            throw std::runtime_error (error.toStdString());
+        note = objectsOf (1, 3).front();
     }
 
     ~MarnetScriptTest() override { folder().deleteRecursively(); }
 
     static juce::File folder() { return KitPaths::getTempDirectory().getChildFile ("Marnet"); }
+
+    ScoreModel& model() { return score->getModel(); }
+    std::vector<Object>& objectsOf (int staff, int bar) { return model().findBar (staff, bar)->objects; }
+    const juce::StringArray& commands() { return host->getDesk().commands; }
+
+    // Graphics of a bar, in bar order.
+    std::vector<Object> graphics (int staff, int bar)
+    {
+        std::vector<Object> result;
+        for (auto& o : objectsOf (staff, bar))
+            if (o->kind == ScoreModel::Kind::graphic)
+                result.push_back (o);
+        return result;
+    }
+
+    // A graphic an earlier import left, turned upright as the tool turns its diagrams.
+    Object addGraphic (int staff, int bar, int position, const juce::String& text)
+    {
+        ScoreModel::BarObject graphic;
+        graphic.kind = ScoreModel::Kind::graphic;
+        graphic.position = position;
+        graphic.text = text;
+        graphic.rotation = 270;
+        return model().addObject (staff, bar, graphic);
+    }
+
+    void select (const Object& object)
+    {
+        standin::SimulatedSelection::clear (model());
+        object->selected = true;
+    }
+
+    // A whole bar of one staff, which the host reports as starting at -1.
+    void selectWholeBar (int bar, int staff)
+    {
+        standin::SimulatedSelection::clear (model());
+        model().selection = { true, bar, bar, staff, staff, -1, 1024, { staff } };
+    }
 
     standin::CallOutcome insert (const juce::String& size = "Default", const juce::String& content = svg)
     {
@@ -51,60 +102,51 @@ struct MarnetScriptTest : ::testing::Test
         return outcome;
     }
 
-    std::vector<int> rotations (int bar = 3)
-    {
-        std::vector<int> result;
-        for (auto& g : staves->getGraphics (1, bar))
-            result.push_back (g->rotation);
-        return result;
-    }
-
     std::unique_ptr<standin::StandinHost> host;
-    std::unique_ptr<standin::SimulatedStaffObjects> staves;
-    standin::SimulatedStaffObjects::Object note;
+    std::shared_ptr<standin::SimulatedScore> score;
+    Object note;
 };
 
 TEST_F (MarnetScriptTest, InsertingTwiceLeavesOneDiagramTurnedOnce)
 {
-    staves->select (note);
+    select (note);
     insert ("Default", "<svg id='first'/>");
     insert();
 
-    const auto graphics = staves->getGraphics (1, 3);
-    ASSERT_EQ (graphics.size(), 1u);
-    EXPECT_EQ (graphics[0]->position, 256);
-    EXPECT_EQ (graphics[0]->rotation, 270);
-    EXPECT_EQ (graphics[0]->fileText, svg);
-    EXPECT_FALSE (graphics[0]->below);
+    const auto placed = graphics (1, 3);
+    ASSERT_EQ (placed.size(), 1u);
+    EXPECT_EQ (placed[0]->position, 256);
+    EXPECT_EQ (placed[0]->rotation, 270);
+    EXPECT_EQ (placed[0]->text, svg);
+    EXPECT_FALSE (placed[0]->below);
     EXPECT_EQ (folder().getChildFile ("temp_diagram.svg").loadFileAsString(), svg);
 
-    EXPECT_EQ (staves->commands, juce::StringArray ({ "graphic_rotate_270", "optimize_staff_spacing",
-                                                      "graphic_rotate_270", "optimize_staff_spacing" }));
-    EXPECT_EQ (host->getScore().redrawWrites, juce::Array<bool> ({ false, true, false, true }));
+    EXPECT_EQ (commands(), juce::StringArray ({ "graphic_rotate_270", "optimize_staff_spacing",
+                                                "graphic_rotate_270", "optimize_staff_spacing" }));
+    EXPECT_EQ (score->redrawWrites, juce::Array<bool> ({ false, true, false, true }));
     EXPECT_TRUE (host->getRecords().messageBoxes.isEmpty());
 }
 
 TEST_F (MarnetScriptTest, AWholeBarSelectionPlacesAtTheStartAndStillReplaces)
 {
-    staves->selectPassage (2, 1, -1);
+    selectWholeBar (2, 1);
     insert();
-    staves->selectPassage (2, 1, -1);
+    selectWholeBar (2, 1);
     insert();
 
-    const auto graphics = staves->getGraphics (1, 2);
-    ASSERT_EQ (graphics.size(), 1u);
-    EXPECT_EQ (graphics[0]->position, 0);
-    EXPECT_EQ (graphics[0]->rotation, 270);
-    EXPECT_TRUE (staves->getGraphics (1, 3).empty());
+    const auto placed = graphics (1, 2);
+    ASSERT_EQ (placed.size(), 1u);
+    EXPECT_EQ (placed[0]->position, 0);
+    EXPECT_EQ (placed[0]->rotation, 270);
+    EXPECT_TRUE (graphics (1, 3).empty());
 }
 
 TEST_F (MarnetScriptTest, OnlyTheFirstEarlierGraphicGoesAndOnlyTheNewOneTurns)
 {
-    auto first = staves->addGraphic (1, 3, 256, "first");
-    auto second = staves->addGraphic (1, 3, 256, "second");
-    auto elsewhere = staves->addGraphic (1, 3, 512, "elsewhere");
-    first->rotation = second->rotation = elsewhere->rotation = 270;
-    staves->select (note);
+    auto first = addGraphic (1, 3, 256, "first");
+    auto second = addGraphic (1, 3, 256, "second");
+    auto elsewhere = addGraphic (1, 3, 512, "elsewhere");
+    select (note);
 
     insert();
 
@@ -112,22 +154,23 @@ TEST_F (MarnetScriptTest, OnlyTheFirstEarlierGraphicGoesAndOnlyTheNewOneTurns)
     EXPECT_FALSE (second->deleted);
     EXPECT_EQ (second->rotation, 270);
     EXPECT_EQ (elsewhere->rotation, 270);
-    const auto graphics = staves->getGraphics (1, 3);
-    ASSERT_EQ (graphics.size(), 3u);
-    EXPECT_EQ (graphics[1]->fileText, svg);
-    EXPECT_EQ (graphics[1]->rotation, 270);
-    EXPECT_FALSE (graphics[1]->selected);
+    const auto placed = graphics (1, 3);
+    ASSERT_EQ (placed.size(), 3u);
+    EXPECT_EQ (placed[0], second);
+    EXPECT_EQ (placed[1]->text, svg);
+    EXPECT_EQ (placed[1]->rotation, 270);
+    EXPECT_FALSE (placed[1]->selected);
     EXPECT_TRUE (note->selected);
 }
 
 TEST_F (MarnetScriptTest, NoUsableSelectionChangesNothing)
 {
-    staves->clearSelection();
-    staves->addGraphic (1, 3, 256, "earlier");
+    standin::SimulatedSelection::clear (model());
+    addGraphic (1, 3, 256, "earlier");
     insert();
-    EXPECT_EQ (staves->getGraphics (1, 3).size(), 1u);
-    EXPECT_TRUE (host->getScore().redrawWrites.isEmpty());
-    EXPECT_TRUE (staves->commands.isEmpty());
+    EXPECT_EQ (graphics (1, 3).size(), 1u);
+    EXPECT_TRUE (score->redrawWrites.isEmpty());
+    EXPECT_TRUE (commands().isEmpty());
     EXPECT_FALSE (folder().exists());
 }
 
@@ -142,13 +185,13 @@ TEST_F (MarnetScriptTest, PlacementPerSize)
     int bar = 1;
     for (const auto& c : cases)
     {
-        staves->select (staves->addNoteRest (2, bar, 0));
+        select (objectsOf (2, bar).front());
         insert (c.size);
-        const auto graphics = staves->getGraphics (2, bar);
-        ASSERT_EQ (graphics.size(), 1u) << c.size;
-        EXPECT_DOUBLE_EQ (graphics[0]->scale, c.scale) << c.size;
-        EXPECT_NEAR (graphics[0]->dx, c.dx, 1e-9) << c.size;
-        EXPECT_DOUBLE_EQ (graphics[0]->dy, 16.0) << c.size;
+        const auto placed = graphics (2, bar);
+        ASSERT_EQ (placed.size(), 1u) << c.size;
+        EXPECT_DOUBLE_EQ (placed[0]->scale, c.scale) << c.size;
+        EXPECT_NEAR (placed[0]->dx, c.dx, 1e-9) << c.size;
+        EXPECT_DOUBLE_EQ (placed[0]->dy, 16.0) << c.size;
         ++bar;
     }
 }
@@ -173,14 +216,14 @@ TEST_F (MarnetScriptTest, FailuresLeaveTheEarlierDiagramAndRedrawOn)
         folder().deleteRecursively();
         folder().deleteFile();
         host->getRecords().clear();
-        host->getScore().redrawWrites.clear();
-        staves->commands.clear();
-        for (auto& g : staves->getGraphics (1, 3))
-            g->deleted = true;
+        score->redrawWrites.clear();
+        host->getDesk().commands.clear();
+        auto& objects = objectsOf (1, 3);
+        objects.erase (std::remove_if (objects.begin(), objects.end(), [] (auto& o) { return o->kind == ScoreModel::Kind::graphic; }),
+                       objects.end());
 
-        auto earlier = staves->addGraphic (1, 3, 256, "earlier");
-        earlier->rotation = 270;
-        staves->select (note);
+        auto earlier = addGraphic (1, 3, 256, "earlier");
+        select (note);
         c.breakIt();
 
         insert();
@@ -189,11 +232,11 @@ TEST_F (MarnetScriptTest, FailuresLeaveTheEarlierDiagramAndRedrawOn)
         const auto message = host->getRecords().messageBoxes[0];
         EXPECT_TRUE (message.startsWith (c.message)) << message;
         EXPECT_TRUE (message.contains ("/Marnet")) << message;
-        EXPECT_EQ (staves->getGraphics (1, 3).size(), 1u);
+        EXPECT_EQ (graphics (1, 3).size(), 1u);
         EXPECT_FALSE (earlier->deleted);
         EXPECT_EQ (earlier->rotation, 270);
-        EXPECT_EQ (host->getScore().redrawWrites, juce::Array<bool> ({ false, true }));
-        EXPECT_TRUE (staves->commands.isEmpty());
+        EXPECT_EQ (score->redrawWrites, juce::Array<bool> ({ false, true }));
+        EXPECT_TRUE (commands().isEmpty());
     }
     folder().deleteFile();
 }

@@ -8,7 +8,6 @@
 #include "products/mrq/MrqProduct.h"
 #include "products/mrq/MrqSvgBuilder.h"
 #include "standin/host/StandinHost.h"
-#include "standin/score/SimulatedStaffObjects.h"
 #include "standin/server/HostServer.h"
 #include "support/FixedMusicFaces.h"
 #include "support/Pixels.h"
@@ -17,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace
 {
 // The cello chord tool on the whole road in one process: the kernel and its host link here,
 // the stand-in host's server on its own thread running the real engine and tool scripts on
-// a score of four bars with a note at position 512 of bar 3.
+// a score of four bars with a selected note at position 512 of bar 3.
 struct MrqRoadTest : ::testing::Test
 {
     MrqRoadTest()
@@ -29,12 +30,15 @@ struct MrqRoadTest : ::testing::Test
         kit.getProductMgr().installPlgFilesForProducts ({ "MRQ" });
         engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
 
-        host = std::make_unique<standin::StandinHost> (
-            standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false, { 1024, 1024, 1024, 1024 } });
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
         for (const auto& problem : host->loadPlugins())
             ADD_FAILURE() << problem.toString();
-        staves = std::make_unique<standin::SimulatedStaffObjects> (host->getScriptHost(), host->getScore(), 1);
-        note = staves->addNoteRest (1, 3, 512);
+        juce::String error;
+        score = host->openScoreText (R"({"bars": [{"meter": "4/4"}, {}, {}, {}], "staves": [{"bars": [
+            {"bar": 3, "noteRests": [{"pos": 512, "duration": 256, "notes": [{"pitch": 45}]}]}]}],
+            "selection": {"noteRests": [{"staff": 1, "bar": 3, "pos": 512}]}})", error);
+        if (score == nullptr)
+            throw std::runtime_error (error.toStdString());
 
         host->serveInvocations (server);
         EXPECT_TRUE (server.start (0));
@@ -63,8 +67,7 @@ struct MrqRoadTest : ::testing::Test
     Kit kit { KitShellKind::plugin };
     standin::HostServer server;
     std::unique_ptr<standin::StandinHost> host;
-    std::unique_ptr<standin::SimulatedStaffObjects> staves;
-    standin::SimulatedStaffObjects::Object note;
+    std::shared_ptr<standin::SimulatedScore> score;
     juce::StringArray alerts;
 };
 } // namespace
@@ -87,7 +90,6 @@ TEST_F (MrqRoadTest, TheDiagramLandsUprightAtTheSelectedNote)
     am7.setStringMode (1, mrq::MrqFingering::Open);
     am7.setBassNote ({ "A", 0 });
     mrq::MrqState (tool->getState()).setFingering (am7);
-    staves->select (note);
 
     tool->insertDiagram();
     const auto arrived = quill::test::pumpMessagesUntil ([&] { return invoked ("insertDiagram"); }, 10000);
@@ -97,19 +99,21 @@ TEST_F (MrqRoadTest, TheDiagramLandsUprightAtTheSelectedNote)
     // The interpreter runs one call at a time: this one waits until the insertion has run.
     ASSERT_TRUE (host->call ("NOX_Marnet", "diagram_sizeToRatio", { "Small" }).succeeded());
 
-    const auto graphics = staves->getGraphics (1, 3);
-    ASSERT_EQ (graphics.size(), 1u);
-    EXPECT_EQ (graphics[0]->position, 512);
-    EXPECT_EQ (graphics[0]->fileText, mrq::MrqSvgBuilder().buildDiagram (am7, mrq::MrqDiagramSize::Default));
-    EXPECT_DOUBLE_EQ (graphics[0]->scale, 1.63);
-    EXPECT_EQ (graphics[0]->rotation, 270);
+    const auto& objects = score->getModel().findBar (1, 3)->objects;
+    ASSERT_EQ (objects.size(), 2u);
+    const auto& graphic = *objects[1];
+    EXPECT_EQ (graphic.kind, standin::ScoreModel::Kind::graphic);
+    EXPECT_EQ (graphic.position, 512);
+    EXPECT_EQ (graphic.text, mrq::MrqSvgBuilder().buildDiagram (am7, mrq::MrqDiagramSize::Default));
+    EXPECT_DOUBLE_EQ (graphic.scale, 1.63);
+    EXPECT_EQ (graphic.rotation, 270);
     EXPECT_TRUE (host->getInvocationErrors().isEmpty());
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
 
     // The copy the host imported, drawn and turned as the score shows it: nut at the top,
     // the chord name above it, the bass note left of the nut.
     constexpr int zoom = 3;
-    const auto upright = quill::test::turnBy270Degrees (quill::test::renderSvgWithRsvg (graphics[0]->fileText, zoom));
+    const auto upright = quill::test::turnBy270Degrees (quill::test::renderSvgWithRsvg (graphic.text, zoom));
     ASSERT_TRUE (upright.isValid());
     quill::test::saveArtifact (upright, "mrq-road-diagram-upright");
     const auto isNut = [] (juce::Colour c) { return std::abs (c.getRed() - 0x9c) < 12 && std::abs (c.getGreen() - 0x9c) < 12; };

@@ -48,6 +48,15 @@ bool StandinHost::openScoreFile (const juce::File& file, juce::String& error)
     return true;
 }
 
+std::shared_ptr<SimulatedScore> StandinHost::openScoreText (const juce::String& description, juce::String& error)
+{
+    ScoreModel model;
+    if (! ScoreDescriptionLoader::loadText (description, "description", model, error))
+        return {};
+    const std::scoped_lock guard (lock);
+    return desk->open (std::move (model));
+}
+
 StandinHost::~StandinHost()
 {
     // Launched applications end by themselves when the host goes away; wait briefly so that

@@ -52,6 +52,8 @@ public:
     // Opens a score described by a score description file; it becomes the active score.
     // False with the loader's message when the description is refused.
     bool openScoreFile (const juce::File& file, juce::String& error);
+    // The same for a description's text; null with the loader's message when it is refused.
+    std::shared_ptr<SimulatedScore> openScoreText (const juce::String& description, juce::String& error);
     HostRecords& getRecords() { return host->getRecords(); }
     juce::File getUserFolder() const { return userFolder; }
 

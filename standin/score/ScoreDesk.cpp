@@ -155,6 +155,34 @@ bool ScoreDesk::moveInHistory (CallContext& context, bool undo)
     return true;
 }
 
+ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& command)
+{
+    const auto turn = command == "graphic_rotate_270" ? 270 : command == "graphic_rotate_90" ? 90 : 0;
+    if (command != "undo" && command != "redo" && turn == 0 && command != "optimize_staff_spacing")
+    {
+        context.fail ("Sibelius.Execute: the stand-in has no command " + command);
+        return {};
+    }
+    commands.add (command);
+    if (command == "undo" || command == "redo")
+        return ScriptValue::boolean (moveInHistory (context, command == "undo"));
+    if (turn != 0 && active != nullptr)
+    {
+        // Only graphics selected as objects turn; a passage's graphics stay as they are.
+        auto& model = active->getModel();
+        for (auto& staff : model.staves)
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    if (object->kind == ScoreModel::Kind::graphic && object->selected)
+                    {
+                        model.aboutToChange();
+                        object->rotation = (object->rotation + turn) % 360;
+                    }
+    }
+    // Spacing is the host's layout, which the stand-in does not draw.
+    return ScriptValue::boolean (true);
+}
+
 void ScoreDesk::installApplicationMembers()
 {
     auto& app = host.getApplication();
@@ -191,10 +219,7 @@ void ScoreDesk::installApplicationMembers()
         juce::String command;
         if (! context.getText ("Sibelius.Execute", args[0], command))
             return ScriptValue();
-        if (command == "undo" || command == "redo")
-            return ScriptValue::boolean (moveInHistory (context, command == "undo"));
-        context.fail ("Sibelius.Execute: the stand-in has no command " + command);
-        return ScriptValue();
+        return execute (context, command);
     });
 }
 } // namespace standin

@@ -14,7 +14,9 @@ class ScriptHost;
 // The host's open scores and what belongs to the host rather than a score: which score is
 // active, playback on a clock that tests can set, and undo and redo (one step per remote
 // call that changed a score). It gives the host application object `Sibelius` its
-// `ScoreCount`, `NthScore`, `Playing`, `Play`, `Stop`, `GoToStart` and `Execute`.
+// `ScoreCount`, `NthScore`, `Playing`, `Play`, `Stop`, `GoToStart` and `Execute` (undo, redo,
+// turning the selected graphics of the active score, staff spacing; other commands stop the
+// script).
 class ScoreDesk
 {
 public:
@@ -44,10 +46,14 @@ public:
     void beginRemoteCall();
     void endRemoteCall();
 
+    // Every command id given to `Sibelius.Execute`, in order.
+    juce::StringArray commands;
+
 private:
     void installApplicationMembers();
     void setActive (SimulatedScore* score);
     bool moveInHistory (CallContext& context, bool undo);
+    ScriptValue execute (CallContext& context, const juce::String& command);
 
     ScriptHost& host;
     std::vector<std::shared_ptr<SimulatedScore>> scores;

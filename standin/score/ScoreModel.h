@@ -33,7 +33,7 @@ public:
         bool deleted = false;
     };
 
-    enum class Kind { noteRest, text, line, chordSymbol };
+    enum class Kind { noteRest, text, line, chordSymbol, graphic };
 
     struct BarObject
     {
@@ -43,15 +43,19 @@ public:
         int duration = 0;                        // note-rests and lines
         std::vector<std::shared_ptr<Note>> notes; // note-rests; empty for a rest
         std::shared_ptr<Tuplet> tuplet;          // innermost tuplet around a note-rest
-        juce::String text;                       // texts with formatting codes; chord symbols
+        juce::String text;                       // texts with formatting codes; chord symbols;
+                                                 // graphics: the file's text as read at the import
         juce::String styleId;                    // texts and lines
         juce::String styleName;                  // lines: the style's name as the user sees it
-        int dy = 0;
+        double dx = 0.0, dy = 0.0;               // dx: graphics only
         bool hidden = false;
         juce::String magneticLayout;
         std::array<bool, 8> passes { true, true, true, true, true, true, true, true };
         double tempoBpm = 0.0;                   // tempo texts: the tempo from here (0: none)
         double toBpm = 0.0;                      // tempo lines: the tempo reached at the end (0: none)
+        bool below = false;                      // graphics: drawn below the staff
+        double scale = 1.0;                      // graphics: the size ratio given at the import
+        int rotation = 0;                        // graphics: degrees clockwise the rotate commands turned it
         bool selected = false;
         bool deleted = false;
         int staffNumber = 0, barNumber = 0;      // where the object lives

@@ -1,5 +1,7 @@
 #include "standin/score/SimulatedBar.h"
 
+#include "standin/plugin-language/HostApplicationObject.h"
+#include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedStaff.h"
@@ -46,7 +48,7 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "NthBarObject";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -66,6 +68,9 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, bar->objects[(size_t) n]));
     }
 
+    if (name == "AddGraphic")
+        return addGraphic (context, args);
+
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
         return {};
@@ -76,12 +81,52 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return {};
     if (args.size() > 3 && ! ScoreObjectAccess::integerArg (context, what, args[3], text.voice))
         return {};
-    if (text.position < 0 || text.position > model->bars[(size_t) barNumber - 1].length)
-    {
-        context.fail (what + ": position " + juce::String (text.position) + " is outside the bar");
+    if (! checkPosition (context, what, text.position))
         return {};
-    }
     return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, text)));
+}
+
+bool SimulatedBar::checkPosition (CallContext& context, const juce::String& what, int position) const
+{
+    if (position >= 0 && position <= model->bars[(size_t) barNumber - 1].length)
+        return true;
+    context.fail (what + ": position " + juce::String (position) + " is outside the bar");
+    return false;
+}
+
+// AddGraphic (file, position [, below [, dx [, dy [, size ratio]]]]): the file is read now and
+// the answer is True or False, never the graphic; False for a missing file or one that is not
+// SVG text.
+ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddGraphic");
+    if (! context.checkArgumentCount (what, args, 2, 6) || findBar (context, what) == nullptr)
+        return {};
+    ScoreModel::BarObject graphic;
+    graphic.kind = ScoreModel::Kind::graphic;
+    if (! ScoreObjectAccess::integerArg (context, what, args[1], graphic.position))
+        return {};
+    if (args.size() > 2 && ! ScoreObjectAccess::boolArg (context, what, args[2], graphic.below))
+        return {};
+    double* numbers[] { &graphic.dx, &graphic.dy, &graphic.scale };
+    for (size_t i = 3; i < args.size(); ++i)
+    {
+        ScriptValue number;
+        if (! context.getNumber (what, args[i], number))
+            return {};
+        *numbers[i - 3] = number.getNumber();
+    }
+    if (! checkPosition (context, what, graphic.position))
+        return {};
+
+    juce::File file;
+    if (! context.getHost().getApplication().resolvePath (context, what, args[0], file))
+        return {};
+    graphic.text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
+    if (! graphic.text.contains ("<svg"))
+        return ScriptValue::boolean (false);
+    model->addObject (staffNumber, barNumber, std::move (graphic));
+    return ScriptValue::boolean (true);
 }
 
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)

@@ -22,6 +22,7 @@ juce::String SimulatedBarObject::typeOf (const ScoreModel::BarObject& object)
         case ScoreModel::Kind::noteRest:    return "NoteRest";
         case ScoreModel::Kind::text:        return object.staffNumber == 0 ? "SystemTextItem" : "Text";
         case ScoreModel::Kind::chordSymbol: return "GuitarFrame";
+        case ScoreModel::Kind::graphic:     return "Graphic";
         case ScoreModel::Kind::line:        break;
     }
     const auto& style = object.styleId;
@@ -72,7 +73,9 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
     else if (name == "VoiceNumber")
         result = ScriptValue::integer (o.voice);
     else if (name == "Dy")
-        result = ScriptValue::integer (o.dy);
+        result = number (o.dy);
+    else if (o.kind == ScoreModel::Kind::graphic && name == "Dx")
+        result = number (o.dx);
     else if (name == "Hidden")
         result = ScriptValue::boolean (o.hidden);
     else if (name == "Selected")

@@ -6,7 +6,7 @@
 namespace standin
 {
 // An object of a bar as scripts see it: a note-rest (its notes by index and in `for each`,
-// its tuplets), a staff or system text, a line or a chord symbol. Deleted objects and
+// its tuplets), a staff or system text, a line, a chord symbol or a graphic. Deleted objects and
 // objects of a closed score are no longer valid.
 class SimulatedBarObject : public ScriptObject
 {

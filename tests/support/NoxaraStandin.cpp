@@ -4,7 +4,6 @@
 #include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
-#include "standin/score/ScoreDescriptionLoader.h"
 #include "support/FakeActionSender.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +30,10 @@ NoxaraStandin::NoxaraStandin()
 
 standin::SimulatedScore& NoxaraStandin::open (const juce::String& description)
 {
-    standin::ScoreModel model;
     juce::String error;
-    EXPECT_TRUE (standin::ScoreDescriptionLoader::loadText (description, "description", model, error)) << error;
-    return *host->getDesk().open (std::move (model));
+    auto score = host->openScoreText (description, error);
+    EXPECT_NE (score, nullptr) << error;
+    return score != nullptr ? *score : host->getScore();
 }
 
 standin::SimulatedScore& NoxaraStandin::openSample (const juce::String& fileName)

@@ -1,5 +1,7 @@
 #include "products/tzq/Fingering.h"
 
+#include "support/PropertyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace tzq
@@ -19,14 +21,7 @@ Fingering makeFBarre()
     return f;
 }
 
-juce::StringArray propertyNames (const juce::var& object)
-{
-    juce::StringArray names;
-    if (auto* dynamic = object.getDynamicObject())
-        for (const auto& property : dynamic->getProperties())
-            names.add (property.name.toString());
-    return names;
-}
+using quill::test::propertyNames;
 
 TEST (Fingering, ReadsAnythingButAnObjectAsEmpty)
 {

@@ -94,3 +94,76 @@ TEST_F (SimulatedScoreTest, EachRemoteCallThatChangesTheScoreIsOneUndoStep)
     EXPECT_EQ (score->redoSteps.size(), 2u);
 }
 } // namespace
+
+TEST_F (SimulatedScoreTest, AddGraphicTakesOnlySvgFilesAndGivesNoObject)
+{
+    const auto folder = host->getUserFolder();
+    folder.createDirectory();
+    folder.getChildFile ("d.svg").replaceWithText ("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    folder.getChildFile ("d.txt").replaceWithText ("not a drawing");
+    const auto path = [&] (const char* name) { return "'" + folder.getChildFile (name).getFullPathName() + "'"; };
+
+    const struct
+    {
+        juce::String call;
+        juce::var answer; // void: the script stops
+    } cases[] {
+        { "bar.AddGraphic(" + path ("d.svg") + ", 256, False, -2.5, 16, 1.3)", true },
+        { "bar.AddGraphic(" + path ("missing.svg") + ", 0)", false },
+        { "bar.AddGraphic(" + path ("d.txt") + ", 0)", false },
+        { "bar.AddGraphic(" + path ("d.svg") + ", 1025)", {} },
+        { "bar.AddGraphic('d.svg', 0)", {} },
+    };
+    for (const auto& c : cases)
+    {
+        const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nreturn " + c.call + ";");
+        if (c.answer.isVoid())
+            EXPECT_EQ (outcome.status, CallOutcome::Status::failed) << c.call;
+        else
+            EXPECT_EQ (outcome.result, c.answer) << c.call << " " << (int) outcome.status << outcome.error.toString();
+    }
+
+    // Only the first call placed a graphic, after every object at its position ("two" too).
+    const auto kept = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\ng = bar.NthBarObject(3);\n"
+                           "return g.Type & ' ' & g.Position & ' ' & g.Dx & ' ' & g.Dy & ' ' & bar.NthBarObject(2).Type & ' ' & bar.BarObjectCount;");
+    EXPECT_EQ (kept.result, juce::var ("Graphic 256 -2.5 16 Text 4")) << kept.error.toString();
+    EXPECT_EQ (score->getModel().findBar (1, 1)->objects[3]->scale, 1.3);
+}
+
+TEST_F (SimulatedScoreTest, RotateCommandsTurnOnlyGraphicsSelectedAsObjects)
+{
+    auto& model = score->getModel();
+    standin::ScoreModel::BarObject graphic;
+    graphic.kind = standin::ScoreModel::Kind::graphic;
+    auto selected = model.addObject (1, 1, graphic);
+    auto inPassage = model.addObject (1, 2, graphic);
+    model.selection = { true, 2, 2, 1, 1, 0, 1024, { 1 } };
+    selected->selected = true;
+
+    ASSERT_TRUE (run ("Sibelius.Execute('graphic_rotate_270');\nSibelius.Execute('graphic_rotate_270');").succeeded());
+    EXPECT_EQ (selected->rotation, 180);
+    ASSERT_TRUE (run ("Sibelius.Execute('graphic_rotate_90');\nSibelius.Execute('optimize_staff_spacing');").succeeded());
+    EXPECT_EQ (selected->rotation, 270);
+    EXPECT_EQ (inPassage->rotation, 0);
+    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "graphic_rotate_270", "graphic_rotate_270", "graphic_rotate_90",
+                                                              "optimize_staff_spacing" }));
+
+    // A command the stand-in does not know would pass unseen: it stops the script instead.
+    EXPECT_EQ (run ("Sibelius.Execute('graphic_rotate_180');").status, CallOutcome::Status::failed);
+}
+
+TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
+{
+    const auto inside = host->getUserFolder().getChildFile ("Made/Deeper").getFullPathName();
+    EXPECT_EQ (run ("return Sibelius.FolderExists('" + inside + "');").result, juce::var (false));
+    const auto made = run ("f = Sibelius.CreateFolder('" + inside + "');\nreturn f.Name;");
+    EXPECT_EQ (made.result, juce::var (inside)) << made.error.toString();
+    EXPECT_EQ (run ("return Sibelius.FolderExists('" + inside + "');").result, juce::var (true));
+
+    host->getUserFolder().getChildFile ("file").replaceWithText ("x"); // in the way of a folder
+    const auto blocked = run ("return IsObject(Sibelius.CreateFolder('" + host->getUserFolder().getChildFile ("file").getFullPathName() + "'));");
+    EXPECT_EQ (blocked.result, juce::var (false)) << blocked.error.toString();
+
+    EXPECT_EQ (run ("Sibelius.CreateFolder('/tmp/../outside');").status, CallOutcome::Status::failed);
+    EXPECT_EQ (run ("Sibelius.FolderExists('relative');").status, CallOutcome::Status::failed);
+}

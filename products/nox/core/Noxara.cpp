@@ -21,7 +21,8 @@ Noxara::Noxara()
       }()),
       preferences ([this]
       {
-          preferences::NoxPreferences read (juce::ValueTree (preferences::NoxPreferences::NOX_PREFERENCES));
+          // Spelled out in full: inside the class, "preferences" also names the member.
+          nox::preferences::NoxPreferences read { juce::ValueTree (nox::preferences::NoxPreferences::NOX_PREFERENCES) };
           read.loadFromFile (*this);
           return read;
       }()),

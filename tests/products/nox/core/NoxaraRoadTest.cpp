@@ -7,7 +7,6 @@
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
-#include "engine/platform/MemoryCredentialStore.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/core/Noxara.h"
 #include "products/nox/core/actions/DataStr.h"
@@ -19,6 +18,7 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/server/HostServer.h"
+#include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -66,13 +66,7 @@ struct NoxaraRoadTest : ::testing::Test
         hostScore = host->getDesk().open (std::move (model)).get();
         host->getDesk().setClock ([this] { return clockMs.load(); });
 
-        host->serveInvocations (server);
-        EXPECT_TRUE (server.start (0));
-
-        auto& manager = kit.getComm()->getWebSocketManager();
-        manager.setPortForTesting (server.getPort());
-        manager.setCredentialStore (std::make_shared<platform::MemoryCredentialStore>());
-        manager.setAlertFunction ([this] (juce::String text) { alerts.add (text); });
+        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
 
         tool = dynamic_cast<Noxara*> (kit.getProductMgr().getOrCreateProduct ("NOX"));
     }

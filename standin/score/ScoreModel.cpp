@@ -230,6 +230,8 @@ std::int64_t ScoreModel::getTicksAtTime (double millis) const
     auto it = std::upper_bound (tempoSegments.begin(), tempoSegments.end(), millis,
                                 [] (double m, const TempoSegment& s) { return m < s.startMillis; });
     const auto& segment = *std::prev (it);
-    return segment.startTicks + (std::int64_t) std::floor ((millis - segment.startMillis) * 256.0 * segment.bpm / 60000.0);
+    // A tick's own time must read back as that tick: the round trip through milliseconds may
+    // land a hair below it, which plain flooring would turn into the tick before.
+    return segment.startTicks + (std::int64_t) std::floor ((millis - segment.startMillis) * 256.0 * segment.bpm / 60000.0 + 1e-6);
 }
 } // namespace standin

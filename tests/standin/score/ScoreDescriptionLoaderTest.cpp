@@ -121,5 +121,12 @@ TEST (ScoreDescriptionLoader, TheTempoMapTimesTextsAndRampingLines)
     EXPECT_DOUBLE_EQ (model.getTempoAt (2048 + 600), 60.0);         // reached at its end
     EXPECT_EQ (model.getTicksAtTime (5000.0), 1024 + 512);
     EXPECT_EQ (model.fromGlobalTicks (1024 + 512), std::make_pair (2, 512));
+
+    // Playback started at a place reads that place back at its first moment, at tempos whose
+    // tick lengths are not whole milliseconds too.
+    ScoreModel quartet;
+    ASSERT_TRUE (ScoreDescriptionLoader::loadText (R"({"tempo": 112, "bars": [{}, {}, {}]})", "d", quartet, error)) << error;
+    for (const std::int64_t ticks : { 1024, 1024 + 1, 2048 + 511 })
+        EXPECT_EQ (quartet.getTicksAtTime (quartet.getTimeMillisAt (ticks)), ticks) << ticks;
 }
 } // namespace

@@ -318,6 +318,11 @@ namespace
 // destroyed.
 struct Witness
 {
+    Witness (std::shared_ptr<std::atomic<int>> onMessageThread, std::shared_ptr<std::atomic<int>> elsewhere)
+        : destroyedOnMessageThread (std::move (onMessageThread)), destroyedElsewhere (std::move (elsewhere))
+    {
+    }
+
     std::shared_ptr<std::atomic<int>> destroyedOnMessageThread, destroyedElsewhere;
 
     ~Witness()

@@ -14,7 +14,7 @@ using IconId = TrackIconRegistry::IconId;
 
 Staff makeStaff (const juce::String& instrumentType, const juce::String& name, const juce::String& shortName = {})
 {
-    Staff staff (juce::ValueTree (Staff::STAFF));
+    Staff staff { juce::ValueTree (Staff::STAFF) };
     if (instrumentType.isNotEmpty())
         staff.tree.setProperty (Staff::instrumentType, instrumentType, nullptr);
     if (name.isNotEmpty())

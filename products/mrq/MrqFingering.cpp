@@ -1,5 +1,8 @@
 #include "products/mrq/MrqFingering.h"
 
+#include "engine/utils/JsonText.h"
+#include "engine/utils/VarInt.h"
+
 namespace mrq
 {
 namespace
@@ -46,7 +49,7 @@ bool isAt (const MrqFingering::Spot& spot, int stringNumber, int fretNumber)
 MrqFingering MrqFingering::fromString (juce::StringRef json)
 {
     MrqFingering fingering;
-    const auto parsed = juce::JSON::parse (juce::String (json));
+    const auto parsed = JsonText::parse (juce::String (json));
     if (! parsed.isObject())
         return fingering;
 
@@ -54,7 +57,7 @@ MrqFingering MrqFingering::fromString (juce::StringRef json)
         fingering.chordName = parsed[chordNameKey].toString();
 
     if (const auto bass = parsed[bassNoteKey]; bass.isObject())
-        fingering.bassNote = BassNote { bass[textKey].toString(), (int) bass[fretNumberKey] };
+        fingering.bassNote = BassNote { bass[textKey].toString(), VarInt::read (bass[fretNumberKey]) };
 
     const auto* modes = parsed[stringModesKey].getArray();
     if (modes == nullptr)
@@ -62,7 +65,7 @@ MrqFingering MrqFingering::fromString (juce::StringRef json)
 
     for (const auto& entry : *modes)
         if (entry.isObject())
-            fingering.stringModes[(int) entry[stringNumberKey]] = modeFromText (entry[stringModeKey].toString());
+            fingering.stringModes[VarInt::read (entry[stringNumberKey])] = modeFromText (entry[stringModeKey].toString());
 
     if (const auto* list = parsed[spotsKey].getArray())
     {
@@ -72,10 +75,10 @@ MrqFingering MrqFingering::fromString (juce::StringRef json)
                 continue;
 
             Spot spot;
-            spot.stringNumber = (int) entry[stringNumberKey];
-            spot.fretNumber = (int) entry[fretNumberKey];
+            spot.stringNumber = VarInt::read (entry[stringNumberKey]);
+            spot.fretNumber = VarInt::read (entry[fretNumberKey]);
             if (entry.hasProperty (fingerNumberKey))
-                spot.fingerNumber = (int) entry[fingerNumberKey];
+                spot.fingerNumber = VarInt::read (entry[fingerNumberKey]);
             fingering.spots.push_back (spot);
         }
     }

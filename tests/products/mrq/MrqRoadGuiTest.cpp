@@ -3,14 +3,13 @@
 #include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
-#include "engine/comm/web-socket/WebSocketManager.h"
-#include "engine/platform/MemoryCredentialStore.h"
 #include "products/mrq/MrqProduct.h"
 #include "products/mrq/MrqSvgBuilder.h"
 #include "standin/host/StandinHost.h"
 #include "standin/server/HostServer.h"
 #include "support/FixedMusicFaces.h"
 #include "support/Pixels.h"
+#include "support/StandinRoad.h"
 #include "support/SvgRendering.h"
 #include "support/TestEnvironment.h"
 
@@ -40,13 +39,7 @@ struct MrqRoadTest : ::testing::Test
         if (score == nullptr)
             throw std::runtime_error (error.toStdString());
 
-        host->serveInvocations (server);
-        EXPECT_TRUE (server.start (0));
-
-        auto& manager = kit.getComm()->getWebSocketManager();
-        manager.setPortForTesting (server.getPort());
-        manager.setCredentialStore (std::make_shared<platform::MemoryCredentialStore>());
-        manager.setAlertFunction ([this] (juce::String text) { alerts.add (text); });
+        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
     }
 
     ~MrqRoadTest() override

@@ -1,5 +1,6 @@
 #include "products/nox/core/actions/ReplyAppliers.h"
 
+#include "engine/utils/JsonText.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/codecs/TempoCurveLoader.h"
 #include "products/nox/core/INoxara.h"
@@ -18,7 +19,7 @@ bool parseIfText (juce::var& reply)
         return true;
 
     juce::var parsed;
-    if (juce::JSON::parse (reply.toString(), parsed).failed())
+    if (JsonText::parse (reply.toString(), parsed).failed())
         return false;
 
     reply = parsed;

@@ -60,6 +60,14 @@ juce::Point<float> GadgetKnob::getIndicatorCentre() const
     return centre + juce::Point<float> (std::cos (b), std::sin (b)) * (r / 2.0f - 1.5f);
 }
 
+juce::Path GadgetKnob::getPathForShadow() const
+{
+    const auto r = (float) juce::jmin (getWidth(), getHeight());
+    juce::Path outline;
+    outline.addEllipse (juce::Rectangle<float> (r, r).withCentre ({ (float) getWidth() / 2.0f, (float) getHeight() / 2.0f }));
+    return outline;
+}
+
 void GadgetKnob::paint (juce::Graphics& g)
 {
     const auto w = (float) getWidth();

@@ -21,6 +21,8 @@ public:
     float getValue() const { return value; }
     // The centre of the indicator dot for the current value.
     juce::Point<float> getIndicatorCentre() const;
+    // The knob's outline in its own coordinates, for the owner to cast a shadow with.
+    juce::Path getPathForShadow() const;
 
 private:
     float value = 1.0f;

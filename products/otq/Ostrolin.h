@@ -1,11 +1,23 @@
 #pragma once
 
 #include "engine/ProductRegistrar.h"
+#include "products/otq/IOstrolin.h"
+#include "products/otq/OtqActionFetch.h"
+#include "products/otq/OtqActionWrite.h"
+#include "products/otq/OtqGadget.h"
+#include "products/otq/OtqLine.h"
+#include "products/otq/OtqState.h"
+#include "products/otq/Score.h"
+
+#include <memory>
 
 namespace otq
 {
-// Walking-bass generator: writes a quarter-note bass line from the score's chord symbols.
-class Ostrolin : public Product
+// Walking-bass generator: one press of the window's main button fetches the selected passage
+// with its chord symbols, generates a quarter-note bass line into the first selected staff
+// and writes it. The window position and the three jump weights live in the state tree,
+// which goes to "state.xml" when the tool is destroyed.
+class Ostrolin : public IOstrolin, public Product, public juce::ValueTree::Listener
 {
 public:
     static constexpr const char* productCode = "OTQ";
@@ -13,17 +25,40 @@ public:
     Ostrolin();
     ~Ostrolin() override;
 
-    juce::String getCode() const override { return productCode; }
-    juce::String getInternalName() const override { return "Ostrolin"; }
-    juce::String getDisplayName() const override { return "Ostrolin"; }
-    juce::String getPlgFileContents() override;
+    void fetchAndWrite() override;
+    // Takes the window away. Its own close button calls this, so the window is deleted once
+    // that click has returned.
+    void closeGadget() override;
 
-    juce::ValueTree getState() const { return state; }
+    juce::String getCode() const override { return productCode; }
+    juce::String getDisplayName() const override { return "Ostrolin"; }
+    juce::String getInternalName() const override { return "Ostrolin"; }
+    juce::String getPlgFileContents() override;
+    void onOpenInterface (bool firstTime, juce::String payload) override;
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override {}
+
+    // Shows the window unless one is shown: at the stored (x, y), else centred.
+    void showGadget();
+    // Loads nothing itself: generates into the model's first staff and sends "write", or says
+    // that no staff was selected.
+    void write (juce::var reply);
+
+    juce::ValueTree getState() const { return state.tree; }
+    Score getScore() const { return score; }
+    OtqLine& getLine() { return *line; }
+    OtqGadget* getGadget() const { return gadget.get(); }
 
     static ProductRegistrar<Ostrolin> registrar_;
 
 private:
     static constexpr const char* stateFileName = "state.xml";
-    juce::ValueTree state { "STATE" };
+
+    std::unique_ptr<OtqGadget> gadget;
+    Score score;
+    OtqState state;
+    int lowestPitch, highestPitch;
+    std::unique_ptr<OtqLine> line;
+    OtqActionFetch fetch;
+    OtqActionWrite writeAction;
 };
 } // namespace otq

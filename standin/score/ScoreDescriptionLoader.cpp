@@ -292,6 +292,44 @@ private:
             readStaffBar (bars[i], p + ".bars[" + juce::String (i) + "]", number);
     }
 
+    // The host's own numbers for the chord, taken as given (the stand-in derives no harmony).
+    static void readChordFacts (const juce::var& o, const juce::String& p, ScoreModel::ChordFacts& facts)
+    {
+        const std::pair<const char*, std::optional<int>*> numbers[] { { "chromaticRoot", &facts.chromaticRoot },
+                                                                      { "diatonicRoot", &facts.diatonicRoot },
+                                                                      { "chromaticBass", &facts.chromaticBass },
+                                                                      { "diatonicBass", &facts.diatonicBass } };
+        for (const auto& [name, value] : numbers)
+            if (has (o, name))
+                *value = integer (o, p, name, true);
+
+        if (has (o, "suffixes"))
+        {
+            juce::StringArray suffixes;
+            const auto& list = array (o, p, "suffixes", true);
+            for (int i = 0; i < list.size(); ++i)
+            {
+                if (! list[i].isString())
+                    throw Refusal (p + ".suffixes[" + juce::String (i) + "]", "not a text");
+                suffixes.add (list[i].toString());
+            }
+            facts.suffixes = suffixes;
+        }
+        if (has (o, "closePositionPitches"))
+        {
+            std::vector<int> pitches;
+            const auto& list = array (o, p, "closePositionPitches", true);
+            for (int i = 0; i < list.size(); ++i)
+            {
+                const auto& v = list[i];
+                if (! (v.isInt() || v.isInt64()) || (juce::int64) v < 0 || (juce::int64) v > 127)
+                    throw Refusal (p + ".closePositionPitches[" + juce::String (i) + "]", "not a MIDI pitch");
+                pitches.push_back ((int) v);
+            }
+            facts.closePositionPitches = pitches;
+        }
+    }
+
     void readStaffBar (const juce::var& o, const juce::String& p, int staffNumber)
     {
         object (o, p, { "bar", "noteRests", "texts", "lines", "chordSymbols" });
@@ -389,11 +427,13 @@ private:
         for (int i = 0; i < chords.size(); ++i)
         {
             const auto q = p + ".chordSymbols[" + juce::String (i) + "]";
-            object (chords[i], q, { "pos", "text" });
+            object (chords[i], q, { "pos", "text", "chromaticRoot", "diatonicRoot", "chromaticBass", "diatonicBass",
+                                    "suffixes", "closePositionPitches" });
             ScoreModel::BarObject chord;
             chord.kind = ScoreModel::Kind::chordSymbol;
             chord.position = position (chords[i], q, "pos", bar);
             chord.text = text (chords[i], q, "text");
+            readChordFacts (chords[i], q, chord.chord);
             model.addObject (staffNumber, bar, chord);
         }
     }

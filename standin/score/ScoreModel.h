@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace standin
@@ -31,6 +32,16 @@ public:
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
+        std::optional<int> diatonicPitch; // the spelling set by a script; none: spelt with sharps
+    };
+
+    // What the host reports of a chord symbol, as the description gives it: the stand-in
+    // works out no harmony. A fact the description leaves out cannot be read.
+    struct ChordFacts
+    {
+        std::optional<int> chromaticRoot, diatonicRoot, chromaticBass, diatonicBass;
+        std::optional<juce::StringArray> suffixes;
+        std::optional<std::vector<int>> closePositionPitches;
     };
 
     enum class Kind { noteRest, text, line, chordSymbol, graphic };
@@ -59,6 +70,7 @@ public:
         bool selected = false;
         bool deleted = false;
         int staffNumber = 0, barNumber = 0;      // where the object lives
+        ChordFacts chord;                        // chord symbols
     };
 
     struct Bar

@@ -4,7 +4,10 @@
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedNote.h"
 #include "standin/score/SimulatedStaff.h"
+
+#include <algorithm>
 
 namespace standin
 {
@@ -48,7 +51,7 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -70,6 +73,8 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
 
     if (name == "AddGraphic")
         return addGraphic (context, args);
+    if (name == "AddNote")
+        return addNote (context, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -129,6 +134,76 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
     return ScriptValue::boolean (true);
 }
 
+// AddNote (position, pitch, duration [, tied [, voice]]) answers the new note, spelt with sharps.
+// A note-rest of the voice at that position with that duration takes the note as one more
+// note of its chord; otherwise a new note-rest is made, and rests of the voice that it
+// overlaps go (the host writes over rests). A note running past the bar, or overlapping a
+// note-rest of the voice that holds notes, stops the script: what the host would do there
+// (ties, re-notation) is not simulated.
+ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddNote");
+    auto* bar = context.checkArgumentCount (what, args, 3, 5) ? findBar (context, what) : nullptr;
+    int position = 0, pitch = 0, duration = 0, voice = 1;
+    bool tied = false;
+    if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], pitch)
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
+        || (args.size() > 4 && ! ScoreObjectAccess::integerArg (context, what, args[4], voice)))
+        return {};
+    const auto length = model->bars[(size_t) barNumber - 1].length;
+    if (pitch < 0 || pitch > 127 || voice < 1 || voice > 4 || duration < 1 || position < 0 || position + duration > length)
+    {
+        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", voice " + juce::String (voice) + " from "
+                      + juce::String (position) + " for " + juce::String (duration) + " ticks fits in the bar");
+        return {};
+    }
+
+    std::shared_ptr<ScoreModel::BarObject> chord;
+    std::vector<std::shared_ptr<ScoreModel::BarObject>> restsToGo;
+    for (auto& object : bar->objects)
+    {
+        if (object->kind != ScoreModel::Kind::noteRest || object->voice != voice)
+            continue;
+        if (object->position == position && object->duration == duration)
+            chord = object;
+        else if (object->position < position + duration && position < object->position + object->duration)
+        {
+            if (! object->notes.empty())
+            {
+                context.fail (what + ": the note would overlap the notes at " + juce::String (object->position));
+                return {};
+            }
+            restsToGo.push_back (object);
+        }
+    }
+
+    model->aboutToChange();
+    for (auto& rest : restsToGo)
+    {
+        bar->objects.erase (std::remove (bar->objects.begin(), bar->objects.end(), rest), bar->objects.end());
+        rest->deleted = true;
+    }
+    if (chord == nullptr)
+    {
+        ScoreModel::BarObject noteRest;
+        noteRest.kind = ScoreModel::Kind::noteRest;
+        noteRest.position = position;
+        noteRest.duration = duration;
+        noteRest.voice = voice;
+        chord = model->addObject (staffNumber, barNumber, std::move (noteRest));
+    }
+    auto note = std::make_shared<ScoreModel::Note>();
+    note->pitch = pitch;
+    note->parent = chord.get();
+    // Lowest first, as the host keeps a chord's notes.
+    auto where = std::upper_bound (chord->notes.begin(), chord->notes.end(), pitch,
+                                   [] (int p, const std::shared_ptr<ScoreModel::Note>& n) { return p < n->pitch; });
+    chord->notes.insert (where, note);
+    return ScriptValue::object (std::make_shared<SimulatedNote> (model, chord, note));
+}
+
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)
 {
     std::vector<ScriptValue> values;
@@ -138,8 +213,16 @@ std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context,
     ++bar->walkers;
     values.reserve (bar->objects.size());
     for (auto& object : bar->objects)
-        if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
+    {
+        // `for each Note` gives the notes of every note-rest, in position order.
+        if (type == "Note")
+        {
+            for (auto& note : object->notes)
+                values.push_back (ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note)));
+        }
+        else if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
             values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
+    }
     return values;
 }
 

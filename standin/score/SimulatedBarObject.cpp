@@ -1,5 +1,7 @@
 #include "standin/score/SimulatedBarObject.h"
 
+#include "standin/plugin-language/ScriptHost.h"
+#include "standin/plugin-language/ScriptSparseArray.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedNote.h"
@@ -115,9 +117,63 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
     }
     else if (o.kind == ScoreModel::Kind::chordSymbol && name == "ChordNameAsPlainText")
         result = ScriptValue::text (o.text);
+    else if (o.kind == ScoreModel::Kind::chordSymbol && getChordNumber (context, name, result))
+        return true;
     else
         return false;
     return true;
+}
+
+bool SimulatedBarObject::getChordNumber (CallContext& context, const juce::String& name, ScriptValue& result) const
+{
+    const auto& facts = object->chord;
+    const std::optional<int>* value = name == "ChromaticRoot"  ? &facts.chromaticRoot
+                                    : name == "DiatonicRoot"   ? &facts.diatonicRoot
+                                    : name == "ChromaticBass"  ? &facts.chromaticBass
+                                    : name == "DiatonicBass"   ? &facts.diatonicBass
+                                                               : nullptr;
+    if (value == nullptr)
+        return false;
+    if (value->has_value())
+        result = ScriptValue::integer (**value);
+    else
+        context.fail ("GuitarFrame." + name + ": the score description does not give it");
+    return true;
+}
+
+ScriptValue SimulatedBarObject::callChordMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "GuitarFrame." + name;
+    const auto& facts = object->chord;
+    auto list = context.getHost().create<ScriptSparseArray>();
+    if (name == "CopyOutSuffixes")
+    {
+        if (! context.checkArgumentCount (what, args, 0, 0) || ! check (context, what))
+            return {};
+        if (! facts.suffixes.has_value())
+        {
+            context.fail (what + ": the score description does not give the suffixes");
+            return {};
+        }
+        for (const auto& suffix : *facts.suffixes)
+            list->push (ScriptValue::text (suffix));
+        return ScriptValue::object (list);
+    }
+
+    // GetChromaticPitchesOfChordInClosePosition (True): the description holds the answer for
+    // True only; what the host gives for False is not known.
+    bool flag = false;
+    if (! context.checkArgumentCount (what, args, 1, 1) || ! check (context, what)
+        || ! ScoreObjectAccess::boolArg (context, what, args[0], flag))
+        return {};
+    if (! flag || ! facts.closePositionPitches.has_value())
+    {
+        context.fail (what + ": only True is known, and only when the score description gives the pitches");
+        return {};
+    }
+    for (auto pitch : *facts.closePositionPitches)
+        list->push (ScriptValue::integer (pitch));
+    return ScriptValue::object (list);
 }
 
 bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
@@ -157,12 +213,18 @@ bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& 
 
 bool SimulatedBarObject::hasMethod (const juce::String& name) const
 {
+    if (object->kind == ScoreModel::Kind::chordSymbol
+        && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
+        return true;
     return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
            || name == "PlayedOnNthPass";
 }
 
 ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
 {
+    if (object->kind == ScoreModel::Kind::chordSymbol
+        && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
+        return callChordMethod (context, name, args);
     const auto what = typeOf (*object) + "." + name;
     const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
     if (! context.checkArgumentCount (what, args, count, count) || ! check (context, what))

@@ -34,6 +34,10 @@ public:
 private:
     bool check (CallContext& context, const juce::String& what) const;
     ScriptValue noteValue (size_t index) const;
+    // A chord symbol's roots and basses, as the description gives them.
+    bool getChordNumber (CallContext& context, const juce::String& name, ScriptValue& result) const;
+    // CopyOutSuffixes and GetChromaticPitchesOfChordInClosePosition.
+    ScriptValue callChordMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
     std::shared_ptr<ScoreModel::BarObject> object;

@@ -5,7 +5,8 @@
 
 namespace standin
 {
-// A note of a note-rest: its MIDI pitch and its live-playback values with their switches.
+// A note of a note-rest: its MIDI pitch, its spelling as a diatonic number (C4 = 35), its
+// live-playback values with their switches, and Delete.
 class SimulatedNote : public ScriptObject
 {
 public:
@@ -17,6 +18,13 @@ public:
 
     bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
     bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
+    bool hasMethod (const juce::String& name) const override { return name == "Delete"; }
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
+
+    // The diatonic number (C4 = 35) of a MIDI pitch spelt with sharps.
+    static int sharpSpelling (int pitch);
+    // The MIDI pitch of the natural note on a diatonic number.
+    static int naturalPitch (int diatonicPitch);
 
 private:
     std::shared_ptr<ScoreModel> model;

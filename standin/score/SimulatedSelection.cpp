@@ -3,6 +3,7 @@
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedStaff.h"
 
 #include <algorithm>
 
@@ -118,6 +119,15 @@ std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& co
     if (! ScoreObjectAccess::checkOpen (context, *model, "for each in a selection"))
         return values;
     const auto& s = model->selection;
+    if (type == "Staff")
+    {
+        // The staves of a passage from the top down, whatever order they were added in.
+        auto staves = s.isPassage ? s.staves : std::vector<int>();
+        std::sort (staves.begin(), staves.end());
+        for (auto staff : staves)
+            values.push_back (ScriptValue::object (std::make_shared<SimulatedStaff> (model, staff)));
+        return values;
+    }
     if (type == "Bar")
     {
         if (s.isPassage)

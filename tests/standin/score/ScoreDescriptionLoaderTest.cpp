@@ -89,6 +89,16 @@ TEST (ScoreDescriptionLoader, BrokenDescriptionsNameTheMember)
         { R"({"bars": [{}], "hitPoints": [{"time": -5}]})", "hitPoints[0].time" },
         { R"({"bars": [{}], "playLine": {"bar": 3}})", "playLine.bar" },
         { R"([1, 2])", "(top): not an object" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "chordSymbols": [{"pos": 0, "text": "C", "root": 48}]}]}]})",
+          "staves[0].bars[0].chordSymbols[0].root: unknown member" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "chordSymbols": [{"pos": 0, "chromaticRoot": "C"}]}]}]})",
+          "staves[0].bars[0].chordSymbols[0].chromaticRoot" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "chordSymbols": [{"pos": 0, "suffixes": ["m", 7]}]}]}]})",
+          "staves[0].bars[0].chordSymbols[0].suffixes[1]" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "chordSymbols": [{"pos": 0, "closePositionPitches": [60, 128]}]}]}]})",
+          "staves[0].bars[0].chordSymbols[0].closePositionPitches[1]" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "chordSymbols": [{"pos": 0, "closePositionPitches": 60}]}]}]})",
+          "staves[0].bars[0].chordSymbols[0].closePositionPitches: not an array" },
     };
     for (const auto& c : cases)
     {

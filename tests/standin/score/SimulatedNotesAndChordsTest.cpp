@@ -1,0 +1,161 @@
+#include "standin/host/StandinHost.h"
+#include "standin/score/ScoreDescriptionLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace simulated_notes_chords_test
+{
+using standin::CallOutcome;
+using standin::ScoreModel;
+
+// A stand-in host with one score: staff 1 holds, in bar 1, a half-note C4 at 0, a quarter
+// rest at 512 and a quarter E4 at 768, and a described chord symbol; staff 2 holds a chord
+// symbol the description says nothing about. A test plug-in "T" runs the body given.
+struct Stage
+{
+    Stage()
+    {
+        kitRoot = juce::File::createTempFile ("kit");
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { kitRoot.getChildFile ("Plugins/Noxara") });
+        ScoreModel model;
+        juce::String error;
+        EXPECT_TRUE (standin::ScoreDescriptionLoader::loadText (R"({"bars": [{}, {}], "staves": [
+            {"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 512, "notes": [{"pitch": 60}]},
+                                               {"pos": 512, "duration": 256},
+                                               {"pos": 768, "duration": 256, "notes": [{"pitch": 64}]}],
+                       "chordSymbols": [{"pos": 256, "text": "Bbm7/Ab", "chromaticRoot": 58, "diatonicRoot": 34,
+                                         "chromaticBass": 56, "diatonicBass": 33, "suffixes": ["m", "7"],
+                                         "closePositionPitches": [56, 58, 61, 65]}]}]},
+            {"bars": [{"bar": 2, "chordSymbols": [{"pos": 0, "text": "F"}]}]}]})",
+                                                                 "d", model, error))
+            << error;
+        score = host->getDesk().open (std::move (model));
+    }
+
+    ~Stage() { kitRoot.deleteRecursively(); }
+
+    CallOutcome run (const juce::String& body)
+    {
+        const auto problems = host->getScriptHost().loadPlugin ("T", "{\n\tGo \"() {\n" + body + "\n}\"\n}\n");
+        EXPECT_TRUE (problems.isEmpty()) << problems[0].toString();
+        return host->call ("T", "Go");
+    }
+
+    // The note-rests of a bar as "position:duration:pitch pitch" (a rest has no pitch).
+    juce::StringArray noteRests (int staff, int bar)
+    {
+        juce::StringArray result;
+        for (auto& o : score->getModel().findBar (staff, bar)->objects)
+            if (o->kind == ScoreModel::Kind::noteRest)
+            {
+                juce::StringArray pitches;
+                for (auto& n : o->notes)
+                    pitches.add (juce::String (n->pitch));
+                result.add (juce::String (o->position) + ":" + juce::String (o->duration) + ":" + pitches.joinIntoString (" "));
+            }
+        return result;
+    }
+
+    juce::File kitRoot;
+    std::unique_ptr<standin::StandinHost> host;
+    std::shared_ptr<standin::SimulatedScore> score;
+};
+
+struct SimulatedNotesAndChordsTest : ::testing::Test
+{
+    CallOutcome run (const juce::String& body) { return stage.run (body); }
+
+    Stage stage;
+};
+
+TEST_F (SimulatedNotesAndChordsTest, AChordSymbolAnswersWhatTheDescriptionGives)
+{
+    const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                              "for each GuitarFrame gf in bar {\n"
+                              "s = gf.CopyOutSuffixes();\np = gf.GetChromaticPitchesOfChordInClosePosition(True);\n"
+                              "return gf.ChordNameAsPlainText & '|' & gf.Position & '|' & gf.ChromaticRoot & ',' & gf.DiatonicRoot"
+                              " & ',' & gf.ChromaticBass & ',' & gf.DiatonicBass & '|' & s.Join(',') & '|' & p.Join(',');\n}");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result.toString(), "Bbm7/Ab|256|58,34,56,33|m,7|56,58,61,65");
+}
+
+TEST_F (SimulatedNotesAndChordsTest, FactsTheDescriptionLeavesOutStopTheScript)
+{
+    const char* const reads[] { "x = gf.ChromaticRoot;", "x = gf.DiatonicBass;", "x = gf.CopyOutSuffixes();",
+                                "x = gf.GetChromaticPitchesOfChordInClosePosition(True);" };
+    for (const auto* read : reads)
+    {
+        const auto outcome = run (juce::String ("for each GuitarFrame gf in Sibelius.ActiveScore.NthStaff(2).NthBar(2) {\n")
+                                  + read + "\n}");
+        EXPECT_EQ (outcome.status, CallOutcome::Status::failed) << read;
+        EXPECT_TRUE (outcome.error.toString().contains ("description")) << outcome.error.toString();
+    }
+    // Only the answer for True is known.
+    const auto withFalse = run ("for each GuitarFrame gf in Sibelius.ActiveScore.NthStaff(1).NthBar(1) {\n"
+                                "x = gf.GetChromaticPitchesOfChordInClosePosition(False);\n}");
+    EXPECT_EQ (withFalse.status, CallOutcome::Status::failed);
+}
+
+TEST_F (SimulatedNotesAndChordsTest, AddNoteJoinsAChordWritesOverRestsAndRefusesToOverlapNotes)
+{
+    const struct
+    {
+        const char* call;
+        bool succeeds;
+        juce::StringArray after;
+    } cases[] {
+        // Same place and length: one more note of that chord, kept lowest first.
+        { "bar.AddNote(0, 55, 512)", true, { "0:512:55 60", "512:256:", "768:256:64" } },
+        // Over the rest: the rest goes.
+        { "bar.AddNote(512, 67, 256)", true, { "0:512:60", "512:256:67", "768:256:64" } },
+        // In another voice nothing is in the way.
+        { "bar.AddNote(256, 48, 256, False, 2)", true, { "0:512:60", "256:256:48", "512:256:", "768:256:64" } },
+        // Across the half note, or past the bar line: refused.
+        { "bar.AddNote(256, 67, 256)", false, { "0:512:60", "512:256:", "768:256:64" } },
+        { "bar.AddNote(768, 67, 512)", false, { "0:512:60", "512:256:", "768:256:64" } },
+        { "bar.AddNote(0, 128, 256)", false, { "0:512:60", "512:256:", "768:256:64" } },
+    };
+    for (const auto& c : cases)
+    {
+        auto fresh = std::make_unique<Stage>();
+        const auto outcome = fresh->run (juce::String ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nn = ") + c.call
+                                         + ";\nreturn n.Pitch;");
+        EXPECT_EQ (outcome.succeeded(), c.succeeds) << c.call << ": " << outcome.error.toString();
+        EXPECT_EQ (fresh->noteRests (1, 1), c.after) << c.call;
+    }
+}
+TEST_F (SimulatedNotesAndChordsTest, NotesAreWalkedDeletedAndRespelt)
+{
+    const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nfound = CreateSparseArray();\n"
+                              "for each Note n in bar {\nfound.Push(n.Pitch & ':' & n.DiatonicPitch);\n}\n"
+                              "first = bar.NthBarObject(0);\nfirst[0].Delete();\n"
+                              "n = bar.AddNote(256, 61, 256, False, 2);\nsharp = n.DiatonicPitch;\nn.DiatonicPitch = 36;\n"
+                              "return found.Join(',') & '|' & sharp & '|' & n.DiatonicPitch;");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    // C4 is 35; C#4 is spelt with a sharp until a script spells it D-flat.
+    EXPECT_EQ (outcome.result.toString(), "60:35,64:37|35|36");
+    EXPECT_EQ (stage.noteRests (1, 1), juce::StringArray ({ "0:512:", "256:256:61", "512:256:", "768:256:64" }));
+
+    const char* const wrongSpellings[] { "n.DiatonicPitch = 38;", "n.DiatonicPitch = -1;" };
+    for (const auto* spelling : wrongSpellings)
+        EXPECT_EQ (run (juce::String ("n = Sibelius.ActiveScore.NthStaff(1).NthBar(2).AddNote(0, 60, 256);\n") + spelling).status,
+                   CallOutcome::Status::failed)
+            << spelling;
+
+    const auto walking = run ("for each Note n in Sibelius.ActiveScore.NthStaff(1).NthBar(1) {\nn.Delete();\n}");
+    EXPECT_EQ (walking.status, CallOutcome::Status::failed);
+    EXPECT_TRUE (walking.error.toString().contains ("while a for each walks that bar")) << walking.error.toString();
+}
+
+TEST_F (SimulatedNotesAndChordsTest, StavesOfAPassageComeFromTheTopDown)
+{
+    const auto outcome = run ("sel = Sibelius.ActiveScore.Selection;\nsel.SelectPassage(1, 2, 2, 2);\nsel.IncludeStaff(1);\n"
+                              "names = CreateSparseArray();\nfor each Staff s in sel {\nnames.Push(s.StaffNum);\n}\n"
+                              "sel.Clear();\nfor each Staff s in sel {\nnames.Push('none');\n}\nreturn names.Join(',');");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result.toString(), "1,2");
+}
+} // namespace simulated_notes_chords_test
+} // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/DialogService.h"
 
+#include "engine/platform/DisplayPresence.h"
 #include "engine/platform/TestHooks.h"
 
 #include <cstdlib>
@@ -13,11 +14,6 @@ DialogService::Interceptor& interceptor()
 {
     static DialogService::Interceptor instance;
     return instance;
-}
-
-juce::String readEnvironment (const char* name)
-{
-    return juce::SystemStats::getEnvironmentVariable (name, {});
 }
 
 const char* kindText (DialogService::Kind kind)
@@ -90,7 +86,7 @@ std::optional<DialogService::Answer> DialogService::answerWithoutBox (const Requ
 
     // Without a display no box can open (JUCE would crash trying): the text goes to the
     // standard error stream and a question counts as cancelled, which changes nothing.
-    if (readEnvironment ("DISPLAY").isEmpty())
+    if (! hasDisplay())
     {
         std::cerr << request.title << "\n" << request.message << std::endl;
         return request.kind != DialogService::Kind::information ? DialogService::Answer::cancelled

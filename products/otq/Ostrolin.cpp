@@ -4,6 +4,7 @@
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/music/Pitch.h"
+#include "engine/platform/DisplayPresence.h"
 #include "products/otq/ScoreLoader.h"
 
 #include <EmbeddedScripts.h>
@@ -41,7 +42,8 @@ void Ostrolin::onOpenInterface (bool, juce::String)
 
 void Ostrolin::showGadget()
 {
-    if (gadget != nullptr)
+    // Headless, the tool still runs its requests but has no window to show.
+    if (gadget != nullptr || ! platform::hasDisplay())
         return;
 
     gadget = std::make_unique<OtqGadget> (*this, state);

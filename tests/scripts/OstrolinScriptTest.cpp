@@ -1,10 +1,6 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/FakeActionSender.h"
+#include "support/InstalledScripts.h"
 #include "support/PropertyNames.h"
 #include "support/TestEnvironment.h"
 
@@ -26,16 +22,7 @@ struct OstrolinScriptTest : ::testing::Test
 {
     OstrolinScriptTest()
     {
-        quill::test::FakeActionSender sender;
-        ProductRegistry registry;
-        ProductMgr products (sender, registry);
-        products.installPlgFilesForProducts ({ "OTQ" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        KitPaths::getTempDirectory().createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& p : host->loadPlugins())
-            ADD_FAILURE() << p.toString();
+        host = quill::test::standinWithInstalledScripts ({ "OTQ" });
 
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4", "pickup": true, "length": 256}, {}, {"meter": "3/4"}, {}],

@@ -44,7 +44,6 @@ public:
     void write (juce::var reply);
 
     juce::ValueTree getState() const { return state.tree; }
-    Score getScore() const { return score; }
     OtqLine& getLine() { return *line; }
     OtqGadget* getGadget() const { return gadget.get(); }
 

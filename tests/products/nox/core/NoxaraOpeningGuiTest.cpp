@@ -189,6 +189,7 @@ TEST (NoxaraOpeningGuiTest, ClosingKeepsTheViewInTheScoreAndTheNextOpeningRestor
     juce::Component::SafePointer<juce::Component> closed (road.getWindow());
     clickCloseButton (*road.getWindow());
     EXPECT_EQ (road.getWindow(), nullptr);
+    EXPECT_TRUE (closed != nullptr && ! closed->isVisible()) << "hidden at once, deleted after the click";
     ASSERT_TRUE (pumpMessagesUntil ([&] { return closed == nullptr; }, 2000)) << "the window was deleted later";
     ASSERT_TRUE (road.waitForCalls ("storeScoreMetadata", 2));
     EXPECT_TRUE (road.argumentsOf ("storeScoreMetadata")[1]["payload"].toString().contains ("fs"));
@@ -456,8 +457,9 @@ TEST (NoxaraOpeningGuiTest, AFailedOpeningChangesNothingAndTheNextOneWorks)
                 waitForTheHost (road);
             }
 
-            // Made first: opening a window on an empty model makes the empty staff list.
+            // Made first: a window painting an empty model makes its empty lists.
             tool.getScore().getStaffList();
+            tool.getScore().getBarList();
             const auto model = tool.getScore().title + tool.getScore().tree.toXmlString();
             const auto state = readBytes (stateFile());
             const auto preferences = readBytes (preferencesFile());

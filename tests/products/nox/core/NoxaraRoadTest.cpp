@@ -30,7 +30,7 @@ using quill::test::NamedRequest;
 using quill::test::pumpMessagesFor;
 using quill::test::pumpMessagesUntil;
 
-quill::test::NoxaraRoad::Options withoutOpening()
+quill::test::NoxaraRoad::Options roadTestOptionsWithoutOpening()
 {
     quill::test::NoxaraRoad::Options options;
     options.open = false;
@@ -64,7 +64,7 @@ struct NoxaraRoadTest : ::testing::Test
 
     void expectNoErrors() { road.expectNoErrors(); }
 
-    quill::test::NoxaraRoad road { withoutOpening() };
+    quill::test::NoxaraRoad road { roadTestOptionsWithoutOpening() };
     std::unique_ptr<standin::StandinHost>& host = road.host;
     standin::HostServer& server = road.server;
     std::atomic<double>& clockMs = road.clockMs;

@@ -151,5 +151,10 @@ int main (int argc, char** argv)
     }
 
     server.stop();
+    // The host goes away before the applications it started are waited for: under another
+    // name this process no longer counts as the host, so they quit as they do when the real
+    // host ends, with their files written.
+    ::prctl (PR_SET_NAME, "host-gone", 0, 0, 0);
+    host.reset();
     return 0;
 }

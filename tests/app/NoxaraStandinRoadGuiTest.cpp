@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace noxara_standin_road_test
 {
 using quill::test::waitFor;
@@ -70,7 +72,7 @@ TEST (NoxaraStandinRoadGuiTest, MenuPicksOpenCloseAndReopenTheEditorAndTheHostsE
         << "the summary's background fills the window";
 
     // A second pick closes it and stores the view in the score.
-    ASSERT_TRUE (quill::test::pickMenuEntriesAgain());
+    ASSERT_TRUE (quill::test::signalStandin (SIGUSR1));
     ASSERT_TRUE (waitFor ([] { return editorGeometry().isEmpty(); }, 10000));
     ASSERT_TRUE (waitFor ([&] { return quill::test::readBytes (frames).contains ("storeAllStavesMetaData"); }, 10000));
     const auto log = quill::test::readBytes (frames);
@@ -78,12 +80,14 @@ TEST (NoxaraStandinRoadGuiTest, MenuPicksOpenCloseAndReopenTheEditorAndTheHostsE
 
     // A third opens it again where it was: the placement came back from the score.
     xdotool ({ "mousemove", "700", "400" });
-    ASSERT_TRUE (quill::test::pickMenuEntriesAgain());
+    ASSERT_TRUE (quill::test::signalStandin (SIGUSR1));
     ASSERT_TRUE (waitFor ([] { return editorGeometry().isNotEmpty(); }, 10000));
     EXPECT_EQ (editorGeometry(), "200 150 600 400");
 
-    // The host goes away: the program quits with its three files written and no box shown.
-    standin.kill();
+    // The host ends as Ctrl-C ends it: the program quits with its three files written and no
+    // box shown.
+    ASSERT_TRUE (quill::test::signalStandin (SIGTERM));
+    EXPECT_TRUE (standin.waitForProcessToFinish (15000));
     EXPECT_TRUE (waitFor ([] { return installedProgramsRunning() == 0; }, 10000));
     EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile());
     EXPECT_TRUE (temp.getChildFile ("Noxara/nox-state.xml").existsAsFile());

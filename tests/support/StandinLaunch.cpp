@@ -48,7 +48,7 @@ juce::File startStandinRunning (juce::ChildProcess& standin, const juce::String&
     return temp;
 }
 
-bool pickMenuEntriesAgain()
+bool signalStandin (int signal)
 {
     for (const auto& entry : juce::File ("/proc").findChildFiles (juce::File::findDirectories, false))
     {
@@ -58,7 +58,7 @@ bool pickMenuEntriesAgain()
         // "pid (name) state ppid ...": the name holds no blank here.
         const auto fields = juce::StringArray::fromTokens (entry.getChildFile ("stat").loadFileAsString(), " ", "");
         if (fields.size() > 3 && fields[3].getIntValue() == (int) ::getpid())
-            return ::kill (pid, SIGUSR1) == 0;
+            return ::kill (pid, signal) == 0;
     }
     return false;
 }

@@ -15,9 +15,9 @@ juce::File startStandinRunning (juce::ChildProcess& standin, const juce::String&
                                 const juce::StringArray& extraArguments = {},
                                 const std::function<void()>& prepare = {}, const juce::File& output = {});
 
-// Makes the stand-in started above run its plug-ins' menu entries again (a further pick);
-// false when it is not found.
-bool pickMenuEntriesAgain();
+// Sends a signal to the stand-in started above: SIGUSR1 runs its plug-ins' menu entries
+// again (a further pick), SIGTERM ends it as Ctrl-C does. False when it is not found.
+bool signalStandin (int signal);
 
 // Whether the application received the host's first message, a menu pick of the tool.
 bool receivedMenuPick (const juce::File& temp, const juce::String& code);

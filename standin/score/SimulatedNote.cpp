@@ -28,6 +28,8 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.useOriginalDuration);
     else if (name == "UseOriginalDeltaSrForPlayback")
         result = ScriptValue::boolean (n.useOriginalDeltaSr);
+    else if (name == "Selected")
+        result = ScriptValue::boolean (n.selected);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else
@@ -61,5 +63,23 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
     else
         *flag = newFlag;
     return true;
+}
+bool SimulatedNote::hasMethod (const juce::String& name) const
+{
+    return name == "Select" || name == "Deselect";
+}
+
+ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Note." + name;
+    if (! context.checkArgumentCount (what, args, 0, 0) || ! ScoreObjectAccess::checkOpen (context, *model, what))
+        return {};
+    if (! isValid())
+    {
+        context.fail (what + ": the note was deleted");
+        return {};
+    }
+    note->selected = name == "Select";
+    return {};
 }
 } // namespace standin

@@ -5,7 +5,8 @@
 
 namespace standin
 {
-// A note of a note-rest: its MIDI pitch and its live-playback values with their switches.
+// A note of a note-rest: its MIDI pitch and its live-playback values with their switches;
+// `Select` and `Deselect` add it to or take it out of the score's selection.
 class SimulatedNote : public ScriptObject
 {
 public:
@@ -17,6 +18,8 @@ public:
 
     bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
     bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
+    bool hasMethod (const juce::String& name) const override;
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
 private:
     std::shared_ptr<ScoreModel> model;

@@ -70,4 +70,13 @@ juce::File NoxaraStandin::sample (const juce::String& fileName)
 {
     return juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples").getChildFile (fileName);
 }
+juce::StringArray NoxaraStandin::texts (standin::SimulatedScore& score, int staff, int bar)
+{
+    juce::StringArray found;
+    if (const auto* b = score.getModel().findBar (staff, bar))
+        for (const auto& object : b->objects)
+            if (object->kind == standin::ScoreModel::Kind::text)
+                found.add (juce::String (object->position) + " " + standin::ScoreModel::plainText (object->text));
+    return found;
+}
 } // namespace quill::test

@@ -30,6 +30,10 @@ public:
     static juce::var object (std::initializer_list<std::pair<const char*, juce::var>> members);
     static juce::File sample (const juce::String& fileName);
 
+    // The texts of one bar of a staff (0: the system staff) in position order, each as its
+    // position, a blank and its plain text ("960 ~N64,100").
+    static juce::StringArray texts (standin::SimulatedScore& score, int staff, int bar);
+
     std::unique_ptr<standin::StandinHost> host;
 };
 } // namespace quill::test

@@ -27,11 +27,7 @@ struct CurvesScore
     NoxaraStandin standin;
     standin::SimulatedScore* score = nullptr;
 
-    void open (const juce::String& text = description())
-    {
-        score = &standin.open (text);
-        EXPECT_TRUE (standin.call ("retrieveScore", NoxaraStandin::data ("")).isObject());
-    }
+    void open (const juce::String& text = description()) { score = &standin.openWorking (text); }
 
     void call (const char* method, const juce::String& data)
     {
@@ -40,14 +36,7 @@ struct CurvesScore
 
     juce::StringArray texts (int bar, int staff = 1) { return NoxaraStandin::texts (*score, staff, bar); }
 
-    juce::StringArray allTexts (int staff = 1)
-    {
-        juce::StringArray all;
-        for (int bar = 1; bar <= 5; ++bar)
-            for (const auto& t : texts (bar, staff))
-                all.add (juce::String (bar) + ":" + t);
-        return all;
-    }
+    juce::StringArray allTexts (int staff = 1) { return NoxaraStandin::allTexts (*score, staff); }
 };
 
 struct NoxaraCurvesScriptTest : ::testing::Test, CurvesScore

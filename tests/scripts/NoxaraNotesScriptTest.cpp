@@ -27,11 +27,7 @@ struct NotesScore
     NoxaraStandin standin;
     standin::SimulatedScore* score = nullptr;
 
-    NotesScore()
-    {
-        score = &standin.open (fiveBars);
-        EXPECT_TRUE (standin.call ("retrieveScore", NoxaraStandin::data ("")).isObject());
-    }
+    NotesScore() : score (&standin.openWorking (fiveBars)) {}
 
     void call (const char* method, const juce::String& data)
     {
@@ -40,15 +36,7 @@ struct NotesScore
 
     juce::StringArray texts (int bar, int staff = 1) { return NoxaraStandin::texts (*score, staff, bar); }
 
-    // Every text of a staff as "bar:pos text".
-    juce::StringArray allTexts (int staff = 1)
-    {
-        juce::StringArray all;
-        for (int bar = 1; bar <= 5; ++bar)
-            for (const auto& t : texts (bar, staff))
-                all.add (juce::String (bar) + ":" + t);
-        return all;
-    }
+    juce::StringArray allTexts (int staff = 1) { return NoxaraStandin::allTexts (*score, staff); }
 
     ScoreModel::Note& written (int potIndex, int noteIndex)
     {

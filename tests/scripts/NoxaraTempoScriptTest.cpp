@@ -31,21 +31,15 @@ struct TempoScore
     NoxaraStandin standin;
     standin::SimulatedScore* score = nullptr;
 
-    TempoScore()
-    {
-        score = &standin.open (tenBars);
-        EXPECT_TRUE (standin.call ("retrieveScore", NoxaraStandin::data ("")).isObject());
-        score->redrawWrites.clear();
-    }
+    TempoScore() : score (&standin.openWorking (tenBars)) { score->redrawWrites.clear(); }
 
     // The curve's texts of the system staff as "bar:pos text", marks left out.
     juce::StringArray curveTexts()
     {
         juce::StringArray all;
-        for (int bar = 1; bar <= 10; ++bar)
-            for (const auto& t : NoxaraStandin::texts (*score, 0, bar))
-                if (t.fromFirstOccurrenceOf (" ", false, false).startsWith ("~"))
-                    all.add (juce::String (bar) + ":" + t);
+        for (const auto& t : NoxaraStandin::allTexts (*score, 0))
+            if (t.fromFirstOccurrenceOf (" ", false, false).startsWith ("~"))
+                all.add (t);
         return all;
     }
 

@@ -41,6 +41,13 @@ standin::SimulatedScore& NoxaraStandin::openSample (const juce::String& fileName
     return open (sample (fileName).loadFileAsString());
 }
 
+standin::SimulatedScore& NoxaraStandin::openWorking (const juce::String& description)
+{
+    auto& score = open (description);
+    EXPECT_TRUE (call ("retrieveScore", data ("")).isObject());
+    return score;
+}
+
 standin::CallOutcome NoxaraStandin::invoke (const juce::String& method, const juce::var& argument)
 {
     return host->invoke (1, "NOX_Noxara", method, argument);
@@ -78,5 +85,13 @@ juce::StringArray NoxaraStandin::texts (standin::SimulatedScore& score, int staf
             if (object->kind == standin::ScoreModel::Kind::text)
                 found.add (juce::String (object->position) + " " + standin::ScoreModel::plainText (object->text));
     return found;
+}
+juce::StringArray NoxaraStandin::allTexts (standin::SimulatedScore& score, int staff)
+{
+    juce::StringArray all;
+    for (int bar = 1; bar <= score.getModel().getBarCount(); ++bar)
+        for (const auto& t : texts (score, staff, bar))
+            all.add (juce::String (bar) + ":" + t);
+    return all;
 }
 } // namespace quill::test

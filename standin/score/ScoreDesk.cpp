@@ -13,6 +13,8 @@ ScoreDesk::ScoreDesk (ScriptHost& h) : host (h)
 {
     clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
     installApplicationMembers();
+    // The magnetic-layout setting that keeps an object where it was put; objects keep it as text.
+    host.setGlobal ("SuppressDodge", ScriptValue::text ("SuppressDodge"));
 }
 
 std::shared_ptr<SimulatedScore> ScoreDesk::open (ScoreModel content)
@@ -158,7 +160,8 @@ bool ScoreDesk::moveInHistory (CallContext& context, bool undo)
 ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& command)
 {
     const auto turn = command == "graphic_rotate_270" ? 270 : command == "graphic_rotate_90" ? 90 : 0;
-    if (command != "undo" && command != "redo" && turn == 0 && command != "optimize_staff_spacing")
+    if (command != "undo" && command != "redo" && turn == 0 && command != "optimize_staff_spacing"
+        && command != "go_to_selection")
     {
         context.fail ("Sibelius.Execute: the stand-in has no command " + command);
         return {};
@@ -179,7 +182,7 @@ ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& comman
                         object->rotation = (object->rotation + turn) % 360;
                     }
     }
-    // Spacing is the host's layout, which the stand-in does not draw.
+    // Spacing and scrolling the view are the host's layout, which the stand-in does not draw.
     return ScriptValue::boolean (true);
 }
 

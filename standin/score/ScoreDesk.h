@@ -15,8 +15,8 @@ class ScriptHost;
 // active, playback on a clock that tests can set, and undo and redo (one step per remote
 // call that changed a score). It gives the host application object `Sibelius` its
 // `ScoreCount`, `NthScore`, `Playing`, `Play`, `Stop`, `GoToStart` and `Execute` (undo, redo,
-// turning the selected graphics of the active score, staff spacing; other commands stop the
-// script).
+// turning the selected graphics of the active score, staff spacing, going to the selection;
+// other commands stop the script) and the magnetic-layout constant `SuppressDodge`.
 class ScoreDesk
 {
 public:

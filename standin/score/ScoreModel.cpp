@@ -154,6 +154,15 @@ juce::String ScoreModel::plainText (const juce::String& formatted)
     return plain;
 }
 
+double ScoreModel::metronomeBpm (const juce::String& plain)
+{
+    const auto at = plain.indexOf ("q=");
+    if (at < 0)
+        return 0.0;
+    const auto number = plain.substring (at + 2).initialSectionContainingOnly ("0123456789.");
+    return number.isEmpty() ? 0.0 : std::max (0.0, number.getDoubleValue());
+}
+
 void ScoreModel::buildTempoMap() const
 {
     if (tempoRevision == revision && ! tempoSegments.empty())

@@ -33,6 +33,7 @@ public:
         BarObject* parent = nullptr;
         bool deleted = false;
         std::optional<int> diatonicPitch; // the spelling set by a script; none: spelt with sharps
+        bool selected = false;
     };
 
     // What the host reports of a chord symbol, as the description gives it: the stand-in
@@ -106,6 +107,7 @@ public:
     {
         int timeMillis = 0;
         juce::String label;
+        std::int64_t serial = 0; // tells the point apart while scripts move it (0: not yet given)
     };
 
     struct Selection
@@ -125,6 +127,7 @@ public:
     Staff systemStaff;
     std::vector<Staff> staves;
     std::vector<HitPoint> hitPoints;
+    std::int64_t lastHitPointSerial = 0;
     Selection selection;
     int playLineBar = 1, playLinePosition = 0;
     double defaultBpm = 120.0;
@@ -152,6 +155,8 @@ public:
 
     // Plain text of a text with formatting codes: "\x...\" codes dropped, "\\" one backslash.
     static juce::String plainText (const juce::String& formatted);
+    // The tempo a metronome mark in a plain text sets: the number after "q=" (0: none).
+    static double metronomeBpm (const juce::String& plain);
 
     // Called before every change of the content: counts the change and, on the first change
     // since the hook was set, runs (and drops) `beforeFirstChange`, which undo uses to keep

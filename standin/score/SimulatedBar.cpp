@@ -88,6 +88,9 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return {};
     if (! checkPosition (context, what, text.position))
         return {};
+    // A metronome mark added to the system staff sets the tempo from its place at once.
+    if (staffNumber == 0 && text.styleId == "text.system.tempo")
+        text.tempoBpm = ScoreModel::metronomeBpm (ScoreModel::plainText (text.text));
     return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, text)));
 }
 

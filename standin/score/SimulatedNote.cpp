@@ -33,6 +33,8 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.useOriginalDuration);
     else if (name == "UseOriginalDeltaSrForPlayback")
         result = ScriptValue::boolean (n.useOriginalDeltaSr);
+    else if (name == "Selected")
+        result = ScriptValue::boolean (n.selected);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else
@@ -52,9 +54,13 @@ int SimulatedNote::naturalPitch (int diatonicPitch)
     return diatonicPitch / 7 * 12 + semitones[diatonicPitch % 7];
 }
 
+bool SimulatedNote::hasMethod (const juce::String& name) const
+{
+    return name == "Delete" || name == "Select" || name == "Deselect";
+}
+
 ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
 {
-    // Delete: the note leaves its note-rest, which stays as a rest when it held no other note.
     const auto what = "Note." + name;
     if (! context.checkArgumentCount (what, args, 0, 0) || ! ScoreObjectAccess::checkOpen (context, *model, what))
         return {};
@@ -63,6 +69,12 @@ ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String&
         context.fail (what + ": the note was deleted");
         return {};
     }
+    if (name != "Delete")
+    {
+        note->selected = name == "Select";
+        return {};
+    }
+    // Delete: the note leaves its note-rest, which stays as a rest when it held no other note.
     auto* bar = model->findBar (noteRest->staffNumber, noteRest->barNumber);
     if (bar != nullptr && bar->walkers > 0)
     {

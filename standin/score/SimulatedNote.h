@@ -6,7 +6,8 @@
 namespace standin
 {
 // A note of a note-rest: its MIDI pitch, its spelling as a diatonic number (C4 = 35), its
-// live-playback values with their switches, and Delete.
+// live-playback values with their switches, and Delete; `Select` and `Deselect` add it to or
+// take it out of the score's selection.
 class SimulatedNote : public ScriptObject
 {
 public:
@@ -18,7 +19,7 @@ public:
 
     bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
     bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
-    bool hasMethod (const juce::String& name) const override { return name == "Delete"; }
+    bool hasMethod (const juce::String& name) const override;
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
     // The diatonic number (C4 = 35) of a MIDI pitch spelt with sharps.

@@ -43,7 +43,11 @@ void SimulatedSelection::clear (ScoreModel& m)
     auto unselect = [] (ScoreModel::Staff& staff) {
         for (auto& bar : staff.bars)
             for (auto& object : bar.objects)
+            {
                 object->selected = false;
+                for (auto& note : object->notes)
+                    note->selected = false;
+            }
     };
     unselect (m.systemStaff);
     for (auto& staff : m.staves)

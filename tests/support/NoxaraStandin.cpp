@@ -41,6 +41,13 @@ standin::SimulatedScore& NoxaraStandin::openSample (const juce::String& fileName
     return open (sample (fileName).loadFileAsString());
 }
 
+standin::SimulatedScore& NoxaraStandin::openWorking (const juce::String& description)
+{
+    auto& score = open (description);
+    EXPECT_TRUE (call ("retrieveScore", data ("")).isObject());
+    return score;
+}
+
 standin::CallOutcome NoxaraStandin::invoke (const juce::String& method, const juce::var& argument)
 {
     return host->invoke (1, "NOX_Noxara", method, argument);
@@ -69,5 +76,22 @@ juce::var NoxaraStandin::object (std::initializer_list<std::pair<const char*, ju
 juce::File NoxaraStandin::sample (const juce::String& fileName)
 {
     return juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples").getChildFile (fileName);
+}
+juce::StringArray NoxaraStandin::texts (standin::SimulatedScore& score, int staff, int bar)
+{
+    juce::StringArray found;
+    if (const auto* b = score.getModel().findBar (staff, bar))
+        for (const auto& object : b->objects)
+            if (object->kind == standin::ScoreModel::Kind::text)
+                found.add (juce::String (object->position) + " " + standin::ScoreModel::plainText (object->text));
+    return found;
+}
+juce::StringArray NoxaraStandin::allTexts (standin::SimulatedScore& score, int staff)
+{
+    juce::StringArray all;
+    for (int bar = 1; bar <= score.getModel().getBarCount(); ++bar)
+        for (const auto& t : texts (score, staff, bar))
+            all.add (juce::String (bar) + ":" + t);
+    return all;
 }
 } // namespace quill::test

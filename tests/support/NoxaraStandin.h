@@ -18,6 +18,8 @@ public:
     // the description is refused.
     standin::SimulatedScore& open (const juce::String& description);
     standin::SimulatedScore& openSample (const juce::String& fileName);
+    // Opens the score and fetches it, which makes it the script's working score.
+    standin::SimulatedScore& openWorking (const juce::String& description);
 
     // One remote call of the main tool's script through the engine's "callMethod": the
     // method's result ("methodRes"); a script error fails the test.
@@ -29,6 +31,12 @@ public:
     // An object of name / value pairs.
     static juce::var object (std::initializer_list<std::pair<const char*, juce::var>> members);
     static juce::File sample (const juce::String& fileName);
+
+    // The texts of one bar of a staff (0: the system staff) in position order, each as its
+    // position, a blank and its plain text ("960 ~N64,100").
+    static juce::StringArray texts (standin::SimulatedScore& score, int staff, int bar);
+    // The texts of every bar of a staff, each as its bar, ":" and what `texts` gives ("4:960 ~N64,100").
+    static juce::StringArray allTexts (standin::SimulatedScore& score, int staff);
 
     std::unique_ptr<standin::StandinHost> host;
 };

@@ -167,3 +167,59 @@ TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
     EXPECT_EQ (run ("Sibelius.CreateFolder('/tmp/../outside');").status, CallOutcome::Status::failed);
     EXPECT_EQ (run ("Sibelius.FolderExists('relative');").status, CallOutcome::Status::failed);
 }
+
+namespace simulated_score_test_edits
+{
+TEST_F (SimulatedScoreTest, HitPointsStayInTimeOrderAsScriptsChangeThem)
+{
+    const auto made = run ("points = Sibelius.ActiveScore.HitPoints;\n"
+                           "a = points.CreateHitPoint(3000, 'late');\nb = points.CreateHitPoint(1000, 'early');\n"
+                           "c = points.CreateHitPoint(1000, 'also early');\n"
+                           "hp = points[0];\nhp.Label = 'first';\nhp.Time = 5000;\n"
+                           "return a & b & c & ' ' & hp.Label & ' ' & hp.Time & ' ' & points[2].Label;");
+    ASSERT_TRUE (made.succeeded()) << made.error.toString();
+    // Equal times keep the order they came in; a new time moves the point to its place.
+    EXPECT_EQ (made.result, juce::var ("001 first 5000 first"));
+    const auto& points = score->getModel().hitPoints;
+    ASSERT_EQ (points.size(), 3u);
+    EXPECT_EQ (points[0].label, "also early");
+    EXPECT_EQ (points[1].label, "late");
+
+    struct Case
+    {
+        const char* what;
+        const char* body;
+    };
+    const Case failures[] = {
+        { "a point taken away cannot be written", "points = Sibelius.ActiveScore.HitPoints;\nhp = points[0];\npoints.Remove(0);\nhp.Label = 'x';" },
+        { "nor read", "points = Sibelius.ActiveScore.HitPoints;\nhp = points[0];\npoints.Clear();\nreturn hp.Time;" },
+        { "no time before the start", "Sibelius.ActiveScore.HitPoints.CreateHitPoint(-1, 'x');" },
+        { "no index outside the list", "Sibelius.ActiveScore.HitPoints.Remove(3);" },
+    };
+    for (const auto& c : failures)
+        EXPECT_EQ (run (c.body).status, CallOutcome::Status::failed) << c.what;
+}
+
+TEST_F (SimulatedScoreTest, TempoTextsAddedOrDeletedChangeTheTempoAtOnce)
+{
+    // 120 by default: bar 2 starts at 2000 ms. A hidden "q=60" at 1:512 makes it 3000 ms; a
+    // text without a metronome mark, or in another style, changes nothing.
+    const auto times = run ("score = Sibelius.ActiveScore;\nbar = score.SystemStaff.NthBar(1);\nt0 = score.GetLocationTime(2, 0);\n"
+                            "bar.AddText(0, 'Largo', 'text.system.tempo');\nbar.AddText(0, '~|q=30', 'text.system.plain');\n"
+                            "t = bar.AddText(512, '\\\\s12\\\\~|q=60', 'text.system.tempo');\nt.Hidden = True;\n"
+                            "t1 = score.GetLocationTime(2, 0);\ntempo = t.CurrentTempo;\nt.Delete();\n"
+                            "return t0 & ' ' & t1 & ' ' & tempo & ' ' & score.GetLocationTime(2, 0);");
+    ASSERT_TRUE (times.succeeded()) << times.error.toString();
+    EXPECT_EQ (times.result, juce::var ("2000 3000 60 2000"));
+}
+
+TEST_F (SimulatedScoreTest, NotesAreSelectedAndTheSelectionClearsThem)
+{
+    const auto selected = run ("score = Sibelius.ActiveScore;\nfor each NoteRest x in score.NthStaff(1).NthBar(1) {\nnr = x;\n}\nn = nr[0];\n"
+                               "n.Select();\nwas = n.Selected;\nscore.Selection.Clear();\nSibelius.Execute('go_to_selection');\n"
+                               "return was and (not n.Selected);");
+    ASSERT_TRUE (selected.succeeded()) << selected.error.toString();
+    EXPECT_EQ (selected.result, juce::var (true));
+    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "go_to_selection" }));
+}
+} // namespace simulated_score_test_edits

@@ -90,19 +90,21 @@ CallOutcome StandinHost::invoke (const juce::var& msgId, const juce::String& tar
 
 void StandinHost::serveInvocations (HostServer& server)
 {
-    server.setDefaultHandler ([this] (const HostServer::Invocation& invocation)
+    server.setDefaultHandler ([this] (const HostServer::Invocation& invocation) { return answer (invocation); });
+}
+
+HostServer::Reply StandinHost::answer (const HostServer::Invocation& invocation)
+{
+    const auto outcome = invoke (invocation.msgId, invocation.targetScript, invocation.method, invocation.argument);
+    if (! outcome.succeeded())
     {
-        const auto outcome = invoke (invocation.msgId, invocation.targetScript, invocation.method, invocation.argument);
-        if (! outcome.succeeded())
-        {
-            const std::scoped_lock guard (lock);
-            invocationErrors.add (outcome.error);
-            return HostServer::Reply::none();
-        }
-        auto reply = HostServer::Reply::value (outcome.result["methodRes"]);
-        reply.msgId = outcome.result["msgId"];
-        return reply;
-    });
+        const std::scoped_lock guard (lock);
+        invocationErrors.add (outcome.error);
+        return HostServer::Reply::none();
+    }
+    auto reply = HostServer::Reply::value (outcome.result["methodRes"]);
+    reply.msgId = outcome.result["msgId"];
+    return reply;
 }
 
 juce::Array<ScriptError> StandinHost::getInvocationErrors() const

@@ -2,14 +2,13 @@
 
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ScoreDesk.h"
+#include "standin/server/HostServer.h"
 
 #include <memory>
 #include <mutex>
 
 namespace standin
 {
-class HostServer;
-
 // The host as our scripts meet it: the interpreter with the plug-ins of the application's
 // kit root loaded, a simulated active score, and application launches that really start
 // the program at the path the engine script computes.
@@ -42,6 +41,9 @@ public:
     // here. A script error gets no reply, as the host shows its error and answers nothing;
     // the error is kept for the test.
     void serveInvocations (HostServer& server);
+    // What serveInvocations answers one invocation with; for a test's handler that answers
+    // some invocations itself and hands the others back.
+    HostServer::Reply answer (const HostServer::Invocation& invocation);
     juce::Array<ScriptError> getInvocationErrors() const;
 
     ScriptHost& getScriptHost() { return *host; }

@@ -13,7 +13,7 @@
 // the score a score description file describes (the last one is the active score); a
 // refused description ends the program with its message. The applications it starts learn
 // its port from QUILL_HOST_PORT. Each --run runs that plug-in's "Run" once listening, as if
-// the user picked its menu entry. Ends on Ctrl-C.
+// the user picked its menu entry; SIGUSR1 runs them again, as a further pick. Ends on Ctrl-C.
 #include "standin/host/StandinHost.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
 #include "standin/server/HostServer.h"
@@ -29,8 +29,10 @@
 namespace
 {
 std::atomic<bool> stopRequested { false };
+std::atomic<bool> pickRequested { false };
 
 void requestStop (int) { stopRequested = true; }
+void requestPick (int) { pickRequested = true; }
 
 int usage()
 {
@@ -128,16 +130,25 @@ int main (int argc, char** argv)
     std::signal (SIGTERM, requestStop);
     std::cout << "listening on 127.0.0.1:" << server.getPort() << std::endl;
 
-    for (const auto& plugin : pluginsToRun)
+    auto runMenuEntries = [&]
     {
-        const auto outcome = host != nullptr ? host->call (plugin, "Run") : standin::CallOutcome {};
-        if (host == nullptr || ! outcome.succeeded())
-            std::cerr << "quill-standin: " << plugin << ".Run failed: "
-                      << (host != nullptr ? outcome.error.toString().toStdString() : "no --kit-root") << std::endl;
-    }
+        for (const auto& plugin : pluginsToRun)
+        {
+            const auto outcome = host != nullptr ? host->call (plugin, "Run") : standin::CallOutcome {};
+            if (host == nullptr || ! outcome.succeeded())
+                std::cerr << "quill-standin: " << plugin << ".Run failed: "
+                          << (host != nullptr ? outcome.error.toString().toStdString() : "no --kit-root") << std::endl;
+        }
+    };
+    std::signal (SIGUSR1, requestPick);
+    runMenuEntries();
 
     while (! stopRequested)
+    {
+        if (pickRequested.exchange (false))
+            runMenuEntries();
         std::this_thread::sleep_for (std::chrono::milliseconds (100));
+    }
 
     server.stop();
     return 0;

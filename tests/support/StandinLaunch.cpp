@@ -6,12 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace quill::test
 {
+namespace
+{
+// The process name the stand-in takes as the host's, unique to this test process.
+juce::String standinHostName()
+{
+    return "qs" + juce::String::toHexString ((int) ::getpid());
+}
+} // namespace
+
 juce::File startStandinRunning (juce::ChildProcess& standin, const juce::String& plugin,
-                                const juce::StringArray& extraArguments)
+                                const juce::StringArray& extraArguments, const std::function<void()>& prepare,
+                                const juce::File& output)
 {
     const auto app = installAppCopy();
     EXPECT_TRUE (runProgram (app, { "--from-setup" }).finished);
@@ -19,12 +30,37 @@ juce::File startStandinRunning (juce::ChildProcess& standin, const juce::String&
     temp.deleteRecursively();
     temp.createDirectory();
 
-    const auto hostName = "qs" + juce::String::toHexString ((int) ::getpid());
+    if (prepare)
+        prepare();
+
+    const auto hostName = standinHostName();
     juce::StringArray command { QUILL_STANDIN_BINARY, "--port", "0", "--kit-root", KitPaths::getKitRoot().getFullPathName(),
                                 "--host-name", hostName, "--run", plugin };
     command.addArray (extraArguments);
+    if (output != juce::File())
+    {
+        // The shell becomes the stand-in, so the process is still this test's child.
+        command.insert (0, "exec \"$0\" \"$@\" > " + output.getFullPathName().quoted ('\''));
+        command.insert (0, "-c");
+        command.insert (0, "/bin/sh");
+    }
     EXPECT_TRUE (standin.start (command, 0));
     return temp;
+}
+
+bool pickMenuEntriesAgain()
+{
+    for (const auto& entry : juce::File ("/proc").findChildFiles (juce::File::findDirectories, false))
+    {
+        const auto pid = entry.getFileName().getIntValue();
+        if (pid <= 0 || entry.getChildFile ("comm").loadFileAsString().trim() != standinHostName())
+            continue;
+        // "pid (name) state ppid ...": the name holds no blank here.
+        const auto fields = juce::StringArray::fromTokens (entry.getChildFile ("stat").loadFileAsString(), " ", "");
+        if (fields.size() > 3 && fields[3].getIntValue() == (int) ::getpid())
+            return ::kill (pid, SIGUSR1) == 0;
+    }
+    return false;
 }
 
 bool receivedMenuPick (const juce::File& temp, const juce::String& code)

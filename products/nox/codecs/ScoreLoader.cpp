@@ -603,6 +603,13 @@ ScoreLoader::ScoreLoader (Score& s, INoxara& n)
 {
 }
 
+bool ScoreLoader::isScoreData (const juce::var& reply)
+{
+    const auto* object = reply.getDynamicObject();
+    return object != nullptr && object->getProperty (soundSetKey).isString()
+           && object->getProperty (barListKey).isArray() && object->getProperty (staffListKey).isArray();
+}
+
 bool ScoreLoader::load (const juce::var& reply, DecodeMode mode)
 {
     const auto* object = reply.getDynamicObject();

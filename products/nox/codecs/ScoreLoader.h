@@ -19,6 +19,9 @@ class ScoreLoader
 {
 public:
     ScoreLoader (Score& score, INoxara& noxara);
+    // Whether a reply has the score data's shape: an object with the "soundSet" text and the
+    // "barList" and "staffList" arrays. The script answers false where it has no score data.
+    static bool isScoreData (const juce::var& reply);
 
     // False, with the score untouched, when the reply is not an object. A reply without a sound
     // set name that carries a hit point list only replaces the hit points.

@@ -51,6 +51,10 @@ public:
     juce::String getInternalName() const override { return "Noxara"; }
     juce::String getDisplayName() const override { return "Noxara"; }
     juce::String getPlgFileContents() override;
+    // The host's menu pick: the first one re-reads the automation preferences and passes the
+    // welcome gate; every pick then opens the key editor over the host's selection, or closes
+    // it when it is open.
+    void onOpenInterface (bool firstTime, juce::String payload) override;
 
     comm::Comm* getComm() override { return Product::getComm(); }
     void continueStartup() override {}
@@ -77,7 +81,8 @@ public:
     void sendRedo() override;
     bool isVst() override;
 
-    // Kind 1 opens the configuration window, 2 closes it; others are ignored here.
+    // Kind 0 closes the key editor, 1 opens the configuration window, 2 closes it; others are
+    // ignored.
     void onAppMsg (const legacy::AppMsg& message) override;
     // 0: the configuration window goes; 1: the open key editor re-reads the preferences.
     void onMessage (ConfigWin::MessageType message) override;
@@ -88,7 +93,30 @@ public:
     void showConfigWin();
     // Until the welcome was confirmed once, the welcome window shows and the continuation
     // waits for its answer; afterwards the continuation runs at once.
-    void showWelcomeThen (std::function<void()> continuation);
+    void ifShouldShowWelcomeWizard (std::function<void()> then);
+
+    // Fetches the score, then shows the key editor over it.
+    void retrieveAndOpenKeyEditor();
+    // Asks the host for the selected staves (with the tempo curve while the tray is shown);
+    // the continuation runs once the reply was applied, whatever it was.
+    void retrieveScore (std::function<void()> then);
+    // Applies a reply of the score data's shape; any other reply changes nothing.
+    void retrieveScoreHandleReply (juce::var reply, bool includeTempoCurve, std::function<void()> then);
+    // Creates and places the key editor window (at the mouse, or where the score's metadata
+    // says it was), or brings the open one forward.
+    void showKeyEditorWin();
+    // Keeps the window's placement in the score's metadata, sends the metadata of the score
+    // and of every staff to the host (when the model holds a score fetched in this run),
+    // writes "nox-state.xml" and destroys the window. Nothing when no window is open.
+    void closeKeyEditorWin();
+    // The TEMPO_STATE's "show" reads "showTempo".
+    bool isTempoTrayVisible();
+    void sendUndoHandleReply (juce::var reply);
+    void sendRedoHandleReply (juce::var reply);
+    void storeScoreMetadata();
+    void storeAllStavesMetaData();
+    // Whether the model holds a score that a retrieval of this run filled.
+    bool hasRetrievedScore() const { return scoreRetrieved; }
 
     ConfigWin* getConfigWin() const { return configWin.get(); }
     KeyEditorWin* getKeyEditorWin() const { return keyEditorWin.get(); }
@@ -102,6 +130,13 @@ public:
 private:
     // Closes the configuration window once the click that asked for it is over.
     void dropConfigWin();
+    // Saves as closeKeyEditorWin does and hands the window back instead of destroying it.
+    std::unique_ptr<KeyEditorWin> saveAndTakeKeyEditorWin();
+    // Undo and redo differ only in their request, reset by the caller.
+    void sendHistoryStep (actions::Undo& request, void (Noxara::*handler) (juce::var));
+    void applyHistoryReply (const juce::var& reply);
+    // A reply callback that calls the handler only while this tool exists.
+    std::function<void (juce::var)> whileAlive (std::function<void (Noxara&, juce::var)> handler);
 
     std::unique_ptr<Score> score;
     SelectionSvc selection;
@@ -122,5 +157,8 @@ private:
     actions::Undo undoRequest;
     actions::Redo redoRequest;
     bool tempoCurveLoadPending = false;
+    bool scoreRetrieved = false;
+    // Ends when the destructor starts; reply callbacks hold a weak reference to it.
+    std::shared_ptr<Noxara*> alive;
 };
 } // namespace nox

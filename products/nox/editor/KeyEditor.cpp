@@ -27,6 +27,7 @@ KeyEditor::~KeyEditor()
 void KeyEditor::restoreUiState()
 {
     ++calls.restoreUiState;
+    calls.order.add ("restoreUiState");
     activeAutomationLaneId = 0;
     velocityShown = false;
 
@@ -58,15 +59,20 @@ void KeyEditor::restoreUiState()
 void KeyEditor::centerContentVertically()
 {
     ++calls.centerContentVertically;
+    calls.order.add ("centerContentVertically");
 }
 
 void KeyEditor::scrollToActiveRegion()
 {
     ++calls.scrollToActiveRegion;
+    calls.order.add ("scrollToActiveRegion");
 }
 
-void KeyEditor::setTempoCurveLoadingOverlayVisible (bool)
+void KeyEditor::setTempoCurveLoadingOverlayVisible (bool visible)
 {
+    if (visible)
+        ++calls.tempoCurveLoadingOverlayShown;
+    tempoCurveLoadingOverlayVisible = visible;
 }
 
 bool KeyEditor::readTempoTrayShown() const

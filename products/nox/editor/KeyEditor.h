@@ -24,8 +24,10 @@ public:
     void restoreUiState();
     void centerContentVertically();
     void scrollToActiveRegion();
-    // Does nothing while the editor has no tempo tray.
+    // Covers the tempo tray while its curve is being fetched; until the tray is drawn only
+    // the switch is kept.
     void setTempoCurveLoadingOverlayVisible (bool visible);
+    bool isTempoCurveLoadingOverlayVisible() const { return tempoCurveLoadingOverlayVisible; }
 
     bool isTempoTrayShown() const { return tempoTrayShown; }
     bool isVelocityLaneShown() const { return velocityShown; }
@@ -35,6 +37,9 @@ public:
     struct Calls
     {
         int restoreUiState = 0, centerContentVertically = 0, scrollToActiveRegion = 0;
+        int tempoCurveLoadingOverlayShown = 0;
+        // The adjustments' names in the order they were asked for.
+        juce::StringArray order;
     };
     const Calls& getCalls() const { return calls; }
 
@@ -50,6 +55,7 @@ private:
     bool tempoTrayShown = false;
     int activeAutomationLaneId = 0;
     bool velocityShown = false;
+    bool tempoCurveLoadingOverlayVisible = false;
     Calls calls;
 };
 } // namespace nox

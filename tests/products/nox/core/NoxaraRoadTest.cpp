@@ -1,12 +1,9 @@
 // The main tool on the whole road in one process: the kernel's host link on this thread, the
 // stand-in host's server on its own, running the tool's real score-side script on the string
 // quartet sample. Requests are built and sent by the tool itself.
-#include "engine/EngineInstall.h"
 #include "engine/Kit.h"
-#include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
-#include "engine/comm/web-socket/WebSocketManager.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/core/Noxara.h"
 #include "products/nox/core/actions/DataStr.h"
@@ -16,9 +13,9 @@
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffMetaData.h"
 #include "standin/host/StandinHost.h"
-#include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/server/HostServer.h"
-#include "support/StandinRoad.h"
+#include "support/NamedRequest.h"
+#include "support/NoxaraRoad.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -29,72 +26,21 @@ namespace nox
 {
 namespace
 {
+using quill::test::NamedRequest;
 using quill::test::pumpMessagesFor;
 using quill::test::pumpMessagesUntil;
 
-// A request of the tool's script by method name, for the requests the tool builds only as
-// data strings.
-class NamedRequest : public WebSocketAction
+quill::test::NoxaraRoad::Options withoutOpening()
 {
-public:
-    explicit NamedRequest (juce::String methodName) : name (std::move (methodName)) {}
-    juce::String getMethodName() const override { return name; }
-
-private:
-    juce::String name;
-};
+    quill::test::NoxaraRoad::Options options;
+    options.open = false;
+    return options;
+}
 
 struct NoxaraRoadTest : ::testing::Test
 {
-    NoxaraRoadTest()
-    {
-        // The application's shell: only there does the tool poll the host's play line. Set
-        // first: installing the scripts creates the tool.
-        kit.getProductMgr().setShellKind (KitShellKind::standalone);
-        kit.getProductMgr().installPlgFilesForProducts ({ "NOX" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        KitPaths::getTempDirectory().createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot() });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
-
-        standin::ScoreModel model;
-        juce::String error;
-        const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json");
-        EXPECT_TRUE (standin::ScoreDescriptionLoader::loadFile (sample, model, error)) << error;
-        hostScore = host->getDesk().open (std::move (model)).get();
-        host->getDesk().setClock ([this] { return clockMs.load(); });
-
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-
-        tool = dynamic_cast<Noxara*> (kit.getProductMgr().getOrCreateProduct ("NOX"));
-    }
-
-    ~NoxaraRoadTest() override
-    {
-        kit.getProductMgr().shutDownAllProducts();
-        kit.getComm()->shutDown();
-        server.stop();
-    }
-
-    // Sends the request through the tool and waits for the host's answer.
-    juce::var send (WebSocketAction& request)
-    {
-        auto answered = std::make_shared<std::atomic<bool>> (false);
-        auto reply = std::make_shared<juce::var>();
-        request.setOnResponse ([answered, reply] (juce::var r) { *reply = r; *answered = true; });
-        tool->sendAction (request, false);
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return answered->load(); }, 10000)) << request.getMethodName();
-        return *reply;
-    }
-
-    juce::var sendDataStr (const juce::String& method, const juce::String& dataStr)
-    {
-        NamedRequest request (method);
-        actions::setArgWithDataStr (request, dataStr);
-        return send (request);
-    }
+    juce::var send (WebSocketAction& request) { return road.send (request); }
+    juce::var sendDataStr (const juce::String& method, const juce::String& dataStr) { return road.sendDataStr (method, dataStr); }
 
     // Fetches the selected staves as the tool does on launch (this makes the quartet the
     // working score) and decodes them into the tool's model.
@@ -111,38 +57,19 @@ struct NoxaraRoadTest : ::testing::Test
         return reply;
     }
 
-    // The arguments the tool's script was called with for one method, in order of arrival.
-    juce::Array<juce::var> argumentsOf (const juce::String& method) const
-    {
-        juce::Array<juce::var> found;
-        for (const auto& frame : server.getFrames())
-        {
-            const auto message = juce::JSON::parse (frame.text);
-            const auto* args = message["args"].getArray();
-            if (message["name"].toString() == "Ombra" && args != nullptr && args->size() == 4
-                && (*args)[1].toString() == "NOX_Noxara" && (*args)[2].toString() == method)
-                found.add ((*args)[3]);
-        }
-        return found;
-    }
+    juce::Array<juce::var> argumentsOf (const juce::String& method) const { return road.argumentsOf (method); }
 
     Staff localStaff (int id) { return Staff (tool->getScore().getStaff (id)); }
     standin::ScoreModel::Staff& hostStaff (int number) { return *hostScore->getModel().findStaff (number); }
 
-    void expectNoErrors()
-    {
-        for (const auto& e : host->getInvocationErrors())
-            ADD_FAILURE() << e.toString();
-        EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
-    }
+    void expectNoErrors() { road.expectNoErrors(); }
 
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    standin::SimulatedScore* hostScore = nullptr;
-    std::atomic<double> clockMs { 0.0 };
-    juce::StringArray alerts;
-    Noxara* tool = nullptr;
+    quill::test::NoxaraRoad road { withoutOpening() };
+    std::unique_ptr<standin::StandinHost>& host = road.host;
+    standin::HostServer& server = road.server;
+    std::atomic<double>& clockMs = road.clockMs;
+    standin::SimulatedScore* hostScore = &road.getHostScore();
+    Noxara* tool = &road.getTool();
 };
 
 TEST_F (NoxaraRoadTest, SoloMuteAndTrackNamesArriveExactlyAndChangeTheScore)

@@ -32,7 +32,7 @@ struct NoxaraWelcomeTest : ::testing::Test
 
 TEST_F (NoxaraWelcomeTest, ConfirmedOnceTheWelcomeNeverShowsAgain)
 {
-    tool().showWelcomeThen ([&] { events.add ("continued"); });
+    tool().ifShouldShowWelcomeWizard ([&] { events.add ("continued"); });
     auto* window = tool().getWizardManager().getWindow();
     ASSERT_NE (window, nullptr);
     EXPECT_TRUE (events.isEmpty());
@@ -41,7 +41,7 @@ TEST_F (NoxaraWelcomeTest, ConfirmedOnceTheWelcomeNeverShowsAgain)
 
     // The flag reaches the state file when the tool is destroyed; the next tool reads it.
     kit.getProductMgr().shutDownAllProducts();
-    tool().showWelcomeThen ([&] { events.add ("at once"); });
+    tool().ifShouldShowWelcomeWizard ([&] { events.add ("at once"); });
     EXPECT_EQ (tool().getWizardManager().getWindow(), nullptr);
     EXPECT_EQ (events, juce::StringArray ({ "continued", "at once" }));
 }
@@ -49,12 +49,12 @@ TEST_F (NoxaraWelcomeTest, ConfirmedOnceTheWelcomeNeverShowsAgain)
 TEST_F (NoxaraWelcomeTest, CloseContinuesThenQuitsThroughTheKernelAndTheWelcomeShowsAgainNextTime)
 {
     kit.setRequestQuit ([&] { events.add ("quit"); });
-    tool().showWelcomeThen ([&] { events.add ("continued"); });
+    tool().ifShouldShowWelcomeWizard ([&] { events.add ("continued"); });
     ASSERT_TRUE (clickInPeer (*tool().getWizardManager().getWindow(), closeCentre));
     EXPECT_EQ (events, juce::StringArray ({ "continued", "quit" }));
 
     kit.getProductMgr().shutDownAllProducts();
-    tool().showWelcomeThen ([&] { events.add ("again"); });
+    tool().ifShouldShowWelcomeWizard ([&] { events.add ("again"); });
     EXPECT_NE (tool().getWizardManager().getWindow(), nullptr) << "the flag stayed unset";
     EXPECT_EQ (events.size(), 2);
 }

@@ -1,80 +1,55 @@
 #pragma once
 
-#include "engine/Kit.h"
-#include "standin/server/HostServer.h"
-
-#include <juce_core/juce_core.h>
+#include "support/NoxaraRoad.h"
 
 #include <functional>
-#include <memory>
-
-class WebSocketAction;
 
 namespace standin
 {
 class ScoreModel;
-class SimulatedScore;
-class StandinHost;
 } // namespace standin
 
 namespace nox
 {
 class INoxara;
-class Noxara;
+class Score;
 } // namespace nox
 
 namespace quill::test
 {
-// The key editor's whole road in one process: the real main tool made by the kernel's product
-// manager, its real host link talking to the stand-in's server, and the stand-in running the
-// real engine and main-tool scripts on a simulated score. The welcome counts as finished, and
-// `retrieveScore` fetches and decodes the score as opening the tool does, so a test builds
-// editor components on `noxara()` and waits for the simulated score to change.
+// The key editor's whole road for tests of its components: the opening road (the real main
+// tool in a kernel with its real host link, the stand-in running the real scripts, the welcome
+// finished) on a sample of standin/samples/ or on a small score description of the test's own
+// with a selected passage. `open` picks the tool in the host's menu, which fetches and decodes
+// the score and opens the key editor; a test then builds components on `noxara()`, drives them,
+// and waits for the simulated score to change. Needs a display (GUI test programs).
 //
 //     KeyEditorRoad road;
-//     road.openSample ("string-quartet.json");
-//     ASSERT_TRUE (road.retrieveScore());
-//     // ... drive components built on road.noxara() ...
+//     road.openDescription (R"({"bars": [...], "staves": [...], "selection": {...}})");
+//     ASSERT_TRUE (road.open());
+//     // ... components on road.noxara(), driven with GestureDriver ...
 //     EXPECT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return ...; }));
 class KeyEditorRoad
 {
 public:
-    KeyEditorRoad();
-    ~KeyEditorRoad();
+    // The sample the host starts with; empty for its blank score.
+    explicit KeyEditorRoad (const juce::String& sample = "string-quartet.json");
 
-    KeyEditorRoad (const KeyEditorRoad&) = delete;
-    KeyEditorRoad& operator= (const KeyEditorRoad&) = delete;
-
-    // Opens a score in the stand-in (it becomes the active one): a sample of standin/samples/
-    // or a description of the test's own. The test fails when it is refused.
-    standin::SimulatedScore& openSample (const juce::String& fileName);
+    // Opens a score described by the test in the host; it becomes the active score. The test
+    // fails when the description is refused.
     standin::SimulatedScore& openDescription (const juce::String& json);
 
-    // Fetches the selected passage through the tool's own retrieval request and decodes the
-    // reply into the tool's score; false (with a test failure naming why) when no reply comes
-    // or it cannot be decoded.
-    bool retrieveScore (bool includeTempoCurve = true, int timeoutMs = 10000);
+    // Picks the tool in the host's menu and waits until the score is in the tool's model and
+    // the key editor is open.
+    bool open();
 
-    // Sends a request through the tool and waits for its answer (an empty var when none came).
-    juce::var send (WebSocketAction& request, int timeoutMs = 10000);
-
-    // Pumps the message loop until the predicate holds on the active simulated score.
+    nox::INoxara& noxara();
+    nox::Score& score();
+    // The active score of the host, as its script changes it.
+    standin::ScoreModel& hostModel();
+    // Pumps the message loop until the predicate holds on the host's active score.
     bool waitForHost (const std::function<bool (standin::ScoreModel&)>& predicate, int timeoutMs = 5000);
 
-    nox::Noxara& tool() { return *product; }
-    nox::INoxara& noxara();
-    standin::ScoreModel& hostModel();
-    standin::StandinHost& host() { return *standin; }
-    Kit& getKit() { return kit; }
-
-    // Fails the test for every script error and host-link alert so far.
-    void expectNoErrors() const;
-
-private:
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> standin;
-    juce::StringArray alerts;
-    nox::Noxara* product = nullptr;
+    NoxaraRoad road;
 };
 } // namespace quill::test

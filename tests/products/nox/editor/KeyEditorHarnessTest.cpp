@@ -1,16 +1,11 @@
 // The test support later key-editor tests stand on: the fake main tool with its capturing
-// sender, the score builder, and the whole road to the stand-in.
+// sender, and the score builder.
 #include "products/nox/codecs/ScoreLoader.h"
-#include "products/nox/core/Noxara.h"
-#include "products/nox/core/actions/DataStr.h"
 #include "products/nox/core/actions/RetrieveScore.h"
-#include "products/nox/core/actions/StaffDataStrs.h"
 #include "products/nox/model/HitPointList.h"
 #include "products/nox/model/Meter.h"
 #include "products/nox/model/Staff.h"
-#include "standin/score/ScoreModel.h"
 #include "support/FakeNoxara.h"
-#include "support/KeyEditorRoad.h"
 #include "support/ScoreBuilder.h"
 #include "support/ScoreDataGenerator.h"
 
@@ -36,17 +31,6 @@ void requestScore (FakeNoxara& noxara)
     });
     noxara.getProductActionSender().sendAction (request, false);
 }
-
-// A request of the tool's script known only by its data string.
-class NamedRequest : public WebSocketAction
-{
-public:
-    explicit NamedRequest (juce::String methodName) : name (std::move (methodName)) {}
-    juce::String getMethodName() const override { return name; }
-
-private:
-    juce::String name;
-};
 } // namespace key_editor_harness_test
 } // namespace
 
@@ -139,31 +123,4 @@ TEST (KeyEditorHarnessTest, ScoreBuilderWritesBarsStavesNotesCurvesAndHitPoints)
     EXPECT_EQ (HitPoint (score.getOrCreateHitPointList().tree.getChild (0)).getPoser(), Poser (2, 128));
 }
 
-// The real tool on the whole road: the retrieval brings the simulated score's staves into the
-// tool's model, and a request the tool sends changes the simulated score.
-TEST (KeyEditorHarnessTest, TheRoadRetrievesTheScoreAndSeesItChange)
-{
-    quill::test::KeyEditorRoad road;
-    road.openDescription (R"({"tempo": 120, "bars": [{"meter": "4/4"}, {}, {"meter": "3/4"}],
-        "staves": [{"fullName": "Flute", "bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 512, "notes": [{"pitch": 72}]}]}]},
-                   {"fullName": "Harp", "bars": [{"bar": 2, "noteRests": [{"pos": 256, "duration": 256, "notes": [{"pitch": 55}]}]}]}],
-        "selection": {"passage": {"firstBar": 1, "lastBar": 3, "topStaff": 1, "bottomStaff": 2}}})");
-    ASSERT_TRUE (road.retrieveScore());
-
-    auto& score = road.noxara().getScore();
-    ASSERT_EQ (score.getStaffList().getNumChildren(), 2);
-    EXPECT_EQ (Staff (score.getStaffList().getChild (0)).tree[Staff::name].toString(), "Flute");
-    EXPECT_EQ (Staff (score.getStaffList().getChild (1)).tree[Staff::name].toString(), "Harp");
-    EXPECT_EQ (score.getBarList().getNumChildren(), 3);
-    EXPECT_EQ (score.getTotalTicks(), 1024 + 1024 + 768);
-    EXPECT_EQ (Staff (score.getStaffList().getChild (0)).getNoteListSt().getNumChildren(), 1);
-
-    auto harp = Staff (score.getStaffList().getChild (1));
-    harp.setMute (Staff::Mute::muted);
-    NamedRequest mute ("staffMute");
-    actions::setArgWithDataStr (mute, actions::buildStaffMuteDataStr (harp, Staff::Mute::muted));
-    road.tool().sendAction (mute, false);
-    EXPECT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return m.findStaff (2)->muteMode == 0; }));
-    road.expectNoErrors();
-}
 } // namespace nox

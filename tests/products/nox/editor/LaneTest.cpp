@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace nox
@@ -371,38 +372,67 @@ TEST (LaneTest, StopsDoublingTheSnapStepAtTheBarLength)
     EXPECT_EQ (quill::test::countPixels (image, { 1, 0, 99, 10 }, [] (juce::Colour c) { return c.getAlpha() > 0; }), 0);
 }
 
-// Only the bars that reach into the clip are drawn, and they give the pixels a full walk gives.
+// Only the bars that reach into the clip are drawn, and they give the pixels a walk over every
+// bar gives:
+// on an ordered score, on one where a long bar reaches over the bars after it, and on one whose
+// bar starts are out of order (which is walked whole).
 TEST (LaneTest, GridsDrawTheSamePixelsWhateverTheClip)
 {
-    Rig rig;
-    ScoreBuilder builder (rig.score);
-    builder.bars (40, 4, 4).bar (3, 4).barWithoutLength (5, 8).barOfLength (3000, std::make_pair (7, 8)).bars (40, 6, 8);
-    rig.setSnapTicks (32);
-    rig.setCamera (0.3, 20000.5);
-    auto& lane = rig.lane;
-
-    auto paintBoth = [&] (juce::Graphics& g)
-    {
-        lane.paintBarAndBeatsGrid (g);
-        lane.paintSnapGrid (g);
+    const std::function<void (Score&)> scores[] {
+        [] (Score& s) { ScoreBuilder (s).bars (40, 4, 4).bar (3, 4).barWithoutLength (5, 8).barOfLength (3000, std::make_pair (7, 8)).bars (40, 6, 8); },
+        [] (Score& s)
+        {
+            ScoreBuilder b (s);
+            b.bars (60, 4, 4);
+            Bar (s.getBar (15)).tree.setProperty (Bar::length, 9000, nullptr); // over the next eight, into the view
+        },
+        [] (Score& s)
+        {
+            ScoreBuilder b (s);
+            b.bars (60, 4, 4);
+            Bar (s.getBar (30)).tree.setProperty (Bar::globalPos, 20500, nullptr); // out of order, in the view
+        },
     };
-    const auto whole = paintToImage (800, 60, paintBoth);
 
-    // The same lane drawn in strips through clip regions, then compared pixel for pixel.
-    juce::Image strips (juce::Image::ARGB, 800, 60, true);
-    for (int x = 0; x < 800; x += 37)
+    for (size_t i = 0; i < std::size (scores); ++i)
     {
-        juce::Graphics g (strips);
-        g.reduceClipRegion (x, 0, 37, 60);
-        paintBoth (g);
-    }
+        SCOPED_TRACE (i);
+        Rig rig;
+        scores[i] (rig.score);
+        rig.setSnapTicks (32);
+        rig.setCamera (0.3, 20000.5);
+        auto& lane = rig.lane;
 
-    int differences = 0;
-    for (int y = 0; y < 60; y += 13)
-        for (int x = 0; x < 800; ++x)
-            differences += whole.getPixelAt (x, y) != strips.getPixelAt (x, y) ? 1 : 0;
-    EXPECT_EQ (differences, 0);
-    EXPECT_GT (quill::test::countPixels (whole, { 0, 30, 800, 1 }, [] (juce::Colour c) { return c.getAlpha() > 0; }), 100);
+        auto paintBoth = [&] (juce::Graphics& g)
+        {
+            lane.paintBarAndBeatsGrid (g);
+            lane.paintSnapGrid (g);
+        };
+        // A full walk: an image so wide that every bar of the score meets its clip.
+        constexpr int offset = 8000;
+        juce::Image whole (juce::Image::ARGB, 20000, 60, true);
+        {
+            juce::Graphics g (whole);
+            g.setOrigin (offset, 0);
+            paintBoth (g);
+        }
+
+        // The lane's view drawn in strips through clip regions, then compared pixel for pixel.
+        juce::Image strips (juce::Image::ARGB, 800, 60, true);
+        for (int x = 0; x < 800; x += 37)
+        {
+            juce::Graphics g (strips);
+            g.reduceClipRegion (x, 0, 37, 60);
+            paintBoth (g);
+        }
+
+        int differences = 0;
+        for (int y = 0; y < 60; y += 13)
+            for (int x = 0; x < 800; ++x)
+                differences += whole.getPixelAt (x + offset, y) != strips.getPixelAt (x, y) ? 1 : 0;
+        EXPECT_EQ (differences, 0);
+        EXPECT_GT (quill::test::countPixels (strips, { 0, 30, 800, 1 }, [] (juce::Colour c) { return c.getAlpha() > 0; }), 100);
+    }
 }
 
 #if JUCE_DEBUG

@@ -12,8 +12,11 @@
 
 namespace quill::test
 {
-// The main tool as its editors and codecs see it: a model of its own, a sender that keeps the
-// requests, and a record of what was asked of it.
+// The main tool as its editors and codecs see it: real model objects of its own (score,
+// selection, transport, state, preferences, automation configuration), a sender that keeps the
+// requests, and a record of what was asked of it: application messages, transport commands and
+// play-from positions, undo and redo, play-line and tempo-curve requests. Build its score with
+// ScoreBuilder; answer its requests through `sender`.
 class FakeNoxara : public nox::INoxara
 {
 public:
@@ -31,7 +34,7 @@ public:
     void closeAllWindows() override { ++closeAllWindowsCalls; }
     nox::NoxState getNoxState() override { return state; }
     void sendWsTransport (nox::actions::Transport::Cmd command) override { transportCommands.push_back (command); }
-    void sendWsPlayFrom (nox::Poser) override {}
+    void sendWsPlayFrom (nox::Poser position) override { playFromPositions.push_back (position); }
     void requestPlaybackLinePositionUpdate() override { ++playLineUpdateRequests; }
     void toFront() override { ++toFrontCalls; }
     IProductActionSender& getProductActionSender() override { return sender; }
@@ -54,6 +57,7 @@ public:
 
     std::vector<int> appMessages;
     std::vector<nox::actions::Transport::Cmd> transportCommands;
+    std::vector<nox::Poser> playFromPositions;
     int playLineUpdateRequests = 0, closeAllWindowsCalls = 0, toFrontCalls = 0, tempoCurveRequests = 0;
     int undoCalls = 0, redoCalls = 0, preferencesSaves = 0;
 };

@@ -1,5 +1,7 @@
 #include "products/nox/core/CameraState.h"
 
+#include <cmath>
+
 namespace nox
 {
 const juce::Identifier CameraState::CAMERA_STATE ("CAMERA_STATE");
@@ -13,11 +15,17 @@ CameraState::CameraState (juce::ValueTree t)
 
 float CameraState::getZoomX() const
 {
-    return static_cast<float> (static_cast<double> (tree.getProperty (zoomX, defaultZoomX)));
+    const auto stored = static_cast<float> (static_cast<double> (tree.getProperty (zoomX, defaultZoomX)));
+    return std::isfinite (stored) && stored > 0.0f ? stored : defaultZoomX;
 }
 
 int CameraState::getScrollX() const
 {
     return juce::roundToInt (static_cast<double> (tree[scrollX]));
+}
+
+float CameraState::getScrollXExact() const
+{
+    return static_cast<float> (static_cast<double> (tree[scrollX]));
 }
 } // namespace nox

@@ -17,10 +17,13 @@ public:
 
     explicit CameraState (juce::ValueTree tree);
 
-    // The default zoom when none is stored.
+    // The default zoom when none is stored, and when the stored one is not a positive finite
+    // number: every mapping divides by it.
     float getZoomX() const;
-    // Rounded to the nearest tick; 0 when none is stored.
+    // Rounded to the nearest tick (ties to even); 0 when none is stored.
     int getScrollX() const;
+    // As stored, not rounded; 0 when none is stored.
+    float getScrollXExact() const;
 
     juce::ValueTree tree;
 };

@@ -82,6 +82,20 @@ int BarIndex::indexAtTicks (int ticks)
     return candidate;
 }
 
+int BarIndex::firstIndexReaching (juce::int64 ticks)
+{
+    ensureBuilt();
+    const auto found = std::lower_bound (entries.begin(), entries.end(), ticks,
+                                         [] (const Entry& e, juce::int64 t) { return e.reach < t; });
+    return static_cast<int> (found - entries.begin());
+}
+
+bool BarIndex::hasAscendingStarts()
+{
+    ensureBuilt();
+    return entries.empty() || entries.back().globalPosAscending;
+}
+
 int BarIndex::findRealBar (int index, int& pos)
 {
     ensureBuilt();
@@ -183,6 +197,7 @@ void BarIndex::append (const juce::ValueTree& bar)
     entry.length = handle.getLength();
     entry.globalPos = handle.getGlobalPos();
     entry.lengthsNonNegative = entry.length >= 0;
+    entry.reach = static_cast<juce::int64> (entry.globalPos) + std::max (entry.length, 0);
 
     if (! entries.empty())
     {
@@ -191,6 +206,7 @@ void BarIndex::append (const juce::ValueTree& bar)
         entry.idsAscending = previous.idsAscending && previous.id <= entry.id;
         entry.globalPosAscending = previous.globalPosAscending && previous.globalPos <= entry.globalPos;
         entry.lengthsNonNegative = entry.lengthsNonNegative && previous.lengthsNonNegative;
+        entry.reach = std::max (entry.reach, previous.reach);
     }
 
     entries.push_back (entry);

@@ -26,6 +26,9 @@ public:
         int globalPos = 0;
         // Sum of the lengths of the bars before this one.
         juce::int64 start = 0;
+        // The furthest tick that this bar or any before it reaches (start plus a length that
+        // is not negative); it never falls along the list.
+        juce::int64 reach = 0;
         // Whether the list up to and including this bar keeps each order.
         bool idsAscending = true;
         bool globalPosAscending = true;
@@ -49,6 +52,12 @@ public:
     // The last bar passed before the first bar whose start lies beyond the ticks (the last bar
     // when none does), or -1 when there is none.
     int indexAtTicks (int ticks);
+
+    // The first bar whose reach (see Entry) is at or beyond the ticks; size() when none is.
+    int firstIndexReaching (juce::int64 ticks);
+
+    // Whether bar starts never fall along the list, so that indexAtTicks halves.
+    bool hasAscendingStarts();
 
     // The bar in which a position counted from the start of the bar at `index` really lies,
     // walking forwards over bar lengths (or backwards from the bar before for a negative

@@ -98,6 +98,9 @@ public:
     // The names of the first three staves, for the ruler.
     juce::String getActiveRegionLabel() const;
 
+    // The index of the bars, for views that look bars up by position themselves.
+    BarIndex& getBarIndex() const { return bars(); }
+
     juce::String title;
     juce::ValueTree tree;
 

@@ -10,7 +10,8 @@
 # the set only saves parsing, a file still compiles on its own.
 #
 # Off by default: GCC's precompiled headers for these sets are about 300 MB each, and
-# loading one costs a compile nearly as much as parsing the headers does.
+# loading one costs a compile about two thirds of what parsing the headers does, so a
+# test file compiles only some 15% faster.
 
 set(QUILL_PCH_app
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdlib> <functional> <limits>

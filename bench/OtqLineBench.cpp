@@ -46,5 +46,5 @@ void generateLine (benchmark::State& st)
     st.SetLabel ("bars");
 }
 
-BENCHMARK (generateLine)->Arg (50)->Arg (500)->Unit (benchmark::kMillisecond);
+BENCHMARK (generateLine)->Arg (50)->Arg (500)->Arg (5000)->Unit (benchmark::kMillisecond);
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/KitPaths.h"
 #include "engine/VexaLookAndFeel.h"
 #include "engine/platform/CrashAlert.h"
+#include "engine/platform/TestHooks.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,16 +36,16 @@ constexpr const char* crashInformativeText =
     "To help us resolve this issue as quickly as possible, please click the Open Log File Location button and "
     "send the log (nox_crash_log.txt) to %@.\n\nThanks for your help!";
 
-// Everything the handler reads, filled in by initialize() and never changed afterwards:
-// plain character arrays, so nothing is allocated or destroyed around a crash.
+// Everything the handler reads, filled in before any crash and never freed: plain character
+// arrays of the texts' own lengths, so nothing is allocated or destroyed around a crash and
+// no path is too long to be kept.
 struct Prepared
 {
-    char logFolder[4096] {};
-    char logFile[4096] {};
-    char program[4096] {};
-    char supportAddress[512] {};
+    const char* logFolder = nullptr;
+    const char* logFile = nullptr;
+    const char* program = nullptr;
+    const char* supportAddress = nullptr;
     const char* alertArguments[5] {};
-    bool ready = false;
 };
 
 Prepared prepared;
@@ -52,14 +53,11 @@ Prepared prepared;
 // The thread that is reporting a crash (its kernel thread id), 0 while none is.
 std::atomic<long> reportingThread { 0 };
 
-bool copyText (char* target, size_t capacity, const juce::String& text)
+// A copy that lives as long as the process (replaced copies of a test's second preparation
+// are left behind on purpose: a handler may be reading them).
+const char* keep (const juce::String& text)
 {
-    const auto* utf8 = text.toRawUTF8();
-    const auto length = std::strlen (utf8);
-    if (length + 1 > capacity)
-        return false;
-    std::memcpy (target, utf8, length + 1);
-    return true;
+    return ::strdup (text.toRawUTF8());
 }
 
 juce::File logFileOf (const juce::File& bundle)
@@ -235,9 +233,10 @@ void showAlertInOwnProcess()
 // while this one waits for it.
 void crashIfATestAsks()
 {
-    const char* kind = std::getenv (CrashHandler::testCrashVariable);
-    if (kind == nullptr)
+    const auto kindText = platform::TestHooks::read (CrashHandler::testCrashVariable);
+    if (kindText.isEmpty())
         return;
+    const char* kind = kindText.toRawUTF8();
 
     const auto badWrite = []
     {
@@ -256,29 +255,33 @@ void crashIfATestAsks()
 
 void CrashHandler::initialize()
 {
-    std::fputs ("Initializing CrashHandler", stderr);
+    std::fputs ("Initializing CrashHandler\n", stderr);
     std::fflush (stderr);
 
-    const auto logFile = logFileOf (KitPaths::getApplicationBundle());
-    const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-    prepared.ready = copyText (prepared.logFolder, sizeof (prepared.logFolder), logFile.getParentDirectory().getFullPathName())
-                     && copyText (prepared.logFile, sizeof (prepared.logFile), logFile.getFullPathName())
-                     && copyText (prepared.program, sizeof (prepared.program), program.getFullPathName())
-                     && copyText (prepared.supportAddress, sizeof (prepared.supportAddress), AppInfo().getSupportEmail());
-    prepared.alertArguments[0] = prepared.program;
-    prepared.alertArguments[1] = alertSwitch;
-    prepared.alertArguments[2] = prepared.logFile;
-    prepared.alertArguments[3] = prepared.supportAddress;
-    prepared.alertArguments[4] = nullptr;
-
-    // The first stack capture loads the unwinder, which allocates: do it here, not in the handler.
-    void* frame[1];
-    ::backtrace (frame, 1);
+    prepare (logFileOf (KitPaths::getApplicationBundle()), juce::File::getSpecialLocation (juce::File::currentExecutableFile),
+             AppInfo().getSupportEmail());
 
     for (const int signal : { SIGSEGV, SIGABRT, SIGILL, SIGFPE })
         std::signal (signal, &CrashHandler::macSignalHandler);
 
     crashIfATestAsks();
+}
+
+void CrashHandler::prepare (const juce::File& logFile, const juce::File& alertProgram, const juce::String& supportAddress)
+{
+    prepared.logFolder = keep (logFile.getParentDirectory().getFullPathName());
+    prepared.logFile = keep (logFile.getFullPathName());
+    prepared.program = keep (alertProgram.getFullPathName());
+    prepared.supportAddress = keep (supportAddress);
+    prepared.alertArguments[0] = prepared.program;
+    prepared.alertArguments[1] = alertSwitch;
+    prepared.alertArguments[2] = prepared.logFile != nullptr ? prepared.logFile : "";
+    prepared.alertArguments[3] = prepared.supportAddress != nullptr ? prepared.supportAddress : "";
+    prepared.alertArguments[4] = nullptr;
+
+    // The first stack capture loads the unwinder, which allocates: do it here, not in the handler.
+    void* frame[1];
+    ::backtrace (frame, 1);
 }
 
 void CrashHandler::macSignalHandler (int signal)
@@ -298,7 +301,7 @@ void CrashHandler::macSignalHandler (int signal)
     void* frames[maxFrames];
     const int count = ::backtrace (frames, maxFrames);
 
-    if (prepared.ready)
+    if (prepared.logFolder != nullptr && prepared.logFile != nullptr)
     {
         ::mkdir (prepared.logFolder, 0777);
         const int fd = ::open (prepared.logFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -307,9 +310,11 @@ void CrashHandler::macSignalHandler (int signal)
             writeLog (fd, signal, frames, count);
             ::close (fd);
         }
-        // Also when the log could not be written: the alert names it all the same.
-        showAlertInOwnProcess();
     }
+
+    // Whatever happened to the log: the alert names it all the same.
+    if (prepared.program != nullptr)
+        showAlertInOwnProcess();
 
     ::_exit (1);
 }
@@ -325,21 +330,22 @@ juce::String CrashHandler::getStackTrace()
 {
     void* frames[maxFrames];
     const int count = ::backtrace (frames, maxFrames);
+    if (count <= 0)
+        return "Unable to retrieve stack trace.\r\n";
 
-    const int fd = ::memfd_create ("stack-trace", MFD_CLOEXEC);
-    if (fd < 0)
-        return count > 0 ? juce::String() : juce::String ("Unable to retrieve stack trace.\r\n");
-
-    writeStackLines (fd, frames, count);
-    juce::MemoryBlock text;
-    if (::lseek (fd, 0, SEEK_SET) == 0)
+    // Outside a signal handler the descriptions can be had in memory, with no file in between.
+    juce::String text;
+    if (char** described = ::backtrace_symbols (frames, count))
     {
-        char chunk[4096];
-        for (ssize_t got; (got = ::read (fd, chunk, sizeof (chunk))) > 0;)
-            text.append (chunk, (size_t) got);
+        for (int i = 0; i < count; ++i)
+            text << juce::String::fromUTF8 (described[i]) << "\r\n";
+        std::free (described);
+        return text;
     }
-    ::close (fd);
-    return text.toString();
+
+    for (int i = 0; i < count; ++i)
+        text << juce::String::formatted ("%p", frames[i]) << "\r\n";
+    return text;
 }
 
 bool CrashHandler::isAlertProcess (int argc, const char* const* argv)

@@ -17,6 +17,10 @@ public:
     // Prepares what the handler needs and installs it for the four signals.
     static void initialize();
 
+    // What the handler writes to and starts, kept in memory of its own; initialize() prepares
+    // the application's log file, this program and the application's support address.
+    static void prepare (const juce::File& logFile, const juce::File& alertProgram, const juce::String& supportAddress);
+
     [[noreturn]] static void macSignalHandler (int signal);
 
     // <folder of the application bundle>/log/nox_crash_log.txt; its folder is created.
@@ -34,8 +38,9 @@ public:
     // The whole run of the alert process; never returns.
     [[noreturn]] static void runAlertProcess (int argc, const char* const* argv);
 
-    // Tests of the installed program set QUILL_TEST_CRASH to "abort", "segv" or "thread-segv":
-    // once installed, the handler is then put to work by a real fault of that kind.
+    // In a build with the test hooks (TestHooks), tests set QUILL_TEST_CRASH to "abort",
+    // "segv" or "thread-segv": once installed, the handler is then put to work by a real
+    // fault of that kind.
     static constexpr const char* testCrashVariable = "QUILL_TEST_CRASH";
 };
 

@@ -3,6 +3,7 @@
 #include "engine/CrashHandler.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
+#include "engine/StateFileNotice.h"
 #include "engine/comm/Comm.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 
@@ -13,7 +14,7 @@ void Kit::HostAliveTimer::timerCallback()
 }
 
 Kit::Kit (KitShellKind kind)
-    : shellKind (kind)
+    : shellKind (kind), stateFileNotice (std::make_unique<StateFileNotice>())
 {
     appState = std::make_unique<AppState> (juce::ValueTree (AppState::APP_STATE), "AppState.xml");
     appState->replaceTreeFromFile();
@@ -21,6 +22,8 @@ Kit::Kit (KitShellKind kind)
     productRegistry = std::make_unique<ProductRegistry>();
     productMgr = std::make_unique<ProductMgr> (*this, *productRegistry);
     productMgr->setShellKind (shellKind);
+    // Looked up at the call: the quit function may be set or cleared later.
+    productMgr->setRequestQuit ([this] { if (requestQuit) requestQuit(); });
 
     comm = std::make_unique<comm::Comm> (*appState, *productMgr);
     productMgr->setComm (*comm);
@@ -44,6 +47,7 @@ Kit::~Kit()
     productMgr.reset();
     productRegistry.reset();
     appState.reset();
+    stateFileNotice.reset();
 }
 
 void Kit::setProductRegistrar (std::function<void()> registrar)

@@ -11,6 +11,7 @@
 
 class ProductMgr;
 class ProductRegistry;
+class StateFileNotice;
 namespace comm { class Comm; }
 
 // The kernel: owns the application state, the product registry and manager, the host link
@@ -51,6 +52,7 @@ public:
 
 private:
     const KitShellKind shellKind;
+    std::unique_ptr<StateFileNotice> stateFileNotice;
     std::unique_ptr<AppState> appState;
     std::unique_ptr<ProductRegistry> productRegistry;
     std::unique_ptr<ProductMgr> productMgr;

@@ -94,6 +94,12 @@ void Product::attemptRetrievePreferencesFile (juce::ValueTree& tree, juce::Strin
     TreeFiles::readTree (getOrCreatePreferencesDir().getChildFile (fileName), tree);
 }
 
+void Product::requestApplicationQuit()
+{
+    if (requestQuit)
+        requestQuit();
+}
+
 juce::File Product::getPlgFile()
 {
     return KitPaths::getKitRoot().getChildFile ("NOX_" + getInternalName() + ".plg");

@@ -3,6 +3,8 @@
 #include "engine/IProduct.h"
 #include "engine/KitShellKind.h"
 
+#include <functional>
+
 #include <juce_data_structures/juce_data_structures.h>
 
 class Gadget2;
@@ -52,11 +54,16 @@ public:
     comm::Comm* getComm() const { return comm; }
     KitShellKind getShellKind() const { return shellKind; }
 
+    // Asks the application to quit, the way the kernel quits when the host is gone; nothing
+    // happens for a tool that no kernel made.
+    void requestApplicationQuit();
+
 private:
     friend class ProductMgr;
 
     IActionSender* actionSender = nullptr;
     comm::Comm* comm = nullptr;
+    std::function<void()> requestQuit;
     bool openedBefore = false;
     bool firstOpeningInProgress = false;
     KitShellKind shellKind = KitShellKind::standalone;

@@ -41,6 +41,7 @@ Product* ProductMgr::getOrCreateProduct (juce::String code)
     product->actionSender = &actionSender;
     product->comm = comm;
     product->shellKind = shellKind;
+    product->requestQuit = requestQuit;
 
     auto* result = product.get();
     products[code] = std::move (product);

@@ -25,6 +25,8 @@ public:
     // Detaches every tool from the host link before the link is destroyed.
     void clearComm();
     void setShellKind (KitShellKind kind) { shellKind = kind; }
+    // How a tool asks the application to quit; handed to every tool created afterwards.
+    void setRequestQuit (std::function<void()> quit) { requestQuit = std::move (quit); }
 
     void processHostMessageStr (juce::String code, juce::String message, juce::String payload) override;
 
@@ -43,6 +45,7 @@ private:
     ProductRegistry& registry;
     comm::Comm* comm = nullptr;
     KitShellKind shellKind = KitShellKind::standalone;
+    std::function<void()> requestQuit;
 
     JUCE_DECLARE_NON_COPYABLE (ProductMgr)
 };

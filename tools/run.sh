@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
 
 build="${QUILL_BUILD_DIR:-build-release}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_BENCH=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_BENCH=OFF \
+    -DQUILL_TEST_HOOKS=OFF
 cmake --build "$build" -j"$(nproc)" --target Noxara
 
 kitRoot="$HOME/.config/Application Support/Avid/Sibelius/Plugins/Noxara"

@@ -9,8 +9,8 @@ packages=(
   libasound2-dev libfreetype-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
   zlib1g-dev libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev
   libboost1.81-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsecret-1-dev
-  xvfb xauth x11-utils imagemagick
+  libsecret-1-dev libexpat1-dev
+  xvfb xauth x11-utils imagemagick librsvg2-bin locales
   chordii midicsv
   fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comfortaa
 )

@@ -6,6 +6,11 @@
 #include "engine/comm/web-socket/WebSocketManager.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/platform/HostPresence.h"
+#include "engine/platform/RegularFileReader.h"
+#include "engine/utils/LeadingInt.h"
+
+#include <limits>
+#include <optional>
 
 namespace comm
 {
@@ -13,19 +18,22 @@ const juce::Identifier Comm::COMM_STATE ("COMM_STATE");
 
 namespace
 {
+// Outbox and state files are small; anything larger is not one of them.
+constexpr juce::int64 maxLinkFileBytes = 64 * 1024 * 1024;
+
 juce::StringArray readLines (const juce::File& file)
 {
-    juce::StringArray lines;
-    if (file.existsAsFile())
-        file.readLines (lines);  // accepts LF and CRLF
-    return lines;
+    return platform::readLines (file, maxLinkFileBytes);
 }
 
-// The integer at the start of the text: leading blanks skipped, an optional sign, then
-// decimal digits; 0 when there are none.
-int leadingInt (const juce::String& text)
+// An id or count: the leading integer, when it leaves room for a next one. Anything beyond
+// would become a high mark that no later message can pass.
+std::optional<int> readId (const juce::String& text)
 {
-    return text.getIntValue();
+    const auto id = LeadingInt::inRange (text);
+    if (id.has_value() && *id == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return id;
 }
 } // namespace
 
@@ -55,11 +63,13 @@ void Comm::readGuestCommState()
         const auto eq = line.indexOfChar ('=');
         if (line.startsWithChar ('=') || eq < 0)
             continue;
-        const auto value = leadingInt (line.substring (eq + 2));
+        const auto value = readId (line.substring (eq + 2));
+        if (! value.has_value())
+            continue;
         if (line.startsWith ("currentMessageId"))
-            messageCounter = value;
+            messageCounter = *value;
         else if (line.startsWith ("lastReceived"))
-            lastReceived = value;
+            lastReceived = *value;
     }
 }
 
@@ -89,9 +99,11 @@ bool Comm::handleHostLine (const juce::String& line)
     const auto header = bar >= 2 ? line.substring (1, bar) : juce::String();
     const auto pieces = juce::StringArray::fromTokens (header, ":", "");
 
-    const auto id = leadingInt (pieces[0]);
-    if (id <= lastReceived)
+    const auto readable = readId (pieces[0]);
+    if (! readable.has_value() || *readable <= lastReceived)
         return false;
+
+    const auto id = *readable;
 
     // Recorded before the message is handled, so that a message is never handled twice,
     // whatever handling it leads to.
@@ -114,7 +126,7 @@ void Comm::trimGuestOutbox()
         const auto eq = line.indexOfChar ('=');
         if (line.startsWith ("lastReceived") && eq > 0)
         {
-            confirmed = leadingInt (line.substring (eq + 2));
+            confirmed = readId (line.substring (eq + 2)).value_or (-1);
             break;
         }
     }
@@ -129,7 +141,7 @@ void Comm::trimGuestOutbox()
         const auto colon = line.indexOfChar (':');
         if (line.startsWithChar ('!') || colon < 0)
             continue;
-        if (leadingInt (line.substring (1, colon)) > confirmed)
+        if (readId (line.substring (1, colon)).value_or (std::numeric_limits<int>::max()) > confirmed)
         {
             firstKept = i;
             break;
@@ -173,7 +185,7 @@ bool Comm::consumeHostVersion()
     const auto lines = readLines (tempFile ("hostVersion.txt"));
     if (lines.isEmpty())
         return false;
-    appState.tree.setProperty (AppState::hostVersion, lines[0].getIntValue(), nullptr);
+    appState.tree.setProperty (AppState::hostVersion, LeadingInt::clamped (lines[0]), nullptr);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/music/Interval.h"
 
+#include "engine/utils/LeadingInt.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -73,7 +75,7 @@ Interval Interval::fromString (const juce::String& text)
         if (typeName == typeText (t))
             parsedType = t;
 
-    const int absNumber = body.substring (3).getIntValue();
+    const int absNumber = LeadingInt::wrapped (body.substring (3));
 
     Interval interval;
     interval.number = descending ? saturate (-(std::int64_t) absNumber) : absNumber;

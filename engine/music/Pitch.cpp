@@ -1,5 +1,7 @@
 #include "engine/music/Pitch.h"
 
+#include "engine/utils/LeadingInt.h"
+
 #include <array>
 
 namespace music
@@ -59,7 +61,7 @@ int Pitch::nameFromString (const juce::String& text)
 
 int Pitch::octaveFromString (const juce::String& text)
 {
-    return text.substring (1).removeCharacters ("b#").getIntValue();
+    return LeadingInt::wrapped (text.substring (1).removeCharacters ("b#"));
 }
 
 int Pitch::accidentalsFromString (const juce::String& text)

@@ -34,6 +34,12 @@ bool failed (GError* error)
 }
 } // namespace
 
+bool CredentialStore::isUsingSecretService()
+{
+    std::lock_guard lock (mutex);
+    return secretServiceUsable;
+}
+
 bool CredentialStore::canTrySecretService()
 {
     if (! checkedForSessionBus)
@@ -51,6 +57,7 @@ bool CredentialStore::canTrySecretService()
 
 juce::String CredentialStore::get()
 {
+    std::lock_guard lock (mutex);
     if (! canTrySecretService())
         return fallback.get();
 
@@ -75,6 +82,7 @@ juce::String CredentialStore::get()
 
 bool CredentialStore::set (const juce::String& token)
 {
+    std::lock_guard lock (mutex);
     if (canTrySecretService())
     {
         GError* error = nullptr;
@@ -94,6 +102,7 @@ bool CredentialStore::set (const juce::String& token)
 
 void CredentialStore::remove()
 {
+    std::lock_guard lock (mutex);
     fallback.remove();
 
     if (! canTrySecretService())

@@ -2,6 +2,8 @@
 
 #include "engine/platform/MemoryCredentialStore.h"
 
+#include <mutex>
+
 namespace platform
 {
 // The session token in the desktop's Secret Service (through libsecret). When no session
@@ -15,9 +17,10 @@ public:
     void remove() override;
 
     // False once the Secret Service has been found missing or failing.
-    bool isUsingSecretService() const { return secretServiceUsable; }
+    bool isUsingSecretService();
 
 private:
+    std::recursive_mutex mutex;
     bool secretServiceUsable = true;
     bool checkedForSessionBus = false;
     MemoryCredentialStore fallback;

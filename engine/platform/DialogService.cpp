@@ -1,5 +1,7 @@
 #include "engine/platform/DialogService.h"
 
+#include "engine/platform/TestHooks.h"
+
 #include <cstdlib>
 #include <iostream>
 
@@ -34,7 +36,7 @@ DialogService::Answer nextScriptedAnswer()
 {
     static juce::String script;
     static int next = 0;
-    if (const auto current = readEnvironment (DialogService::answersVariable); current != script)
+    if (const auto current = TestHooks::read (DialogService::answersVariable); current != script)
     {
         script = current;
         next = 0;
@@ -79,7 +81,7 @@ std::optional<DialogService::Answer> DialogService::answerWithoutBox (const Requ
     if (interceptor())
         return interceptor() (request);
 
-    const auto logPath = readEnvironment (DialogService::logVariable);
+    const auto logPath = TestHooks::read (DialogService::logVariable);
     if (logPath.isNotEmpty() && juce::File::isAbsolutePath (logPath))
     {
         appendToLog (juce::File (logPath), request);

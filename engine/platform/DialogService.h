@@ -14,7 +14,8 @@ namespace platform
 //
 // Tests replace the boxes in two ways:
 // - in the test process, with setInterceptorForTesting;
-// - in a child process, with the environment variable QUILL_TEST_DIALOG_LOG naming a file:
+// - in a child process of a build with the test hooks (TestHooks), with the environment
+//   variable QUILL_TEST_DIALOG_LOG naming a file:
 //   no box is shown, each request is appended to that file as one line of JSON
 //   {"kind": "information" | "question" | "crash", "title": ..., "message": ...} (with
 //   "buttons" when a box names its own), and questions and crash alerts are

@@ -30,8 +30,12 @@ int HostPresence::countProcessesNamed (const juce::String& name)
         const auto comm = dir.getChildFile ("comm").loadFileAsString().trimEnd();
         juce::MemoryBlock cmdline;
         dir.getChildFile ("cmdline").loadFileAsData (cmdline);
-        const auto argv0 = juce::String::fromUTF8 (static_cast<const char*> (cmdline.getData()),
-                                                   (int) strnlen (static_cast<const char*> (cmdline.getData()), cmdline.getSize()));
+        // Kernel threads and zombies have an empty command line: their block holds no data.
+        const auto* args = static_cast<const char*> (cmdline.getData());
+        const auto argv0Length = args == nullptr ? 0 : (int) strnlen (args, cmdline.getSize());
+        const auto argv0 = argv0Length > 0 && juce::CharPointer_UTF8::isValidString (args, argv0Length)
+                               ? juce::String::fromUTF8 (args, argv0Length)
+                               : juce::String();
         const auto argv0Name = argv0.fromLastOccurrenceOf ("/", false, false);
 
         if (argv0Name != name && comm != commName)

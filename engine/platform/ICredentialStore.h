@@ -4,8 +4,10 @@
 
 namespace platform
 {
-// Where the host's session token is kept between runs. Used on the message thread only.
-// Implementations never write the token to a plain file or a log.
+// Where the host's session token is kept between runs. A call may block for as long as the
+// desktop's keyring takes to answer, so it is never made on the message thread; calls may
+// come from more than one thread, one at a time or not, and implementations are safe for
+// that. Implementations never write the token to a plain file or a log.
 class ICredentialStore
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "engine/platform/ICredentialStore.h"
 
+#include <mutex>
+
 namespace platform
 {
 // Holds the token for the life of the object only: the fallback when no protected storage
@@ -14,6 +16,7 @@ public:
     void remove() override;
 
 private:
+    std::mutex mutex;
     juce::String token;
 };
 } // namespace platform

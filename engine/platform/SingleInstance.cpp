@@ -2,6 +2,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -161,6 +162,23 @@ void SingleInstance::listen (std::function<void (juce::String)> onAnotherInstanc
     listener->startThread();
 }
 
+bool SingleInstance::sendAll (int handle, const char* bytes, size_t size)
+{
+    while (size > 0)
+    {
+        // MSG_NOSIGNAL: a running instance that closes the socket early must not kill this
+        // launch with SIGPIPE; the send fails with EPIPE instead.
+        const auto n = ::send (handle, bytes, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= (size_t) n;
+    }
+    return true;
+}
+
 bool SingleInstance::sendToPrimary (const juce::String& commandLine)
 {
     sockaddr_un address;
@@ -177,14 +195,7 @@ bool SingleInstance::sendToPrimary (const juce::String& commandLine)
         if (::connect (handle, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0)
         {
             const auto* bytes = commandLine.toRawUTF8();
-            auto remaining = juce::jmin (std::strlen (bytes), maxCommandLineBytes);
-            bool ok = true;
-            while (remaining > 0 && ok)
-            {
-                const auto n = ::write (handle, bytes, remaining);
-                ok = n > 0;
-                if (ok) { bytes += n; remaining -= (size_t) n; }
-            }
+            const bool ok = sendAll (handle, bytes, juce::jmin (std::strlen (bytes), maxCommandLineBytes));
             ::close (handle);
             return ok;
         }

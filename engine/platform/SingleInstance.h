@@ -30,6 +30,10 @@ public:
 
     juce::String getSocketPath() const { return socketPath; }
 
+    // Writes all bytes to a connected socket; false when the peer is gone or the write
+    // fails. Never raises SIGPIPE.
+    static bool sendAll (int handle, const char* bytes, size_t size);
+
 private:
     class Listener;
 

@@ -1,5 +1,7 @@
 #include "engine/utils/Midi.h"
 
+#include "engine/utils/LeadingInt.h"
+
 
 namespace utils::midi
 {
@@ -52,7 +54,7 @@ int controlIdToNum (const juce::String& id)
     if (id == "B")
         return pitchBendControlNum;
 
-    return id.getIntValue();
+    return LeadingInt::wrapped (id);
 }
 
 juce::String controlNumToId (std::int8_t num)

@@ -2,19 +2,16 @@
 
 #include "products/crv/VarToInt.h"
 
+#include "engine/platform/RegularFileReader.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace crv
 {
@@ -86,81 +83,19 @@ struct ImportedNote
 
 using NoteList = std::vector<ImportedNote>;
 
-class FileDescriptor
+// The reader's outcome in the words the import shows.
+juce::Result readMidiFile (const juce::File& file, juce::MemoryBlock& bytes)
 {
-public:
-    explicit FileDescriptor (int fdToOwn) : fd (fdToOwn) {}
-    ~FileDescriptor()
+    switch (platform::readRegularFile (file, maxMidiFileBytes, bytes))
     {
-        if (fd >= 0)
-            ::close (fd);
-    }
-    FileDescriptor (const FileDescriptor&) = delete;
-    FileDescriptor& operator= (const FileDescriptor&) = delete;
-
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
-
-// Reads the whole file, but only a regular file no larger than the cap: a FIFO or a device
-// carrying a ".mid" name would otherwise block the message thread or never end. The checks are
-// made again on the opened descriptor, so swapping the path in between gains nothing.
-juce::Result readRegularFile (const juce::File& file, juce::MemoryBlock& bytes)
-{
-    if (! file.existsAsFile())
-        return juce::Result::fail ("MIDI file does not exist.");
-
-    const auto path = file.getFullPathName();
-    struct stat info {};
-
-    if (::stat (path.toRawUTF8(), &info) != 0)
-        return juce::Result::fail ("Could not open MIDI file.");
-
-    if (! S_ISREG (info.st_mode))
-        return juce::Result::fail ("MIDI file is not a regular file.");
-
-    if (info.st_size > maxMidiFileBytes)
-        return juce::Result::fail ("MIDI file is too large to import.");
-
-    const FileDescriptor fd { ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) };
-
-    if (fd.get() < 0)
-        return juce::Result::fail ("Could not open MIDI file.");
-
-    if (::fstat (fd.get(), &info) != 0)
-        return juce::Result::fail ("Could not open MIDI file.");
-
-    if (! S_ISREG (info.st_mode))
-        return juce::Result::fail ("MIDI file is not a regular file.");
-
-    bytes.reset();
-    std::array<char, 65536> chunk;
-
-    for (;;)
-    {
-        const auto got = ::read (fd.get(), chunk.data(), chunk.size());
-
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-
-            return juce::Result::fail ("Could not open MIDI file.");
-        }
-
-        if (got == 0)
-            break;
-
-        // The file may have grown since it was measured.
-        if ((juce::int64) bytes.getSize() + got > maxMidiFileBytes)
-            return juce::Result::fail ("MIDI file is too large to import.");
-
-        bytes.append (chunk.data(), (size_t) got);
+        case platform::RegularFileRead::ok:         return juce::Result::ok();
+        case platform::RegularFileRead::missing:    return juce::Result::fail ("MIDI file does not exist.");
+        case platform::RegularFileRead::notRegular: return juce::Result::fail ("MIDI file is not a regular file.");
+        case platform::RegularFileRead::tooLarge:   return juce::Result::fail ("MIDI file is too large to import.");
+        case platform::RegularFileRead::unreadable: break;
     }
 
-    return juce::Result::ok();
+    return juce::Result::fail ("Could not open MIDI file.");
 }
 
 // The meter changes of the conductor track, read from the meta bytes themselves: a file may
@@ -297,6 +232,17 @@ private:
     const SnapSettings& snap;
 };
 
+// A data byte above 127 is not valid in a channel message; such a note event is ignored, so a
+// key or velocity outside the MIDI range never reaches the tables or the payload.
+bool isValidNoteEvent (const juce::MidiMessage& message)
+{
+    if (! message.isNoteOnOrOff() || message.getRawDataSize() < 3)
+        return false;
+
+    const auto* data = message.getRawData();
+    return data[1] < 128 && data[2] < 128;
+}
+
 // Pairs the note-ons and note-offs of one track. Every sounding key is one entry; a repeated
 // note-on ends the sounding note where it starts the new one. Each note goes to the list of its
 // channel when byChannel is set, else all go to the first list.
@@ -313,11 +259,15 @@ bool pairTrack (const juce::MidiMessageSequence& track,
     {
         const auto& message = event->message;
 
-        if (! message.isNoteOnOrOff())
+        if (! isValidNoteEvent (message))
             continue;
 
         const double time = message.getTimeStamp();
         const int key = (message.getChannel() - 1) * 128 + message.getNoteNumber();
+
+        if (key < 0 || key >= numKeys)
+            continue;
+
         auto& entry = sounding[(size_t) key];
 
         if (entry.has_value())
@@ -345,7 +295,7 @@ bool pairTrack (const juce::MidiMessageSequence& track,
 bool holdsNoteEvents (const juce::MidiMessageSequence& track)
 {
     for (const auto* event : track)
-        if (event->message.isNoteOnOrOff())
+        if (isValidNoteEvent (event->message))
             return true;
 
     return false;
@@ -438,10 +388,15 @@ juce::Result parseMidiFileToScorePayload (const juce::File& file, juce::var& pay
 {
     juce::MemoryBlock bytes;
 
-    if (const auto read = readRegularFile (file, bytes); read.failed())
+    if (const auto read = readMidiFile (file, bytes); read.failed())
         return read;
 
-    juce::MemoryInputStream stream (bytes, false);
+    return parseMidiDataToScorePayload (bytes.getData(), bytes.getSize(), payload, snap);
+}
+
+juce::Result parseMidiDataToScorePayload (const void* data, size_t size, juce::var& payload, const SnapSettings& snap)
+{
+    juce::MemoryInputStream stream (data, size, false);
     juce::MidiFile midiFile;
     int fileType = 0;
 
@@ -564,9 +519,11 @@ void appendImportPayloadStaffList (juce::var& target, const juce::var& source)
     if (! source.isObject() || sourceStaves == nullptr || sourceStaves->isEmpty())
         return;
 
+    // Everything taken from the source is a deep copy: a later merge into the target must not
+    // reach into the caller's payload.
     if (! target.isObject())
     {
-        target = source;
+        target = source.clone();
         return;
     }
 
@@ -575,7 +532,7 @@ void appendImportPayloadStaffList (juce::var& target, const juce::var& source)
 
     if (targetStaves == nullptr || targetStaves->isEmpty())
     {
-        targetObject->setProperty (keys::staffList, source[keys::staffList]);
+        targetObject->setProperty (keys::staffList, source[keys::staffList].clone());
         targetObject->setProperty (keys::totalTicks, source[keys::totalTicks]);
         return;
     }

@@ -17,6 +17,9 @@ constexpr juce::int64 maxMidiFileBytes = 16 * 1024 * 1024;
 // voices. Only regular files are opened, so a pipe or device named like a MIDI file cannot block.
 juce::Result parseMidiFileToScorePayload (const juce::File& file, juce::var& payload, const SnapSettings& snap);
 
+// The same for the bytes of a file already read.
+juce::Result parseMidiDataToScorePayload (const void* data, size_t size, juce::var& payload, const SnapSettings& snap);
+
 // Reads several files into one payload, staff after staff. errors (when given) receives one
 // line per file that failed: its name, ": " and the reason.
 juce::Result parseMidiFilesToScorePayload (const juce::Array<juce::File>& files,

@@ -1,6 +1,8 @@
 #include "products/mrq/MrqProduct.h"
 
 #include "engine/PlgFileContents.h"
+#include "engine/gfx/DeleteLater.h"
+#include "products/mrq/MrqSvgBuilder.h"
 
 #include <EmbeddedScripts.h>
 
@@ -11,11 +13,53 @@ ProductRegistrar<MrqProduct> MrqProduct::registrar_ { ProductRegistrar<MrqProduc
 MrqProduct::MrqProduct()
 {
     attemptRetrieveStateFile (state, stateFileName);
-    attemptRetrievePreferencesFile (library, "library.xml");
+    attemptRetrievePreferencesFile (library, libraryFileName);
 }
+
+MrqProduct::~MrqProduct() = default;
 
 juce::String MrqProduct::getPlgFileContents()
 {
     return PlgFileContents { embedded::scripts::NOX_Marnet_plg, embedded::scripts::NOX_Marnet_plgSize }.get();
+}
+
+void MrqProduct::onOpenInterface (bool, juce::String)
+{
+    createAndShowGadget();
+}
+
+void MrqProduct::createAndShowGadget()
+{
+    gadget = std::make_unique<MrqGadget> (MrqState (state), MrqLibraryState (library));
+    gadget->onInsertDiagram = [this] { insertDiagram(); };
+    gadget->onClose = [this] { closeGadget(); };
+    showGadget (gadget.get(), GadgetState (state));
+}
+
+void MrqProduct::closeGadget()
+{
+    storeStateFile (state, stateFileName);
+    storePreferencesFile (library, libraryFileName);
+
+    if (gadget == nullptr)
+        return;
+
+    // The close button is still on the stack: the window goes once its click has returned.
+    gfx::deleteLater (std::move (gadget));
+}
+
+void MrqProduct::insertDiagram()
+{
+    const MrqState current (state);
+    const auto size = current.getDiagramSize();
+
+    auto* object = new juce::DynamicObject();
+    juce::var arg (object);
+    object->setProperty ("fingering", current.getFingering().toVar());
+    object->setProperty ("diagramSize", toString (size));
+    object->setProperty ("svgContent", MrqSvgBuilder().buildDiagram (current.getFingering(), size));
+
+    insertDiagramAction.setArg (arg);
+    sendAction (insertDiagramAction, false);
 }
 } // namespace mrq

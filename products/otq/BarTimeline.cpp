@@ -2,7 +2,9 @@
 
 #include "products/otq/Bar.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace otq
 {
@@ -17,34 +19,45 @@ int saturate (std::int64_t ticks)
 
 BarTimeline::BarTimeline (const juce::ValueTree& barList)
 {
+    lengthBefore.push_back (0);
+
     for (const auto& child : barList)
     {
         const Bar bar { child };
         bars.push_back ({ bar.getBarNumber(), bar.getLength() });
         lastBarNumber = juce::jmax (lastBarNumber, bars.back().number);
+        firstIndexOfNumber.try_emplace (bars.back().number, bars.size() - 1);
+        lengthBefore.push_back (lengthBefore.back() + bars.back().length);
+        lengthsGrow = lengthsGrow && bars.back().length >= 0;
+    }
+
+    if (bars.empty())
+        return;
+
+    const auto last = firstIndexOfNumber.find (lastBarNumber);
+    lastBarIndex = last != firstIndexOfNumber.end() ? last->second : bars.size() - 1;
+
+    std::vector<size_t> order (bars.size());
+    std::iota (order.begin(), order.end(), size_t { 0 });
+    std::stable_sort (order.begin(), order.end(), [this] (size_t a, size_t b) { return bars[a].number < bars[b].number; });
+    lengthBelowSorted.push_back (0);
+    for (const auto i : order)
+    {
+        sortedNumbers.push_back (bars[i].number);
+        lengthBelowSorted.push_back (lengthBelowSorted.back() + bars[i].length);
     }
 }
 
 bool BarTimeline::hasBar (int barNumber) const
 {
-    for (const auto& b : bars)
-        if (b.number == barNumber)
-            return true;
-    return false;
+    return firstIndexOfNumber.count (barNumber) > 0;
 }
 
 int BarTimeline::locationToTicks (int bar, int pos) const
 {
-    std::int64_t ticks = pos;
-
-    for (const auto& b : bars)
-    {
-        if (b.number == bar)
-            break;
-        ticks += b.length;
-    }
-
-    return saturate (ticks);
+    const auto found = firstIndexOfNumber.find (bar);
+    const auto before = found != firstIndexOfNumber.end() ? lengthBefore[found->second] : lengthBefore.back();
+    return saturate (before + pos);
 }
 
 Poser BarTimeline::ticksToLocation (int ticks) const
@@ -54,27 +67,31 @@ Poser BarTimeline::ticksToLocation (int ticks) const
 
 Poser BarTimeline::ticksToLocation (std::int64_t ticks) const
 {
-    for (size_t i = 0; i < bars.size(); ++i)
+    if (bars.empty())
+        return { 1, saturate (ticks) };
+
+    // The bar is the first whose end lies beyond the tick, but never one after the
+    // highest-numbered bar.
+    size_t i = 0;
+    if (lengthsGrow)
     {
-        const auto& b = bars[i];
-
-        if (b.length > ticks || b.number == lastBarNumber || i + 1 == bars.size())
-            return { b.number, saturate (ticks) };
-
-        ticks -= b.length;
+        const auto end = std::upper_bound (lengthBefore.begin() + 1, lengthBefore.end(), ticks);
+        i = (size_t) (end - (lengthBefore.begin() + 1));
     }
+    else
+    {
+        while (i < bars.size() && lengthBefore[i + 1] <= ticks)
+            ++i;
+    }
+    i = std::min (i, lastBarIndex);
 
-    return { 1, saturate (ticks) };
+    return { bars[i].number, saturate (ticks - lengthBefore[i]) };
 }
 
 Poser BarTimeline::getRealLocation (int bar, int pos) const
 {
-    std::int64_t ticks = pos;
-
-    for (const auto& b : bars)
-        if (b.number < bar)
-            ticks += b.length;
-
+    const auto below = (size_t) (std::lower_bound (sortedNumbers.begin(), sortedNumbers.end(), bar) - sortedNumbers.begin());
+    const auto ticks = (lengthBelowSorted.empty() ? 0 : lengthBelowSorted[below]) + pos;
     return ticksToLocation (ticks);
 }
 } // namespace otq

@@ -5,6 +5,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace otq
@@ -46,7 +47,15 @@ private:
         int length;
     };
 
+    // Every question is answered without walking the bars, so that a line over n bars costs
+    // n steps, not n squared.
     std::vector<Entry> bars;
+    std::vector<std::int64_t> lengthBefore;              // of the bars listed before each, and of all at the end
+    std::unordered_map<int, size_t> firstIndexOfNumber;
+    std::vector<int> sortedNumbers;                      // every bar number, ascending
+    std::vector<std::int64_t> lengthBelowSorted;         // of the bars before each in that order
+    size_t lastBarIndex = 0;                             // the first bar numbered lastBarNumber, or the last listed
+    bool lengthsGrow = true;                             // no negative length: lengthBefore never falls
     int lastBarNumber = 0;
 };
 } // namespace otq

@@ -1,11 +1,14 @@
 #include "products/otq/ChordPitchList.h"
 
+#include "engine/utils/LeadingInt.h"
+#include "engine/utils/VarInt.h"
+
 namespace otq
 {
 ChordPitchList::ChordPitchList (const juce::Array<juce::var>& values)
 {
     for (const auto& v : values)
-        pitches.push_back ((int) v);
+        pitches.push_back (VarInt::read (v));
 }
 
 ChordPitchList ChordPitchList::fromString (const juce::String& text)
@@ -15,7 +18,7 @@ ChordPitchList ChordPitchList::fromString (const juce::String& text)
 
     ChordPitchList list;
     for (const auto& token : tokens)
-        list.pitches.push_back (token.getIntValue());
+        list.pitches.push_back (LeadingInt::wrapped (token));
     return list;
 }
 

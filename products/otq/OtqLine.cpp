@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace otq
 {
@@ -132,6 +133,12 @@ void OtqLine::utilsCreateSegmentsForEmptyBars (const std::vector<Chord>& chords)
     for (const auto& chord : chords)
         barsWithChords.insert (chord.getBarId());
 
+    // The first staff bar of each number, found once rather than searched for every bar.
+    std::unordered_map<int, StaffBar> staffBars;
+    if (const auto list = staff->findStaffBarList())
+        for (const auto& child : *list)
+            staffBars.try_emplace (StaffBar { child }.getBarNumber(), StaffBar { child });
+
     std::optional<Chord> lastChord;
 
     for (const auto& child : *barList)
@@ -140,7 +147,8 @@ void OtqLine::utilsCreateSegmentsForEmptyBars (const std::vector<Chord>& chords)
 
         if (barsWithChords.count (barNumber) > 0)
         {
-            lastChord = utilsGetLastChordInBar (barNumber);
+            const auto staffBar = staffBars.find (barNumber);
+            lastChord = staffBar != staffBars.end() ? utilsGetLastChordInBar (staffBar->second) : std::nullopt;
             continue;
         }
 
@@ -172,14 +180,10 @@ bool OtqLine::utilsSortChordSegments (const OtqChordSegment& a, const OtqChordSe
     return a.chord.getPos() < b.chord.getPos();
 }
 
-std::optional<Chord> OtqLine::utilsGetLastChordInBar (int barNumber) const
+std::optional<Chord> OtqLine::utilsGetLastChordInBar (StaffBar staffBar)
 {
-    auto staffBar = staff->findStaffBar (barNumber);
-    if (! staffBar)
-        return std::nullopt;
-
     std::optional<Chord> last;
-    for (const auto& child : staffBar->getChordList())
+    for (const auto& child : staffBar.getChordList())
     {
         Chord chord { child };
         if (! last || chord.getPos() > last->getPos())

@@ -57,7 +57,7 @@ private:
     void createChordSegments();
     void utilsCreateSegmentsForEmptyBars (const std::vector<Chord>& chords);
     static bool utilsSortChordSegments (const OtqChordSegment& a, const OtqChordSegment& b);
-    std::optional<Chord> utilsGetLastChordInBar (int barNumber) const;
+    static std::optional<Chord> utilsGetLastChordInBar (StaffBar staffBar);
 
     void addStartNotes();
     std::int32_t _calculateSegmentDuration (size_t index) const;

@@ -1,5 +1,10 @@
 #include "products/otq/ScoreLoader.h"
 
+#include "engine/utils/VarInt.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace otq
 {
 namespace
@@ -15,18 +20,32 @@ bool isIntegerValue (const juce::var& v)
     return v.isInt() || v.isInt64();
 }
 
+// Chord numbers far beyond any pitch are a damaged reply: spelling them would overflow.
+constexpr int maxChordNumberMagnitude = 10000;
+
+bool isPlausibleChordNumber (int number)
+{
+    return number >= -maxChordNumberMagnitude && number <= maxChordNumberMagnitude;
+}
+
 void loadChord (const juce::var& entry, int barNumber, StaffBar& bar)
 {
+    const int numbers[] = { VarInt::read (entry["chromaticBass"]), VarInt::read (entry["diatonicBass"]),
+                            VarInt::read (entry["diatonicRoot"]), VarInt::read (entry["chromaticRoot"]) };
+
+    if (! std::all_of (std::begin (numbers), std::end (numbers), isPlausibleChordNumber))
+        return;
+
     Chord chord;
     auto& t = chord.tree;
 
     t.setProperty (Chord::name, entry["name"].toString(), nullptr);
-    t.setProperty (Chord::chromaticBass, (int) entry["chromaticBass"], nullptr);
-    t.setProperty (Chord::diatonicBass, (int) entry["diatonicBass"], nullptr);
-    t.setProperty (Chord::diatonicRoot, (int) entry["diatonicRoot"], nullptr);
-    t.setProperty (Chord::chromaticRoot, (int) entry["chromaticRoot"], nullptr);
+    t.setProperty (Chord::chromaticBass, numbers[0], nullptr);
+    t.setProperty (Chord::diatonicBass, numbers[1], nullptr);
+    t.setProperty (Chord::diatonicRoot, numbers[2], nullptr);
+    t.setProperty (Chord::chromaticRoot, numbers[3], nullptr);
     t.setProperty (Chord::barId, barNumber, nullptr);
-    t.setProperty (Chord::pos, (int) entry["pos"], nullptr);
+    t.setProperty (Chord::pos, VarInt::read (entry["pos"]), nullptr);
 
     if (const auto* pitches = entry["pitchList"].getArray())
         t.setProperty (Chord::pitchList, ChordPitchList (*pitches).toString(), nullptr);
@@ -58,8 +77,8 @@ bool ScoreLoader::load (const juce::var& reply)
                 continue;
 
             Bar bar;
-            bar.setLength ((int) item["length"]);
-            bar.setBarNumber ((int) item["barNumber"]);
+            bar.setLength (VarInt::read (item["length"]));
+            bar.setBarNumber (VarInt::read (item["barNumber"]));
             score.addBar (bar);
         }
     }
@@ -72,7 +91,7 @@ bool ScoreLoader::load (const juce::var& reply)
                 continue;
 
             Staff staff;
-            staff.setStaffNum ((int) item["staffNum"]);
+            staff.setStaffNum (VarInt::read (item["staffNum"]));
             score.addStaff (staff);
 
             if (const auto* staffBars = item["staffBarList"].getArray())
@@ -98,12 +117,12 @@ bool ScoreLoader::loadStaffBar (const juce::var& item, StaffBar& bar)
     const auto barNumber = item["barNumber"];
 
     if (isIntegerValue (barNumber))
-        bar.setBarNumber ((int) barNumber);
+        bar.setBarNumber (VarInt::read (barNumber));
 
     if (const auto* chords = item["chordList"].getArray())
         for (const auto& entry : *chords)
             if (isObject (entry))
-                loadChord (entry, (int) barNumber, bar);
+                loadChord (entry, VarInt::read (barNumber), bar);
 
     return true;
 }

@@ -1,12 +1,15 @@
 #include "products/tzq/ChordPitchList.h"
 
+#include "engine/utils/LeadingInt.h"
+#include "engine/utils/VarInt.h"
+
 namespace tzq
 {
 ChordPitchList::ChordPitchList (const juce::Array<juce::var>& elements)
 {
     pitches.reserve ((size_t) elements.size());
     for (const auto& element : elements)
-        pitches.push_back (element.isString() ? element.toString().getIntValue() : (int) element);
+        pitches.push_back (VarInt::read (element));
 }
 
 ChordPitchList ChordPitchList::fromString (const juce::String& text)
@@ -14,7 +17,7 @@ ChordPitchList ChordPitchList::fromString (const juce::String& text)
     ChordPitchList list;
     const auto pieces = juce::StringArray::fromTokens (text, ",", "");
     for (const auto& piece : pieces)
-        list.pitches.push_back (piece.getIntValue());
+        list.pitches.push_back (LeadingInt::wrapped (piece));
     return list;
 }
 

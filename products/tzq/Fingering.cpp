@@ -1,6 +1,10 @@
 #include "products/tzq/Fingering.h"
 
+#include "engine/utils/JsonText.h"
+#include "engine/utils/VarInt.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace tzq
 {
@@ -42,7 +46,7 @@ Fingering::StringMode modeFromText (const juce::String& text)
 Fingering Fingering::fromString (juce::StringRef json)
 {
     Fingering fingering;
-    const auto parsed = juce::JSON::parse (juce::String (json));
+    const auto parsed = JsonText::parse (juce::String (json));
     if (! parsed.isObject())
         return fingering;
 
@@ -51,7 +55,7 @@ Fingering Fingering::fromString (juce::StringRef json)
     if (const auto* modes = parsed[stringModesKey].getArray())
         for (const auto& entry : *modes)
             if (entry.isObject())
-                fingering.stringModes[(int) entry[stringNumberKey]] = modeFromText (entry[stringModeKey].toString());
+                fingering.stringModes[VarInt::read (entry[stringNumberKey])] = modeFromText (entry[stringModeKey].toString());
 
     if (const auto* spots = parsed[playingSpotsKey].getArray())
     {
@@ -61,17 +65,17 @@ Fingering Fingering::fromString (juce::StringRef json)
                 continue;
 
             PlayingSpot spot;
-            spot.fretNumber = (int) entry[fretNumberKey];
-            spot.stringNumber = (int) entry[stringNumberKey];
+            spot.fretNumber = VarInt::read (entry[fretNumberKey]);
+            spot.stringNumber = VarInt::read (entry[stringNumberKey]);
             if (entry.hasProperty (fingerNumberKey))
-                spot.fingerNumber = (int) entry[fingerNumberKey];
+                spot.fingerNumber = VarInt::read (entry[fingerNumberKey]);
             fingering.playingSpots.push_back (spot);
         }
     }
 
     const auto barre = parsed[barreKey];
-    if (barre.isObject() && (int) barre[fretNumberKey] >= 1)
-        fingering.barre = (int) barre[fretNumberKey];
+    if (barre.isObject() && VarInt::read (barre[fretNumberKey]) >= 1)
+        fingering.barre = VarInt::read (barre[fretNumberKey]);
 
     return fingering;
 }
@@ -194,7 +198,9 @@ std::optional<int> Fingering::getMidiPitchForStringOp (int stringNumber, const G
     if (barre.has_value())
         fret = std::max (fret, *barre);
 
-    return tuning.getOpenStringMidiPitch (stringNumber) + fret;
+    // A reply's frets are taken unchanged; an absurd one must not overflow.
+    const auto pitch = (juce::int64) tuning.getOpenStringMidiPitch (stringNumber) + fret;
+    return (int) juce::jmin<juce::int64> (pitch, std::numeric_limits<int>::max());
 }
 
 std::vector<int> Fingering::getMidiPitches (const GuitarTuning& tuning) const

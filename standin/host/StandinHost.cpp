@@ -1,6 +1,7 @@
 #include "standin/host/StandinHost.h"
 
 #include "standin/plugin-language/HostApplicationObject.h"
+#include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/server/HostServer.h"
 
 namespace standin
@@ -28,8 +29,32 @@ StandinHost::StandinHost (Options o)
     };
 
     host = std::make_unique<ScriptHost> (settings);
-    score = host->create<SimulatedScore> (*host, options.barLengths);
-    host->getApplication().setActiveScore (ScriptValue::object (score));
+    desk = std::make_unique<ScoreDesk> (*host);
+    ScoreModel blank;
+    blank.bars.clear();
+    for (auto length : options.barLengths)
+        blank.bars.push_back ({ length, (int) blank.bars.size() + 1, 4, 4 });
+    blank.systemStaff.bars.resize (blank.bars.size());
+    score = desk->open (std::move (blank));
+}
+
+bool StandinHost::openScoreFile (const juce::File& file, juce::String& error)
+{
+    ScoreModel model;
+    if (! ScoreDescriptionLoader::loadFile (file, model, error))
+        return false;
+    const std::scoped_lock guard (lock);
+    desk->open (std::move (model));
+    return true;
+}
+
+std::shared_ptr<SimulatedScore> StandinHost::openScoreText (const juce::String& description, juce::String& error)
+{
+    ScoreModel model;
+    if (! ScoreDescriptionLoader::loadText (description, "description", model, error))
+        return {};
+    const std::scoped_lock guard (lock);
+    return desk->open (std::move (model));
 }
 
 StandinHost::~StandinHost()
@@ -55,7 +80,12 @@ CallOutcome StandinHost::call (const juce::String& plugin, const juce::String& m
 
 CallOutcome StandinHost::invoke (const juce::var& msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument)
 {
-    return call ("Ombra", "callMethod", { msgId, targetScript, method, argument });
+    // Everything one remote call changes is one undo step.
+    const std::scoped_lock guard (lock);
+    desk->beginRemoteCall();
+    auto outcome = call ("Ombra", "callMethod", { msgId, targetScript, method, argument });
+    desk->endRemoteCall();
+    return outcome;
 }
 
 void StandinHost::serveInvocations (HostServer& server)

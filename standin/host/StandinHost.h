@@ -1,7 +1,7 @@
 #pragma once
 
 #include "standin/plugin-language/ScriptHost.h"
-#include "standin/score/SimulatedScore.h"
+#include "standin/score/ScoreDesk.h"
 
 #include <memory>
 #include <mutex>
@@ -24,7 +24,7 @@ public:
         juce::File kitRoot;              // where the application installed its scripts
         int programVersion = 20240800;   // 7510 or below for the older host
         bool startLaunchedApplications = false;
-        std::vector<int> barLengths { 1024 };
+        std::vector<int> barLengths { 1024 }; // of the blank score opened at start
     };
 
     explicit StandinHost (Options options);
@@ -45,8 +45,15 @@ public:
     juce::Array<ScriptError> getInvocationErrors() const;
 
     ScriptHost& getScriptHost() { return *host; }
+    ScoreDesk& getDesk() { return *desk; }
+    // The blank score opened at start.
     SimulatedScore& getScore() { return *score; }
     ScriptValue getScoreValue() const { return ScriptValue::object (score); }
+    // Opens a score described by a score description file; it becomes the active score.
+    // False with the loader's message when the description is refused.
+    bool openScoreFile (const juce::File& file, juce::String& error);
+    // The same for a description's text; null with the loader's message when it is refused.
+    std::shared_ptr<SimulatedScore> openScoreText (const juce::String& description, juce::String& error);
     HostRecords& getRecords() { return host->getRecords(); }
     juce::File getUserFolder() const { return userFolder; }
 
@@ -54,6 +61,7 @@ private:
     Options options;
     juce::File userFolder;
     std::unique_ptr<ScriptHost> host;
+    std::unique_ptr<ScoreDesk> desk;
     std::shared_ptr<SimulatedScore> score;
     std::vector<std::unique_ptr<juce::ChildProcess>> launched;
     // The interpreter runs one call at a time: tests and the server's thread share it.

@@ -20,6 +20,7 @@ struct CallOutcome
     ScriptValue value;  // the returned value
     juce::var result;   // the same as the host's remote interface would carry it
     ScriptError error;
+    std::int64_t steps = 0; // statements the run executed
 
     bool succeeded() const { return status == Status::returned || status == Status::exited; }
 };

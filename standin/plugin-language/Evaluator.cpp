@@ -29,6 +29,7 @@ CallOutcome Evaluator::run (PluginObject& plugin, const juce::String& method, st
     }
     if (stopKind == StopKind::stopped || stopKind == StopKind::failed)
         outcome.error = error;
+    outcome.steps = steps;
     return outcome;
 }
 
@@ -269,6 +270,13 @@ Evaluator::Flow Evaluator::executeForEach (const Node& node)
     auto values = keep->getIterationValues (*this, node.type);
     if (isStopped())
         return Flow::stop;
+
+    // The walked object learns when the loop is over, however it ends.
+    struct IterationEnd
+    {
+        ScriptObject& object;
+        ~IterationEnd() { object.endIteration(); }
+    } iterationEnd { *keep };
 
     for (auto& value : values)
     {

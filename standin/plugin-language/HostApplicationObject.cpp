@@ -137,6 +137,26 @@ void HostApplicationObject::addFileMethods()
             return ScriptValue();
         return ScriptValue::boolean (file.existsAsFile());
     });
+
+    addMethod ("FolderExists", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        juce::File folder;
+        if (! resolvePath (context, "Sibelius.FolderExists", args[0], folder))
+            return ScriptValue();
+        return ScriptValue::boolean (folder.isDirectory());
+    });
+
+    // The new folder (its `Name` is the path), or null when it cannot be made.
+    addMethod ("CreateFolder", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        juce::File folder;
+        if (! resolvePath (context, "Sibelius.CreateFolder", args[0], folder))
+            return ScriptValue();
+        if (! folder.createDirectory().wasOk() || ! folder.isDirectory())
+            return ScriptValue();
+        auto result = host.create<NativeObject> ("Folder");
+        const auto name = folder.getFullPathName();
+        result->addProperty ("Name", [name] (CallContext&) { return ScriptValue::text (name); });
+        return ScriptValue::object (result);
+    });
 }
 
 void HostApplicationObject::releaseContents()

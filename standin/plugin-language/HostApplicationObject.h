@@ -7,7 +7,7 @@ namespace standin
 class ScriptHost;
 
 // The host application as scripts see it, under the global name `Sibelius`: version,
-// platform, user folders, text files in the sandbox, message boxes (recorded), application
+// platform, user folders, text files and folders in the sandbox, message boxes (recorded), application
 // launches (recorded, and handed to the launch hook) and the active score. The score model
 // adds its own properties and methods to this object.
 class HostApplicationObject : public NativeObject
@@ -22,9 +22,11 @@ public:
     bool acceptsUserProperties() const override { return false; }
     void releaseContents() override;
 
+    // The file of a script's path inside the sandbox; otherwise the run fails and false.
+    bool resolvePath (CallContext& context, const juce::String& what, const ScriptValue& path, juce::File& file);
+
 private:
     void addFileMethods();
-    bool resolvePath (CallContext& context, const juce::String& what, const ScriptValue& path, juce::File& file);
 
     ScriptHost& host;
     ScriptValue activeScore;

@@ -48,6 +48,8 @@ public:
     // An empty type visits all; otherwise only objects of that type text.
     virtual bool supportsIteration() const { return false; }
     virtual std::vector<ScriptValue> getIterationValues (CallContext& context, const juce::String& type);
+    // Called once after every loop that getIterationValues started, however it ended.
+    virtual void endIteration() {}
 
     // Whether `object._property:name = v` may add a property to this object.
     virtual bool acceptsUserProperties() const { return true; }

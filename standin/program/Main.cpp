@@ -2,15 +2,20 @@
 // WebSocket remote interface would, prints every frame it receives and answers invocations.
 //
 //   quill-standin [--port N] [--token TEXT] [--silent]
-//                 [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]]
+//                 [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]
+//                  [--score FILE]...]
 //
 // Without --kit-root it answers the engine script's "connectRequest" with true and every
 // other invocation with null (--silent: not at all). With --kit-root it loads the plug-ins
 // the application installed there, runs every invocation in them on a simulated score,
 // starts the application when a script launches it, and counts as the running host for the
-// application's host-presence check under NAME (default "quill-standin"). Each --run runs
-// that plug-in's "Run" once listening, as if the user picked its menu entry. Ends on Ctrl-C.
+// application's host-presence check under NAME (default "quill-standin"). Each --score opens
+// the score a score description file describes (the last one is the active score); a
+// refused description ends the program with its message. The applications it starts learn
+// its port from QUILL_HOST_PORT. Each --run runs that plug-in's "Run" once listening, as if
+// the user picked its menu entry. Ends on Ctrl-C.
 #include "standin/host/StandinHost.h"
+#include "engine/comm/web-socket/WebSocketManager.h"
 #include "standin/server/HostServer.h"
 
 #include <atomic>
@@ -30,7 +35,8 @@ void requestStop (int) { stopRequested = true; }
 int usage()
 {
     std::cerr << "usage: quill-standin [--port N] [--token TEXT] [--silent]\n"
-                 "                     [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]]\n";
+                 "                     [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]\n"
+                 "                      [--score FILE]...]\n";
     return 2;
 }
 } // namespace
@@ -41,7 +47,7 @@ int main (int argc, char** argv)
     juce::String token ("standin-token");
     bool silent = false;
     juce::String kitRoot, hostName ("quill-standin");
-    juce::StringArray pluginsToRun;
+    juce::StringArray pluginsToRun, scoreFiles;
     int programVersion = 20240800;
 
     for (int i = 1; i < argc; ++i)
@@ -60,6 +66,8 @@ int main (int argc, char** argv)
             hostName = juce::String (argv[++i]);
         else if (arg == "--run" && hasValue)
             pluginsToRun.add (juce::String (argv[++i]));
+        else if (arg == "--score" && hasValue)
+            scoreFiles.add (juce::String (argv[++i]));
         else if (arg == "--program-version" && hasValue)
             programVersion = juce::String (argv[++i]).getIntValue();
         else
@@ -85,10 +93,21 @@ int main (int argc, char** argv)
 
         host = std::make_unique<standin::StandinHost> (
             standin::StandinHost::Options { juce::File (kitRoot), programVersion, true, { 1024 } });
+        for (const auto& file : scoreFiles)
+        {
+            juce::String error;
+            if (! host->openScoreFile (juce::File::getCurrentWorkingDirectory().getChildFile (file), error))
+            {
+                std::cerr << "quill-standin: " << error.toStdString() << std::endl;
+                return 1;
+            }
+        }
         for (const auto& problem : host->loadPlugins())
             std::cerr << "quill-standin: " << problem.toString().toStdString() << std::endl;
         host->serveInvocations (server);
     }
+    else if (! scoreFiles.isEmpty())
+        return usage();
     else if (! silent)
     {
         server.setDefaultHandler ([] (const standin::HostServer::Invocation&) { return standin::HostServer::Reply::value ({}); });
@@ -101,6 +120,9 @@ int main (int argc, char** argv)
         std::cerr << "quill-standin: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
+
+    // The applications started from here find this host at the port it really listens on.
+    ::setenv (WebSocketManager::portVariable, juce::String (server.getPort()).toRawUTF8(), 1);
 
     std::signal (SIGINT, requestStop);
     std::signal (SIGTERM, requestStop);

@@ -1,12 +1,151 @@
 #include "standin/score/SimulatedBar.h"
 
+#include "standin/plugin-language/HostApplicationObject.h"
+#include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/ScoreObjectAccess.h"
+#include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedStaff.h"
+
 namespace standin
 {
-SimulatedBar::SimulatedBar (int barNumber, int length, const ScriptValue& parentStaff)
-    : NativeObject ("Bar")
+SimulatedBar::SimulatedBar (std::shared_ptr<ScoreModel> m, int staff, int bar)
+    : model (std::move (m)), staffNumber (staff), barNumber (bar)
 {
-    addProperty ("BarNumber", [barNumber] (CallContext&) { return ScriptValue::integer (barNumber); });
-    addProperty ("Length", [length] (CallContext&) { return ScriptValue::integer (length); });
-    addProperty ("ParentStaff", [parentStaff] (CallContext&) { return parentStaff; });
+}
+
+ScoreModel::Bar* SimulatedBar::findBar (CallContext& context, const juce::String& what) const
+{
+    if (! ScoreObjectAccess::checkOpen (context, *model, what))
+        return nullptr;
+    auto* bar = model->findBar (staffNumber, barNumber);
+    if (bar == nullptr)
+        context.fail (what + ": the bar no longer exists");
+    return bar;
+}
+
+bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, ScriptValue& result)
+{
+    const auto index = (size_t) barNumber - 1;
+    if (name == "BarNumber")
+        result = ScriptValue::integer (barNumber);
+    else if (name == "Length")
+        result = ScriptValue::integer (index < model->bars.size() ? model->bars[index].length : 0);
+    else if (name == "ExternalBarNumber")
+        result = ScriptValue::integer (index < model->bars.size() ? model->bars[index].externalNumber : 0);
+    else if (name == "ParentStaff")
+        result = ScriptValue::object (std::make_shared<SimulatedStaff> (model, staffNumber));
+    else if (name == "Time")
+        result = ScriptValue::integer ((std::int64_t) model->getTimeMillisAt (model->toGlobalTicks (barNumber, 0)));
+    else if (name == "BarObjectCount")
+    {
+        if (auto* bar = findBar (context, "Bar.BarObjectCount"))
+            result = ScriptValue::integer ((std::int64_t) bar->objects.size());
+    }
+    else
+        return false;
+    return true;
+}
+
+bool SimulatedBar::hasMethod (const juce::String& name) const
+{
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject";
+}
+
+ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Bar." + name;
+    if (name == "NthBarObject")
+    {
+        int n = 0;
+        auto* bar = context.checkArgumentCount (what, args, 1, 1) ? findBar (context, what) : nullptr;
+        if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], n))
+            return {};
+        if (n < 0 || n >= (int) bar->objects.size())
+        {
+            context.fail (what + ": there is no object " + juce::String (n));
+            return {};
+        }
+        return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, bar->objects[(size_t) n]));
+    }
+
+    if (name == "AddGraphic")
+        return addGraphic (context, args);
+
+    // AddText (position, text with formatting codes, style id [, voice])
+    if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
+        return {};
+    ScoreModel::BarObject text;
+    text.kind = ScoreModel::Kind::text;
+    if (! ScoreObjectAccess::integerArg (context, what, args[0], text.position)
+        || ! context.getText (what, args[1], text.text) || ! context.getText (what, args[2], text.styleId))
+        return {};
+    if (args.size() > 3 && ! ScoreObjectAccess::integerArg (context, what, args[3], text.voice))
+        return {};
+    if (! checkPosition (context, what, text.position))
+        return {};
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, text)));
+}
+
+bool SimulatedBar::checkPosition (CallContext& context, const juce::String& what, int position) const
+{
+    if (position >= 0 && position <= model->bars[(size_t) barNumber - 1].length)
+        return true;
+    context.fail (what + ": position " + juce::String (position) + " is outside the bar");
+    return false;
+}
+
+// AddGraphic (file, position [, below [, dx [, dy [, size ratio]]]]): the file is read now and
+// the answer is True or False, never the graphic; False for a missing file or one that is not
+// SVG text.
+ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddGraphic");
+    if (! context.checkArgumentCount (what, args, 2, 6) || findBar (context, what) == nullptr)
+        return {};
+    ScoreModel::BarObject graphic;
+    graphic.kind = ScoreModel::Kind::graphic;
+    if (! ScoreObjectAccess::integerArg (context, what, args[1], graphic.position))
+        return {};
+    if (args.size() > 2 && ! ScoreObjectAccess::boolArg (context, what, args[2], graphic.below))
+        return {};
+    double* numbers[] { &graphic.dx, &graphic.dy, &graphic.scale };
+    for (size_t i = 3; i < args.size(); ++i)
+    {
+        ScriptValue number;
+        if (! context.getNumber (what, args[i], number))
+            return {};
+        *numbers[i - 3] = number.getNumber();
+    }
+    if (! checkPosition (context, what, graphic.position))
+        return {};
+
+    juce::File file;
+    if (! context.getHost().getApplication().resolvePath (context, what, args[0], file))
+        return {};
+    graphic.text = file.existsAsFile() ? file.loadFileAsString() : juce::String();
+    if (! graphic.text.contains ("<svg"))
+        return ScriptValue::boolean (false);
+    model->addObject (staffNumber, barNumber, std::move (graphic));
+    return ScriptValue::boolean (true);
+}
+
+std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)
+{
+    std::vector<ScriptValue> values;
+    auto* bar = findBar (context, "for each in a bar");
+    if (bar == nullptr)
+        return values;
+    ++bar->walkers;
+    values.reserve (bar->objects.size());
+    for (auto& object : bar->objects)
+        if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
+            values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
+    return values;
+}
+
+void SimulatedBar::endIteration()
+{
+    if (auto* bar = model->findBar (staffNumber, barNumber); bar != nullptr && bar->walkers > 0)
+        --bar->walkers;
 }
 } // namespace standin

@@ -1,13 +1,35 @@
 #pragma once
 
-#include "standin/plugin-language/NativeObject.h"
+#include "standin/plugin-language/ScriptObject.h"
+#include "standin/score/ScoreModel.h"
 
 namespace standin
 {
-// A bar of the simulated score: its number (from 1), its length in ticks and its staff.
-class SimulatedBar : public NativeObject
+// A bar of a staff (0: the system staff): number, external number, length, its objects in
+// position order (`NthBarObject`, `for each [Type]`), `AddText` and `AddGraphic`. Deleting an object of
+// the bar while a `for each` walks it stops the script.
+class SimulatedBar : public ScriptObject
 {
 public:
-    SimulatedBar (int barNumber, int length, const ScriptValue& parentStaff);
+    SimulatedBar (std::shared_ptr<ScoreModel> model, int staffNumber, int barNumber);
+
+    juce::String getTypeName() const override { return "Bar"; }
+    bool isValid() const override { return ! model->closed; }
+
+    bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
+    bool hasMethod (const juce::String& name) const override;
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
+
+    bool supportsIteration() const override { return true; }
+    std::vector<ScriptValue> getIterationValues (CallContext& context, const juce::String& type) override;
+    void endIteration() override;
+
+private:
+    ScoreModel::Bar* findBar (CallContext& context, const juce::String& what) const;
+    bool checkPosition (CallContext& context, const juce::String& what, int position) const;
+    ScriptValue addGraphic (CallContext& context, std::vector<ScriptValue>& args);
+
+    std::shared_ptr<ScoreModel> model;
+    int staffNumber, barNumber;
 };
 } // namespace standin

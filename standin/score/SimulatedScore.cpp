@@ -1,29 +1,101 @@
 #include "standin/score/SimulatedScore.h"
 
 #include "standin/plugin-language/CallContext.h"
-#include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/ScoreDesk.h"
+#include "standin/score/ScoreObjectAccess.h"
+#include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedHitPointList.h"
+#include "standin/score/SimulatedSelection.h"
 #include "standin/score/SimulatedStaff.h"
+
+#include <cmath>
 
 namespace standin
 {
-SimulatedScore::SimulatedScore (ScriptHost& host, std::vector<int> lengths)
-    : NativeObject ("Score"), barLengths (std::move (lengths))
+SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
+    : NativeObject ("Score"),
+      model (std::make_shared<ScoreModel> (std::move (content))),
+      otherInformation (model->otherInformation),
+      desk (d)
 {
-    addProperty ("OtherInformation",
-                 [this] (CallContext&) { return ScriptValue::text (otherInformation); },
+    auto text = [this] (juce::String ScoreModel::* member) {
+        return [this, member] (CallContext&) { return ScriptValue::text (model.get()->*member); };
+    };
+    addProperty ("OtherInformation", text (&ScoreModel::otherInformation),
                  [this] (CallContext& context, const ScriptValue& value) {
-                     juce::String text;
-                     if (context.getText ("Score.OtherInformation", value, text))
-                         otherInformation = text;
+                     juce::String info;
+                     if (ScoreObjectAccess::checkOpen (context, *model, "Score.OtherInformation")
+                         && context.getText ("Score.OtherInformation", value, info))
+                     {
+                         model->aboutToChange();
+                         model->otherInformation = info;
+                     }
                  });
     addProperty ("Redraw", {}, [this] (CallContext& context, const ScriptValue& value) {
         bool on = false;
         if (context.getCondition ("Score.Redraw", value, on))
             redrawWrites.add (on);
     });
-    addProperty ("FileName", [this] (CallContext&) { return ScriptValue::text (fileName); });
+    addProperty ("FileName", text (&ScoreModel::fileName));
+    addProperty ("Title", text (&ScoreModel::title));
+    addProperty ("StaffCount", [this] (CallContext&) { return ScriptValue::integer ((std::int64_t) model->staves.size()); });
+    addProperty ("SystemStaff", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedStaff> (model, 0)); });
+    addProperty ("Selection", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedSelection> (model)); });
+    addProperty ("HitPoints", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedHitPointList> (model)); });
+    addProperty ("CurrentPlaybackPosBar", [this] (CallContext&) {
+        desk.updatePlayLine();
+        return ScriptValue::integer (model->playLineBar);
+    });
+    addProperty ("CurrentPlaybackPosSr", [this] (CallContext&) {
+        desk.updatePlayLine();
+        return ScriptValue::integer (model->playLinePosition);
+    });
 
-    auto systemStaff = host.create<SimulatedStaff> (host, 0, barLengths);
-    addProperty ("SystemStaff", [systemStaff] (CallContext&) { return ScriptValue::object (systemStaff); });
+    addMethod ("NthStaff", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        int n = 0;
+        if (! ScoreObjectAccess::integerArg (context, "Score.NthStaff", args[0], n))
+            return ScriptValue();
+        if (n < 1 || n > (int) model->staves.size())
+        {
+            context.fail ("Score.NthStaff: there is no staff " + juce::String (n));
+            return ScriptValue();
+        }
+        return ScriptValue::object (std::make_shared<SimulatedStaff> (model, n));
+    });
+    // The play line moves only while the score does not play.
+    addMethod ("SetPlaybackPos", 2, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        int bar = 0, position = 0;
+        if (! ScoreObjectAccess::integerArg (context, "Score.SetPlaybackPos", args[0], bar)
+            || ! ScoreObjectAccess::integerArg (context, "Score.SetPlaybackPos", args[1], position))
+            return ScriptValue();
+        if (bar < 1 || bar > model->getBarCount() || position < 0)
+        {
+            context.fail ("Score.SetPlaybackPos: there is no bar " + juce::String (bar));
+            return ScriptValue();
+        }
+        desk.movePlayLine (*this, bar, position);
+        return ScriptValue();
+    });
+    // GetLocationTime (bar, position [, pass]): milliseconds, rounded; -1 for no such bar.
+    addMethod ("GetLocationTime", 2, 3, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        int bar = 0, position = 0;
+        if (! ScoreObjectAccess::integerArg (context, "Score.GetLocationTime", args[0], bar)
+            || ! ScoreObjectAccess::integerArg (context, "Score.GetLocationTime", args[1], position))
+            return ScriptValue();
+        if (bar < 1 || bar > model->getBarCount())
+            return ScriptValue::integer (-1);
+        return ScriptValue::integer ((std::int64_t) std::llround (model->getTimeMillisAt (model->toGlobalTicks (bar, position))));
+    });
+}
+
+std::vector<ScriptValue> SimulatedScore::getIterationValues (CallContext& context, const juce::String& type)
+{
+    std::vector<ScriptValue> values;
+    if (! ScoreObjectAccess::checkOpen (context, *model, "for each in a score"))
+        return values;
+    if (type.isEmpty() || type == "Stave" || type == "Staff")
+        for (auto& staff : model->staves)
+            values.push_back (ScriptValue::object (std::make_shared<SimulatedStaff> (model, staff.number)));
+    return values;
 }
 } // namespace standin

@@ -1,29 +1,40 @@
 #pragma once
 
 #include "standin/plugin-language/NativeObject.h"
-
-#include <vector>
+#include "standin/score/ScoreModel.h"
 
 namespace standin
 {
-class ScriptHost;
+class ScoreDesk;
 
-// The active score as the scripts see it: its information text (`OtherInformation`), the
-// write-only redraw switch, its file name and a system staff with bars of given lengths.
-// Each tool's script adds what it touches (staves, notes, texts, selection, playback) here.
+// A score as scripts see it: its information text, the write-only redraw switch, file name
+// and title, the system staff and the staves, the selection, the hit points, the play line
+// and the playback time of a place. Its content is a `ScoreModel`; the desk it lies on
+// plays it and keeps its undo history. A closed score is no longer valid.
 class SimulatedScore : public NativeObject
 {
-public:
-    SimulatedScore (ScriptHost& host, std::vector<int> barLengths = { 1024 });
+    // First: the public reference below is bound to the model's text.
+    std::shared_ptr<ScoreModel> model;
 
-    juce::String otherInformation;
-    juce::String fileName;
+public:
+    SimulatedScore (ScoreDesk& desk, ScoreModel content);
+
+    bool isValid() const override { return ! model->closed; }
+    bool supportsIteration() const override { return true; }
+    std::vector<ScriptValue> getIterationValues (CallContext& context, const juce::String& type) override;
+
+    ScoreModel& getModel() { return *model; }
+    const std::shared_ptr<ScoreModel>& getModelPointer() const { return model; }
+
     // Every value written to `Redraw`, in order.
     juce::Array<bool> redrawWrites;
+    // The information text (the model's).
+    juce::String& otherInformation;
 
-    const std::vector<int>& getBarLengths() const { return barLengths; }
+    // Undo history: copies of the content before each remote call that changed it.
+    std::vector<ScoreModel> undoSteps, redoSteps;
 
 private:
-    std::vector<int> barLengths;
+    ScoreDesk& desk;
 };
 } // namespace standin

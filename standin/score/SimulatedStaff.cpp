@@ -1,31 +1,146 @@
 #include "standin/score/SimulatedStaff.h"
 
-#include "standin/plugin-language/CallContext.h"
-#include "standin/plugin-language/ScriptHost.h"
+#include "standin/plugin-language/NativeObject.h"
+#include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
 
 namespace standin
 {
-SimulatedStaff::SimulatedStaff (ScriptHost& host, int staffNumber, const std::vector<int>& barLengths)
-    : NativeObject ("Stave")
-{
-    const auto count = (int) barLengths.size();
-    addProperty ("StaffNum", [staffNumber] (CallContext&) { return ScriptValue::integer (staffNumber); });
-    addProperty ("IsSystemStaff", [staffNumber] (CallContext&) { return ScriptValue::boolean (staffNumber == 0); });
-    addProperty ("BarCount", [count] (CallContext&) { return ScriptValue::integer (count); });
+SimulatedStaff::SimulatedStaff (std::shared_ptr<ScoreModel> m, int staff) : model (std::move (m)), staffNumber (staff) {}
 
-    // Bars are made on demand and hold their staff weakly through the value the host tracks.
-    addMethod ("NthBar", 1, 1, [this, &host, barLengths] (CallContext& context, std::vector<ScriptValue>& args) {
-        std::int64_t n = 0;
-        if (! context.getInteger ("Staff.NthBar", args[0], n))
-            return ScriptValue();
-        if (n < 1 || n > (std::int64_t) barLengths.size())
+ScoreModel::Staff* SimulatedStaff::findStaff (CallContext& context, const juce::String& what) const
+{
+    if (! ScoreObjectAccess::checkOpen (context, *model, what))
+        return nullptr;
+    auto* staff = model->findStaff (staffNumber);
+    if (staff == nullptr)
+        context.fail (what + ": the staff no longer exists");
+    return staff;
+}
+
+bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name, ScriptValue& result)
+{
+    if (name == "StaffNum")
+        result = ScriptValue::integer (staffNumber);
+    else if (name == "IsSystemStaff")
+        result = ScriptValue::boolean (staffNumber == 0);
+    else if (name == "BarCount")
+        result = ScriptValue::integer (model->getBarCount());
+    else if (name == "FullInstrumentName" || name == "ShortInstrumentName" || name == "InitialStyleId"
+             || name == "Solo" || name == "MuteMode")
+    {
+        auto* staff = findStaff (context, "Stave." + name);
+        if (staff == nullptr)
+            return true;
+        if (name == "FullInstrumentName")
+            result = ScriptValue::text (staff->fullName);
+        else if (name == "ShortInstrumentName")
+            result = ScriptValue::text (staff->shortName);
+        else if (name == "InitialStyleId")
+            result = ScriptValue::text (staff->styleId);
+        else if (name == "Solo")
+            result = ScriptValue::boolean (staff->solo);
+        else
+            result = ScriptValue::integer (staff->muteMode);
+    }
+    else
+        return false;
+    return true;
+}
+
+bool SimulatedStaff::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
+{
+    const auto what = "Stave." + name;
+    if (name != "FullInstrumentName" && name != "ShortInstrumentName" && name != "Solo" && name != "MuteMode")
+        return false;
+    auto* staff = staffNumber == 0 ? nullptr : findStaff (context, what);
+    if (staff == nullptr)
+    {
+        if (staffNumber == 0)
+            context.fail (what + ": the system staff has no such property");
+        return true;
+    }
+    juce::String text;
+    bool flag = false;
+    int mode = 0;
+    if (name == "FullInstrumentName" || name == "ShortInstrumentName")
+    {
+        if (! context.getText (what, value, text))
+            return true;
+    }
+    else if (name == "Solo")
+    {
+        if (! ScoreObjectAccess::boolArg (context, what, value, flag))
+            return true;
+    }
+    else
+    {
+        if (! ScoreObjectAccess::integerArg (context, what, value, mode))
+            return true;
+        if (mode < 0 || mode > 2)
         {
-            context.fail ("Staff.NthBar: there is no bar " + juce::String (n));
-            return ScriptValue();
+            context.fail (what + ": " + juce::String (mode) + " is not a mute mode");
+            return true;
         }
-        auto self = ScriptValue::object (shared_from_this());
-        return ScriptValue::object (host.create<SimulatedBar> ((int) n, barLengths[(size_t) n - 1], self));
-    });
+    }
+    model->aboutToChange();
+    if (name == "FullInstrumentName")
+        staff->fullName = text;
+    else if (name == "ShortInstrumentName")
+        staff->shortName = text;
+    else if (name == "Solo")
+        staff->solo = flag;
+    else
+        staff->muteMode = mode;
+    return true;
+}
+
+bool SimulatedStaff::hasMethod (const juce::String& name) const
+{
+    return name == "NthBar" || name == "SoundInfoAtPosition" || name == "CurrentTimeSignature";
+}
+
+ScriptValue SimulatedStaff::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Stave." + name;
+    const int count = name == "SoundInfoAtPosition" ? 2 : 1;
+    int bar = 0;
+    if (! context.checkArgumentCount (what, args, count, count) || findStaff (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], bar))
+        return {};
+    if (bar < 1 || bar > model->getBarCount())
+    {
+        context.fail (what + ": there is no bar " + juce::String (bar));
+        return {};
+    }
+
+    if (name == "NthBar")
+        return ScriptValue::object (std::make_shared<SimulatedBar> (model, staffNumber, bar));
+
+    if (name == "CurrentTimeSignature")
+    {
+        if (staffNumber != 0)
+        {
+            context.fail (what + ": only the system staff has time signatures");
+            return {};
+        }
+        const auto& info = model->bars[(size_t) bar - 1];
+        auto signature = std::make_shared<NativeObject> ("TimeSignature");
+        signature->addProperty ("Numerator", [n = info.numerator] (CallContext&) { return ScriptValue::integer (n); });
+        signature->addProperty ("Denominator", [d = info.denominator] (CallContext&) { return ScriptValue::integer (d); });
+        return ScriptValue::object (signature);
+    }
+
+    // SoundInfoAtPosition (bar, position): the sound set in use there.
+    int position = 0;
+    if (! ScoreObjectAccess::integerArg (context, what, args[1], position))
+        return {};
+    juce::String soundSet;
+    for (auto& change : model->findStaff (staffNumber)->soundSets)
+        if (change.bar < bar || (change.bar == bar && change.position <= position))
+            soundSet = change.name;
+    auto info = std::make_shared<NativeObject> ("SoundInfo");
+    info->addProperty ("SoundSetName", [soundSet] (CallContext&) { return ScriptValue::text (soundSet); });
+    return ScriptValue::object (info);
 }
 } // namespace standin

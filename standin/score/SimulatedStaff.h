@@ -1,18 +1,30 @@
 #pragma once
 
-#include "standin/plugin-language/NativeObject.h"
-
-#include <vector>
+#include "standin/plugin-language/ScriptObject.h"
+#include "standin/score/ScoreModel.h"
 
 namespace standin
 {
-class ScriptHost;
-
-// A staff of the simulated score: its number (0 for the system staff) and its bars,
-// counted from 1.
-class SimulatedStaff : public NativeObject
+// A staff of the simulated score (0: the system staff): number, bars, names, instrument
+// style, solo, mute mode, the sound set in use at a place and, on the system staff, the
+// time signature in force in a bar.
+class SimulatedStaff : public ScriptObject
 {
 public:
-    SimulatedStaff (ScriptHost& host, int staffNumber, const std::vector<int>& barLengths);
+    SimulatedStaff (std::shared_ptr<ScoreModel> model, int staffNumber);
+
+    juce::String getTypeName() const override { return "Stave"; }
+    bool isValid() const override { return ! model->closed; }
+
+    bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
+    bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
+    bool hasMethod (const juce::String& name) const override;
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
+
+private:
+    ScoreModel::Staff* findStaff (CallContext& context, const juce::String& what) const;
+
+    std::shared_ptr<ScoreModel> model;
+    int staffNumber;
 };
 } // namespace standin

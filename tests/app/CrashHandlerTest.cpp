@@ -53,14 +53,7 @@ protected:
     }
 
     // The alert boxes the alert processes recorded.
-    juce::Array<juce::var> alertRequests() const
-    {
-        juce::Array<juce::var> requests;
-        for (const auto& line : juce::StringArray::fromLines (quill::test::readBytes (dialogLog)))
-            if (line.isNotEmpty())
-                requests.add (juce::JSON::parse (line));
-        return requests;
-    }
+    juce::Array<juce::var> alertRequests() const { return quill::test::readDialogRequests (dialogLog); }
 
     // The file manager is started by a process that does not wait for it.
     bool fileManagerOpened (int waitMs) const

@@ -87,11 +87,9 @@ TEST (KitAppTest, WithoutTheHostTheScriptsAreInstalledAndTheWelcomeBoxShown)
         EXPECT_EQ (countScripts(), 15);
         EXPECT_EQ (quill::test::readBytes (appState), "<APP_STATE hostVersion=\"1\"/>") << "a setup run stores nothing";
 
-        juce::StringArray boxes;
-        dialogLog.readLines (boxes);
-        boxes.removeEmptyStrings();
+        const auto boxes = quill::test::readDialogRequests (dialogLog);
         ASSERT_EQ (boxes.size(), 1);
-        const auto box = juce::JSON::parse (boxes[0]);
+        const auto box = boxes[0];
         EXPECT_EQ (box["title"].toString(), "Quillmere - Noxara");
         EXPECT_EQ (box["message"].toString(),
                    "Welcome!\n\nSibelius is not running.\n\nTo use this tool, please open Sibelius and launch it from the Home > Plugins menu.");

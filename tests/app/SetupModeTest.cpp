@@ -35,9 +35,11 @@ TEST (SetupModeTest, ASetupSwitchInAnyCaseWritesEveryScriptAndStoresNoApplicatio
         const auto temp = KitPaths::getTempDirectory();
         EXPECT_FALSE (temp.getChildFile ("AppState.xml").exists());
         EXPECT_FALSE (temp.getChildFile ("Comm").exists());
-        // The tools made for their scripts are destroyed as on any quit; these two save then.
+        // The tools made for their scripts are destroyed as on any quit; these save then.
         EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
         EXPECT_TRUE (temp.getChildFile ("Drumlish/state.xml").existsAsFile());
+        EXPECT_TRUE (temp.getChildFile ("Noxara/nox-state.xml").existsAsFile());
+        EXPECT_TRUE (root.getChildFile ("Preferences/Noxara/nox-preferences.xml").existsAsFile());
     }
 }
 

@@ -51,7 +51,7 @@ TEST (AppStateTest, ReadingReplacesTheTreeOnlyWithWellFormedXml)
     struct Case { const char* content; bool replaced; const char* type; };
     const Case cases[] = {
         { "<APP_STATE hostVersion=\"7\"/>", true, "APP_STATE" },
-        { "<OTHER a=\"1\"/>", true, "OTHER" },
+        { "<OTHER a=\"1\"/>", false, "APP_STATE" },
         { "", false, "APP_STATE" },
         { "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", false, "APP_STATE" },
         { "not xml at all", false, "APP_STATE" },

@@ -74,3 +74,21 @@ TEST (KitTest, OnlyAStandaloneKernelInstallsTheCrashHandler)
     }
     EXPECT_NE (handlerOf (SIGBUS), &CrashHandler::macSignalHandler) << "no other signal";
 }
+
+TEST (KitTest, AToolAsksToQuitThroughTheKernelsQuitPath)
+{
+    Kit kit (KitShellKind::standalone);
+    auto* tool = kit.getProductMgr().getOrCreateProduct ("OTQ");
+    ASSERT_NE (tool, nullptr);
+
+    tool->requestApplicationQuit();  // no quit function yet: nothing happens
+
+    int quitRequests = 0;
+    kit.setRequestQuit ([&] { ++quitRequests; });
+    tool->requestApplicationQuit();
+    EXPECT_EQ (quitRequests, 1) << "a tool made before the quit function was set reaches it too";
+
+    kit.setRequestQuit (nullptr);
+    tool->requestApplicationQuit();
+    EXPECT_EQ (quitRequests, 1);
+}

@@ -120,7 +120,7 @@ TEST_F (ProductTest, StateFilesLiveInTheTempFolderUnderTheInternalName)
     EXPECT_TRUE (bytes.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<STATE"));
     EXPECT_FALSE (bytes.replace ("\r\n", "").containsChar ('\n')) << "every line end is CRLF";
 
-    juce::ValueTree restored ("OTHER");
+    juce::ValueTree restored ("STATE");
     t.attemptRetrieveStateFile (restored, "state.xml");
     EXPECT_TRUE (restored.isEquivalentTo (state));
 }

@@ -8,6 +8,7 @@
 #include "products/fnx/Fennimax.h"
 #include "products/izt/Istrelle.h"
 #include "products/mrq/MrqProduct.h"
+#include "products/nox/core/Noxara.h"
 #include "products/otq/Ostrolin.h"
 #include "products/qwl/Quorrel.h"
 #include "products/sdq/Sandivar.h"
@@ -33,7 +34,7 @@ struct Shell
 };
 
 const Shell shells[] = {
-    { "NOX", "Noxara", "Noxara", nullptr, nullptr, false, nullptr },
+    { "NOX", "Noxara", "Noxara", "NOX_STATE", "nox-state.xml", true, "nox-preferences.xml" },
     { "QWL", "Quorrel", "Quorrel", "STATE", "state.xml", false, nullptr },
     { "SDQ", "Sandivar", "Sandivar", "SDQ_STATE", "Sandivar.xml", false, "preferences.xml" },
     { "OTQ", "Ostrolin", "Ostrolin", "STATE", "state.xml", true, nullptr },
@@ -51,6 +52,7 @@ const Shell shells[] = {
 
 juce::ValueTree stateOf (Product& p)
 {
+    if (auto* t = dynamic_cast<nox::Noxara*> (&p)) return t->getNoxState().tree;
     if (auto* t = dynamic_cast<otq::Ostrolin*> (&p)) return t->getState();
     if (auto* t = dynamic_cast<tzq::Tessaly*> (&p)) return t->getState();
     if (auto* t = dynamic_cast<crv::Corrovan*> (&p)) return t->getState();
@@ -126,7 +128,7 @@ TEST_F (ToolShellsTest, NamesStateAndScriptOfEveryTool)
     for (const auto& f : quill::test::getKitRoot().getChildFile ("Preferences").findChildFiles (juce::File::findDirectories, false))
         prefFolders.add (f.getFileName());
     prefFolders.sort (false);
-    EXPECT_EQ (prefFolders, juce::StringArray ({ "Marnet", "Sandivar" }));
+    EXPECT_EQ (prefFolders, juce::StringArray ({ "Marnet", "Noxara", "Sandivar" }));
 }
 
 TEST_F (ToolShellsTest, ToolsLoadTheirStateFileAndOnlySomeStoreItOnDestruction)

@@ -80,6 +80,28 @@ TEST_F (EngineScriptTest, ABeginTagWithoutEndTagReadsEmptyAndAStoreKeepsTheUsers
     EXPECT_EQ (call ("GetScoreState", { juce::var(), "Fennimax" }).toString(), "<NEW/>");
 }
 
+// A store and the next read agree on where the section ends: at the first end tag after its
+// begin tag, whatever stands before the section.
+TEST_F (EngineScriptTest, AStrayEndTagBeforeTheSectionIsNotItsEnd)
+{
+    info() = "[Fennimax:END] quoted by hand\n[Fennimax:BEGIN]\n<OLD/>\n[Fennimax:END]\nafter";
+    EXPECT_EQ (call ("GetScoreState", { juce::var(), "Fennimax" }).toString(), "<OLD/>");
+
+    call ("StoreScoreState", { "Fennimax|<NEW/>" });
+    EXPECT_EQ (info(), "[Fennimax:END] quoted by hand\n[Fennimax:BEGIN]\n<NEW/>\n[Fennimax:END]\nafter");
+    EXPECT_EQ (call ("GetScoreState", { juce::var(), "Fennimax" }).toString(), "<NEW/>");
+}
+
+// Without "|" the whole line is the header, side letter included, so its id reads as 0 and
+// the line is never handled; the lines around it are.
+TEST_F (EngineScriptTest, AGuestLineWithoutBarHasNoIdAndIsSkipped)
+{
+    call ("HandleGuestRequest");
+    temp ("guestOutbox.txt").replaceWithText ("G1:NODOT|a\r\nG2:NODOT\r\nG3:NODOT|c\r\n");
+    EXPECT_EQ ((int) call ("HandleGuestRequest"), 2);
+    EXPECT_EQ (host->getRecords().traces, juce::StringArray ({ "nox 1 NODOT a", "nox 3 NODOT c" }));
+}
+
 TEST_F (EngineScriptTest, GuestMessagesAreRoutedByTypeAndCountedOnce)
 {
     call ("HandleGuestRequest");  // the first call after the host starts resets the protocol files

@@ -9,12 +9,22 @@ juce::File installAppCopy()
     return installAppCopyUnder (KitPaths::getKitRoot());
 }
 
-juce::File installAppCopyUnder (const juce::File& kitRoot)
+juce::File testBinary()
+{
+    return juce::File (QUILL_APP_BINARY);
+}
+
+juce::File withoutTestHooksBinary()
+{
+    return juce::File (QUILL_APP_WITHOUT_TEST_HOOKS_BINARY);
+}
+
+juce::File installAppCopyUnder (const juce::File& kitRoot, const juce::File& binary)
 {
     const auto target = kitRoot.getChildFile ("App/Noxara.app/Contents/MacOs/Noxara");
     target.getParentDirectory().createDirectory();
     // A copy, not a link: the application finds its bundle from its own resolved path.
-    if (! juce::File (QUILL_APP_BINARY).copyFileTo (target))
+    if (! binary.copyFileTo (target))
         return {};
     target.setExecutePermission (true);
     return target;

@@ -10,8 +10,13 @@ namespace quill::test
 // <kit root>/App/Noxara.app/Contents/MacOs/Noxara, and returns the copy.
 juce::File installAppCopy();
 
-// The same under another kit root.
-juce::File installAppCopyUnder (const juce::File& kitRoot);
+// The program the tests drive (with the test hooks), and the program as it is installed for
+// users (without them).
+juce::File testBinary();
+juce::File withoutTestHooksBinary();
+
+// The same under another kit root, by default of the program the tests drive.
+juce::File installAppCopyUnder (const juce::File& kitRoot, const juce::File& binary = testBinary());
 
 struct AppRun
 {

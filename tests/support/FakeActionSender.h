@@ -16,11 +16,13 @@ public:
         juce::String internalName, method;
         juce::var arg;
         bool pressureLimited = false;
+        bool hasCallback = false;
     };
 
     void sendAction (juce::StringRef internalName, WebSocketAction& action, bool pressureLimited) override
     {
-        sent.push_back ({ internalName, action.getMethodName(), action.getArg(), pressureLimited });
+        sent.push_back ({ internalName, action.getMethodName(), action.getArg(), pressureLimited,
+                          action.getOnResponse() != nullptr });
     }
 
     void sendActionWithPressureLimit (juce::StringRef internalName, WebSocketAction& action) override

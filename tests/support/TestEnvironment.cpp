@@ -14,7 +14,23 @@ namespace quill::test
 {
 namespace
 {
-juce::File home;
+juce::File processHome, home;
+
+juce::File makeFolder (const juce::File& parent, const char* prefix)
+{
+    auto pattern = parent.getChildFile (juce::String (prefix) + "-XXXXXX").getFullPathName().toStdString();
+    if (::mkdtemp (pattern.data()) == nullptr)
+        return {};
+    return juce::File (pattern);
+}
+
+void useHome (const juce::File& folder)
+{
+    home = folder;
+    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+}
+
+bool keepHomes() { return std::getenv ("QUILL_KEEP_TEST_HOME") != nullptr; }
 
 // A bare Xvfb has no window manager, so the atoms JUCE sets on its windows do not exist and
 // Xlib's default error handler would end the process. Make them, keep the connection open
@@ -40,10 +56,9 @@ void prepareBareXServer()
 void TestEnvironment::SetUp()
 {
     // mkdtemp, not a "nonexistent child": test processes run in parallel and must never share a HOME.
-    auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("quill-test-home-XXXXXX").getFullPathName().toStdString();
-    ASSERT_NE (::mkdtemp (pattern.data()), nullptr);
-    home = juce::File (pattern);
-    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    processHome = makeFolder (juce::File::getSpecialLocation (juce::File::tempDirectory), "quill-test-home");
+    ASSERT_NE (processHome, juce::File());
+    useHome (processHome);
 
     if (std::getenv ("DISPLAY") != nullptr)
         prepareBareXServer();
@@ -54,8 +69,23 @@ void TestEnvironment::SetUp()
 void TestEnvironment::TearDown()
 {
     juce.reset();
-    if (std::getenv ("QUILL_KEEP_TEST_HOME") == nullptr)
+    if (! keepHomes())
+        processHome.deleteRecursively();
+}
+
+void FreshHomePerTest::OnTestStart (const ::testing::TestInfo&)
+{
+    if (processHome != juce::File())
+        useHome (makeFolder (processHome, "test"));
+}
+
+void FreshHomePerTest::OnTestEnd (const ::testing::TestInfo&)
+{
+    if (processHome == juce::File() || home == processHome)
+        return;
+    if (! keepHomes())
         home.deleteRecursively();
+    useHome (processHome);
 }
 
 juce::File TestEnvironment::getHome() { return home; }
@@ -85,5 +115,16 @@ juce::String readBytes (const juce::File& file)
     juce::MemoryBlock block;
     file.loadFileAsData (block);
     return block.toString();
+}
+juce::Array<juce::var> readDialogRequests (const juce::File& log)
+{
+    juce::StringArray lines;
+    log.readLines (lines);
+    lines.removeEmptyStrings();
+
+    juce::Array<juce::var> requests;
+    for (const auto& line : lines)
+        requests.add (juce::JSON::parse (line));
+    return requests;
 }
 } // namespace quill::test

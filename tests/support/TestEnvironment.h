@@ -18,10 +18,21 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // The HOME of the test that runs now.
     static juce::File getHome();
 
 private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
+};
+
+// Gives every test a fresh HOME inside the process's, before its fixture is set up, and
+// removes it afterwards: no test sees another's files, whatever order or filter the
+// program runs with.
+class FreshHomePerTest : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart (const ::testing::TestInfo&) override;
+    void OnTestEnd (const ::testing::TestInfo&) override;
 };
 
 // Runs the message loop until the predicate holds or the time is up; returns the predicate.
@@ -35,4 +46,7 @@ juce::File getTempFolder();
 
 // The bytes of a file as text, line ends untouched.
 juce::String readBytes (const juce::File& file);
+
+// The boxes a child process recorded in its dialog log, one JSON object a line.
+juce::Array<juce::var> readDialogRequests (const juce::File& log);
 } // namespace quill::test

@@ -1,5 +1,5 @@
-// The main of every test program: each test process gets a HOME of its own, so the kit
-// root and every file the application writes land in a fresh temporary folder.
+// The main of every test program: each test process, and in it each test, gets a HOME of its
+// own, so the kit root and every file the application writes land in a fresh temporary folder.
 #include "engine/CrashHandler.h"
 #include "support/TestEnvironment.h"
 
@@ -19,5 +19,6 @@ int main (int argc, char** argv)
 
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new quill::test::TestEnvironment());
+    ::testing::UnitTest::GetInstance()->listeners().Append (new quill::test::FreshHomePerTest());
     return RUN_ALL_TESTS();
 }

@@ -25,6 +25,15 @@ void WebSocketManager::setAlertFunction (WebSocketSession::AlertFunction functio
 void WebSocketManager::setClock (WebSocketSession::Clock newClock) { clock = std::move (newClock); }
 void WebSocketManager::setPortForTesting (int newPort) { port = newPort; }
 
+int WebSocketManager::portFromEnvironment()
+{
+    const auto text = juce::SystemStats::getEnvironmentVariable (portVariable, {}).trim();
+    const auto value = text.getLargeIntValue();
+    if (text.isEmpty() || ! text.containsOnly ("0123456789") || value < 1 || value > 65535)
+        return defaultPort;
+    return (int) value;
+}
+
 void WebSocketManager::showAlertBox (juce::String text)
 {
     auto* app = juce::JUCEApplicationBase::getInstance();
@@ -38,7 +47,7 @@ void WebSocketManager::sendInvokePluginMsg (juce::String targetScript, juce::Str
                                             Callback callback, std::optional<int> limit, std::optional<int> expiryMs,
                                             bool discardOnExpiry)
 {
-    loadStoredToken();
+    chooseStore();
 
     // The network thread serialises the argument later; it gets an object of its own, so
     // that a caller who changes its object afterwards changes nothing on the way.
@@ -57,11 +66,11 @@ void WebSocketManager::sendInvokePluginMsg (juce::String targetScript, juce::Str
         }
 
         StartupInvoke request;
-        request.msgId = msgId;
-        request.targetScript = std::move (targetScript);
-        request.method = std::move (method);
-        request.argument = std::move (argument);
-        request.callback = std::move (callback);
+        request.invoke.msgId = msgId;
+        request.invoke.targetScript = std::move (targetScript);
+        request.invoke.method = std::move (method);
+        request.invoke.argument = std::move (argument);
+        request.invoke.callback = std::move (callback);
         request.pressureLimit = limit;
         request.expiryMs = expiryMs;
         request.discardOnExpiry = discardOnExpiry;
@@ -104,41 +113,53 @@ void WebSocketManager::beginShutDown()
 }
 
 //==============================================================================
-void WebSocketManager::loadStoredToken()
+void WebSocketManager::chooseStore()
 {
-    if (tokenLoaded)
+    std::lock_guard lock (mutex);
+    if (storeChosen)
         return;
 
-    tokenLoaded = true;
+    storeChosen = true;
+    if (credentialStore == nullptr)
+        credentialStore = std::make_shared<platform::CredentialStore>();
+    // The application state tree belongs to the message thread: its old token is read here.
+    if (appState.tree.hasProperty (AppState::webSocketSessionToken))
+        tokenFromStateFile = appState.tree[AppState::webSocketSessionToken].toString();
+}
 
+void WebSocketManager::loadStoredToken()
+{
     std::shared_ptr<platform::ICredentialStore> store;
+    std::optional<juce::String> oldToken;
     {
         std::lock_guard lock (mutex);
-        if (credentialStore == nullptr)
-            credentialStore = std::make_shared<platform::CredentialStore>();
+        if (tokenLoaded)
+            return;
+        tokenLoaded = true;
         store = credentialStore;
+        oldToken = tokenFromStateFile;
     }
 
-    auto token = store->get();
+    // Outside the lock: the message thread must never wait for the keyring.
+    auto token = store != nullptr ? store->get() : juce::String();
 
     // An earlier release kept the token in the application state file. Move it into the
     // store, and take it out of the file only once the store holds a token.
-    if (appState.tree.hasProperty (AppState::webSocketSessionToken))
+    if (oldToken.has_value() && store != nullptr)
     {
-        const auto oldToken = appState.tree[AppState::webSocketSessionToken].toString();
-        bool storeHoldsToken = token.isNotEmpty() || oldToken.isEmpty();
+        bool storeHoldsToken = token.isNotEmpty() || oldToken->isEmpty();
 
-        if (token.isEmpty() && oldToken.isNotEmpty() && store->set (oldToken))
+        if (token.isEmpty() && oldToken->isNotEmpty() && store->set (*oldToken))
         {
-            token = oldToken;
+            token = *oldToken;
             storeHoldsToken = true;
         }
 
         if (storeHoldsToken)
-        {
-            appState.tree.removeProperty (AppState::webSocketSessionToken, nullptr);
-            appState.storeToFile();
-        }
+            juce::MessageManager::callAsync ([state = appState]() mutable {
+                state.tree.removeProperty (AppState::webSocketSessionToken, nullptr);
+                state.storeToFile();
+            });
     }
 
     std::lock_guard lock (mutex);
@@ -154,10 +175,11 @@ void WebSocketManager::handleSessionTokenChanged (juce::String token)
         store = credentialStore;
     }
 
-    juce::MessageManager::callAsync ([store, token] {
-        if (store == nullptr)
-            return;
+    if (store == nullptr)
+        return;
 
+    // In order, one at a time, on the store's own worker.
+    storeWorker.addJob ([store, token] {
         if (token.isEmpty())
             store->remove();
         else
@@ -175,6 +197,8 @@ void WebSocketManager::startThreadForStartupRequests()
 
 void WebSocketManager::run()
 {
+    loadStoredToken();
+
     for (bool again = true; again;)
     {
         boost::asio::io_context loop;
@@ -191,9 +215,9 @@ void WebSocketManager::run()
             newSession->setSessionToken (sessionToken);
 
             for (auto& request : startupRequests)
-                newSession->sendInvokePluginMsg (request.msgId, request.targetScript, request.method, request.argument,
-                                                 std::move (request.callback), request.pressureLimit,
-                                                 request.expiryMs, request.discardOnExpiry);
+                newSession->sendInvokePluginMsg (request.invoke.msgId, request.invoke.targetScript, request.invoke.method,
+                                                 request.invoke.argument, std::move (request.invoke.callback),
+                                                 request.pressureLimit, request.expiryMs, request.discardOnExpiry);
             startupRequests.clear();
 
             if (closing)

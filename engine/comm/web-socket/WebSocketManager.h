@@ -24,19 +24,17 @@ public:
     // A request made while no session exists, with the options it was made with.
     struct StartupInvoke
     {
-        int msgId = 0;
-        juce::String targetScript;
-        juce::String method;
-        juce::var argument;
-        bool normal = true;
-        std::shared_ptr<std::string> frameText;
-        Callback callback;
+        WebSocketSession::PendingInvoke invoke;
         std::optional<int> pressureLimit;
         std::optional<int> expiryMs;
         bool discardOnExpiry = false;
     };
 
     static constexpr int defaultPort = 1898;
+    // The stand-in host passes its port to the applications it starts in this variable.
+    static constexpr const char* portVariable = "QUILL_HOST_PORT";
+    // The port from the variable when it holds a port number (1 to 65535), else defaultPort.
+    static int portFromEnvironment();
     // How long a quit waits for the network thread before it stops the event loop itself.
     static constexpr int closeWaitLimitMs = 5000;
 
@@ -82,15 +80,23 @@ private:
     std::shared_ptr<platform::ICredentialStore> credentialStore;
     WebSocketSession::AlertFunction alertFunction;
     WebSocketSession::Clock clock;
-    int port = defaultPort;
+    int port = portFromEnvironment();
     juce::String sessionToken;         // what the store holds, for the network thread
-    bool tokenLoaded = false;
+    bool storeChosen = false;          // the first request has chosen the store and read the state file's old token
+    std::optional<juce::String> tokenFromStateFile;
+    bool tokenLoaded = false;          // the store has been read (once per run of the application)
     bool threadActive = false;         // a run is going on or about to start
     bool shuttingDown = false;
     bool closing = false;
     boost::asio::io_context* eventLoop = nullptr;
 
+    // The credential store may block for as long as the desktop's keyring takes to answer:
+    // it is read on the network thread before the first connection and written by a worker
+    // of its own, never on the message thread.
+    juce::ThreadPool storeWorker { 1 };
+
     void run() override;
+    void chooseStore();
     void loadStoredToken();
     void startThreadForStartupRequests();
 

@@ -1,5 +1,8 @@
 #include "engine/comm/web-socket/WebSocketSession.h"
 
+#include "engine/utils/JsonText.h"
+#include "engine/utils/VarInt.h"
+
 #include <juce_events/juce_events.h>
 
 #include <boost/asio/connect.hpp>
@@ -40,9 +43,54 @@ WebSocketSession::WebSocketSession (asio::io_context& loop)
 {
 }
 
+namespace
+{
+// The callbacks capture the tools' objects, which belong to the message thread: whatever
+// drops a callback (a purge, a replaced request, the end of the session), it is destroyed
+// there. Moved all the way, so that no copy is left on the calling thread.
+void releaseOnMessageThread (std::vector<WebSocketSession::Callback> callbacks)
+{
+    if (callbacks.empty())
+        return;
+
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    if (messageManager == nullptr || messageManager->isThisTheMessageThread())
+        return;
+
+    juce::MessageManager::callAsync ([dropped = std::move (callbacks)] {});
+}
+} // namespace
+
 WebSocketSession::~WebSocketSession()
 {
+    std::vector<Callback> dropped;
+    for (auto& [id, entry] : pendingResponses)
+        dropped.push_back (std::move (entry.callback));
+    for (auto* queue : { &priorityQueue, &normalQueue })
+        for (auto& invoke : *queue)
+            if (invoke.callback)
+                dropped.push_back (std::move (invoke.callback));
+    releaseOnMessageThread (std::move (dropped));
+
     closePromise.set_value();
+}
+
+void WebSocketSession::eraseResponses (const std::function<bool (const PendingResponseEntry&)>& predicate)
+{
+    std::vector<Callback> dropped;
+    for (auto it = pendingResponses.begin(); it != pendingResponses.end();)
+    {
+        if (predicate (it->second))
+        {
+            dropped.push_back (std::move (it->second.callback));
+            it = pendingResponses.erase (it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    releaseOnMessageThread (std::move (dropped));
 }
 
 void WebSocketSession::setQueueMutex (std::recursive_mutex* mutex) { queueMutex = mutex; }
@@ -213,7 +261,7 @@ void WebSocketSession::onConnectReply (int gen, ErrorCode ec)
     const auto text = beast::buffers_to_string (readBuffer.data());
     readBuffer.consume (readBuffer.size());
 
-    const auto reply = juce::JSON::parse (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    const auto reply = JsonText::parse (JsonText::textFromBytes (text.data(), text.size()));
     sessionToken = reply.isObject() ? reply.getProperty ("sessionToken", juce::var()).toString() : juce::String();
     reportToken (sessionToken);
 
@@ -250,13 +298,13 @@ void WebSocketSession::onRead (int gen, ErrorCode ec)
 
     const auto text = beast::buffers_to_string (readBuffer.data());
     readBuffer.consume (readBuffer.size());
-    matchReply (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    matchReply (JsonText::textFromBytes (text.data(), text.size()));
     readNext();
 }
 
 void WebSocketSession::matchReply (const juce::String& text)
 {
-    const auto message = juce::JSON::parse (text);
+    const auto message = JsonText::parse (text);
     if (! message.isObject())
         return;
 
@@ -265,7 +313,7 @@ void WebSocketSession::matchReply (const juce::String& text)
     if (returned == nullptr)
         return;
 
-    const int msgId = (int) returned->getProperty ("msgId");
+    const int msgId = VarInt::read (returned->getProperty ("msgId"));
     if (msgId == 0)
         return;
 
@@ -313,7 +361,11 @@ void WebSocketSession::sendInvokePluginMsg (int msgId, juce::String targetScript
                 ++awaited;
 
         if (awaited > *pressureLimit)
-            return;
+        {
+            std::vector<Callback> dropped;
+            dropped.push_back (std::move (callback));
+            return releaseOnMessageThread (std::move (dropped));
+        }
     }
 
     PendingInvoke invoke;
@@ -336,14 +388,14 @@ void WebSocketSession::queueRequest (PendingInvoke invoke, bool pressureLimited,
 
     if (invoke.method == transportMethod && argumentIsObject && transportActionOf (invoke.argument) == "Stop")
     {
-        for (auto it = pendingResponses.begin(); it != pendingResponses.end();)
-            it = it->second.pressureLimited ? pendingResponses.erase (it) : std::next (it);
+        eraseResponses ([] (const PendingResponseEntry& entry) { return entry.pressureLimited; });
 
         removeQueued (priorityQueue, [] (const PendingInvoke& queued) { return isPlaybackUpdate (queued.method); });
     }
 
     const int msgId = invoke.msgId;
-    auto callback = invoke.callback;
+    // The pending entry is the one holder of the callback; the queued request needs none.
+    auto callback = std::move (invoke.callback);
 
     if (invoke.normal)
     {
@@ -406,9 +458,7 @@ void WebSocketSession::purgePlaybackPendingResponses()
 {
     OptionalLock lock (queueMutex);
     purgeExpiredResponses();
-
-    for (auto it = pendingResponses.begin(); it != pendingResponses.end();)
-        it = it->second.pressureLimited ? pendingResponses.erase (it) : std::next (it);
+    eraseResponses ([] (const PendingResponseEntry& entry) { return entry.pressureLimited; });
 }
 
 void WebSocketSession::purgeExpiredResponses()
@@ -417,6 +467,7 @@ void WebSocketSession::purgeExpiredResponses()
         return;
 
     const double time = now();
+    std::vector<Callback> dropped;
     while (! expiringResponses.empty() && expiringResponses.begin()->first < time)
     {
         const auto [expiresAt, msgId] = *expiringResponses.begin();
@@ -428,9 +479,13 @@ void WebSocketSession::purgeExpiredResponses()
         {
             const auto& entry = it->second;
             if (entry.discardOnExpiry && entry.expiresAt.has_value() && *entry.expiresAt == expiresAt)
+            {
+                dropped.push_back (std::move (it->second.callback));
                 pendingResponses.erase (it);
+            }
         }
     }
+    releaseOnMessageThread (std::move (dropped));
 }
 
 //==============================================================================

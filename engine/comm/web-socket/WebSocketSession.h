@@ -170,6 +170,7 @@ private:
     void matchReply (const juce::String& text);
     void purgeExpiredResponses();
     void removeQueued (std::deque<PendingInvoke>& queue, const std::function<bool (const PendingInvoke&)>& predicate);
+    void eraseResponses (const std::function<bool (const PendingResponseEntry&)>& predicate);
     void beginClose();
     void startClosingHandshake();
     void onCloseTimer (int gen, ErrorCode ec);

@@ -1,9 +1,16 @@
 #include "engine/core/db/TextFileDatabase.h"
 
 #include "engine/KitPaths.h"
+#include "engine/platform/RegularFileReader.h"
 
 namespace core::db
 {
+namespace
+{
+// A settings database of older releases is a few kilobytes.
+constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
+} // namespace
+
 TextFileDatabase::TextFileDatabase (juce::String directoryName, juce::String databaseName)
     : directory (std::move (directoryName)), name (std::move (databaseName))
 {
@@ -16,12 +23,20 @@ juce::File TextFileDatabase::getDatabaseFile() const
 
 void TextFileDatabase::loadFileToMap()
 {
-    sections.clear();
-
+    juce::MemoryBlock bytes;
     juce::StringArray lines;
-    const auto file = getDatabaseFile();
-    if (file.existsAsFile())
-        file.readLines (lines);
+
+    // Older releases wrote UTF-8 or, after a byte-order mark, UTF-16: read as the framework
+    // reads text, but only from a regular file of a sane size.
+    if (platform::readRegularFile (getDatabaseFile(), maxFileBytes, bytes) == platform::RegularFileRead::ok)
+        lines.addLines (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
+
+    loadLinesToMap (lines);
+}
+
+void TextFileDatabase::loadLinesToMap (const juce::StringArray& lines)
+{
+    sections.clear();
 
     juce::String current;
     for (const auto& rawLine : lines)

@@ -18,8 +18,11 @@ public:
     juce::File getDatabaseFile() const;
 
     // Replaces what was read before with the file's content; a missing or unreadable file
-    // leaves the database empty.
+    // leaves the database empty, and a damaged line is skipped alone.
     void loadFileToMap();
+
+    // Replaces what was read before with the content of these lines.
+    void loadLinesToMap (const juce::StringArray& lines);
 
     // The value of the key in the section, or an empty text when either is missing.
     juce::String getVarFromMap (juce::String section, juce::String key) const;

@@ -1,63 +1,19 @@
 #include "products/nox/codecs/MetaDataValues.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include "engine/utils/JsonText.h"
+#include "engine/utils/LeadingInt.h"
+#include "engine/utils/VarInt.h"
 
 namespace nox::score::io::MetaDataValues
 {
-// The leading integer of a text after blanks, as the framework reads it, but wrapping instead
-// of overflowing on absurdly long digit runs.
 int leadingInt (const juce::String& text)
 {
-    auto p = text.getCharPointer().findEndOfWhitespace();
-    const auto negative = *p == '-';
-
-    if (negative)
-        ++p;
-
-    std::uint32_t value = 0;
-
-    for (;;)
-    {
-        const auto c = p.getAndAdvance();
-
-        if (c < '0' || c > '9')
-            break;
-
-        value = value * 10u + static_cast<std::uint32_t> (c - '0');
-    }
-
-    return static_cast<int> (negative ? 0u - value : value);
+    return LeadingInt::wrapped (text);
 }
 
-// An integer as it is (a 64-bit one cut to 32 bits), a number truncated into range, a text by
-// its leading integer, a bool as 1 or 0, anything else 0.
 int readInt (const juce::var& value)
 {
-    if (value.isInt())
-        return static_cast<int> (value);
-
-    if (value.isInt64())
-        return static_cast<int> (static_cast<juce::int64> (value));
-
-    if (value.isDouble())
-    {
-        const auto number = static_cast<double> (value);
-
-        if (std::isnan (number))
-            return 0;
-
-        return static_cast<int> (juce::jlimit (static_cast<double> (std::numeric_limits<int>::min()), static_cast<double> (std::numeric_limits<int>::max()), number));
-    }
-
-    if (value.isString())
-        return leadingInt (value.toString());
-
-    if (value.isBool())
-        return static_cast<bool> (value) ? 1 : 0;
-
-    return 0;
+    return VarInt::read (value);
 }
 
 bool readBool (const juce::var& value)
@@ -85,7 +41,7 @@ juce::DynamicObject* toObject (const juce::var& value, juce::var& holder)
     {
         const auto text = value.toString().trim();
 
-        if (text.isEmpty() || juce::JSON::parse (text, holder).failed())
+        if (text.isEmpty() || JsonText::parse (text, holder).failed())
             return nullptr;
 
         return holder.getDynamicObject();
@@ -103,5 +59,10 @@ juce::DynamicObject* toObject (const juce::var& value, juce::var& holder)
 juce::String toJson (const juce::var& value)
 {
     return juce::JSON::toString (value, true, 15);
+}
+
+juce::String unslashQuotes (const juce::String& text)
+{
+    return text.replace ("\\'", "'");
 }
 } // namespace nox::score::io::MetaDataValues

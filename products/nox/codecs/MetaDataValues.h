@@ -6,8 +6,8 @@
 // their input.
 namespace nox::score::io::MetaDataValues
 {
-// The leading integer of a text after blanks, wrapping instead of overflowing on absurdly
-// long digit runs.
+// The leading integer of a text after blanks and a sign, wrapping instead of overflowing on
+// absurdly long digit runs.
 int leadingInt (const juce::String& text);
 
 // An integer as it is (a 64-bit one cut to 32 bits), a number truncated into range, a text by
@@ -23,6 +23,10 @@ double readNumber (const juce::var& value);
 // The object to decode: the object itself, or a text (trimmed) that parses to one.
 // Null when the value is neither.
 juce::DynamicObject* toObject (const juce::var& value, juce::var& holder);
+
+// A title or label as the score-side script sends it, each single quote preceded by a
+// backslash: the backslashes before single quotes removed (a text without them is unchanged).
+juce::String unslashQuotes (const juce::String& text);
 
 // One line of JSON.
 juce::String toJson (const juce::var& value);

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace nox::score::io
@@ -283,17 +282,35 @@ private:
         return wing != nullptr && readInt (*wing, valKey) != -1;
     }
 
-    // Which controllers have a wing node on each side. The staff keeps one per controller and
-    // side (the first), so a repeated pair adds nothing and a removal is only looked for where
-    // there is something to remove.
-    static std::unordered_set<int> wingControllers (const Staff& staff, const juce::Identifier& list)
+    // How many wing nodes each controller has on one side. A repeated pair appends another
+    // node behind the first (which stays the one in use) and a pair without one removes the
+    // first; the count only spares the staff a search where there is nothing to remove.
+    static std::unordered_map<int, int> wingCounts (const Staff& staff, const juce::Identifier& list)
     {
-        std::unordered_set<int> controllers;
+        std::unordered_map<int, int> counts;
 
         for (const auto& node : staff.tree.getChildWithName (list))
-            controllers.insert (node[WingNode::controlNum]);
+            ++counts[node[WingNode::controlNum]];
 
-        return controllers;
+        return counts;
+    }
+
+    template <typename Add, typename Remove>
+    static void readWing (const juce::DynamicObject* wing, int controlNum, std::unordered_map<int, int>& counts,
+                          Add&& add, Remove&& remove)
+    {
+        if (hasWingNode (wing))
+        {
+            ++counts[controlNum];
+            add();
+            return;
+        }
+
+        if (const auto found = counts.find (controlNum); found != counts.end() && found->second > 0)
+        {
+            --found->second;
+            remove();
+        }
     }
 
     static void readWingPairs (const juce::DynamicObject& staffObject, Staff& staff)
@@ -303,8 +320,8 @@ private:
         if (pairs == nullptr)
             return;
 
-        auto leftWings = wingControllers (staff, Staff::LEFTWINGNODELIST);
-        auto rightWings = wingControllers (staff, Staff::RIGHTWINGNODELIST);
+        auto leftWings = wingCounts (staff, Staff::LEFTWINGNODELIST);
+        auto rightWings = wingCounts (staff, Staff::RIGHTWINGNODELIST);
 
         for (const auto& element : *pairs)
         {
@@ -318,31 +335,21 @@ private:
             const auto controlNum = controlId.isEmpty() ? -1 : static_cast<int> (static_cast<std::int8_t> (utils::midi::controlIdToNum (controlId)));
 
             const auto* left = objectMember (*pair, leftWingKey);
-
-            if (hasWingNode (left))
-            {
-                if (leftWings.insert (controlNum).second)
-                    staff.addLeftWingNode (controlNum, makeWingNode (*left, static_cast<int> (Node::Type::none)));
-            }
-            else if (leftWings.erase (controlNum) > 0)
-            {
-                staff.removeLeftWingNode (controlNum);
-            }
+            readWing (
+                left, controlNum, leftWings,
+                [&] { staff.addLeftWingNode (controlNum, makeWingNode (*left, static_cast<int> (Node::Type::none))); },
+                [&] { staff.removeLeftWingNode (controlNum); });
 
             const auto* right = objectMember (*pair, rightWingKey);
-
-            if (hasWingNode (right))
-            {
-                const auto type = readText (*right, typeKey);
-                const auto nodeType = type == "R" ? Node::Type::ramp : (type == "J" ? Node::Type::jump : Node::Type::none);
-
-                if (rightWings.insert (controlNum).second)
+            readWing (
+                right, controlNum, rightWings,
+                [&]
+                {
+                    const auto type = readText (*right, typeKey);
+                    const auto nodeType = type == "R" ? Node::Type::ramp : (type == "J" ? Node::Type::jump : Node::Type::none);
                     staff.addRightWingNode (controlNum, makeWingNode (*right, static_cast<int> (nodeType)));
-            }
-            else if (rightWings.erase (controlNum) > 0)
-            {
-                staff.removeRightWingNode (controlNum);
-            }
+                },
+                [&] { staff.removeRightWingNode (controlNum); });
         }
     }
 
@@ -662,7 +669,7 @@ void ScoreLoader::loadHitPointsFromArray (const juce::var& list)
         tree.setProperty (HitPoint::barId, barId, nullptr);
         tree.setProperty (HitPoint::pos, readInt (*object, positionKey), nullptr);
         tree.setProperty (HitPoint::timeMillis, readInt (*object, timeKey), nullptr);
-        tree.setProperty (HitPoint::label, readText (*object, labelKey), nullptr);
+        tree.setProperty (HitPoint::label, MetaDataValues::unslashQuotes (readText (*object, labelKey)), nullptr);
         hitPoints.addHitPoint (HitPoint (tree));
     }
 }
@@ -676,7 +683,7 @@ void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
     soundSet.loadFromName (readText (reply, soundSetKey));
     noxara.getTransport().tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
 
-    auto title = readText (reply, titleKey);
+    auto title = MetaDataValues::unslashQuotes (readText (reply, titleKey));
 
     if (title.endsWithIgnoreCase (".sib"))
         title = title.dropLastCharacters (4);

@@ -1,5 +1,6 @@
 #include "products/nox/codecs/StaffMetaDataCodec.h"
 
+#include "products/nox/codecs/KeyPairs.h"
 #include "products/nox/codecs/MetaDataValues.h"
 #include "products/nox/codecs/TrackStyleOverridesCodec.h"
 #include "products/nox/model/AudioStaffData.h"
@@ -14,15 +15,9 @@ namespace nox::score::io
 {
 namespace
 {
-struct KeyPair
-{
-    const char* shortKey;
-    const char* longKey;
-};
-
 // The track style member is not in the table: "ts" is written and read as it is, and
 // "trackStyle" is read only when "ts" is missing.
-constexpr std::array<KeyPair, 8> kKeys { {
+constexpr std::array<KeyPairs::Pair, 8> kKeys { {
     { "sv", "schemaVersion" },
     { "shl", "showLane" },
     { "alc", "automationLaneControl" },
@@ -35,35 +30,10 @@ constexpr std::array<KeyPair, 8> kKeys { {
 
 constexpr int schemaVersion = 1;
 
-juce::String toShort (const juce::String& key)
-{
-    for (const auto& pair : kKeys)
-        if (key == pair.longKey)
-            return pair.shortKey;
+constexpr KeyPairs keys { kKeys };
 
-    return key;
-}
-
-juce::String toLong (const juce::String& shortKey)
-{
-    for (const auto& pair : kKeys)
-        if (shortKey == pair.shortKey)
-            return pair.longKey;
-
-    return shortKey;
-}
-
-bool hasProp (const juce::DynamicObject& object, const juce::String& key)
-{
-    const auto shortKey = toShort (key);
-    return object.hasProperty (shortKey) || object.hasProperty (toLong (shortKey));
-}
-
-juce::var getProp (const juce::DynamicObject& object, const juce::String& key)
-{
-    const auto shortKey = toShort (key);
-    return object.hasProperty (shortKey) ? object.getProperty (shortKey) : object.getProperty (toLong (shortKey));
-}
+bool hasProp (const juce::DynamicObject& object, const char* shortKey) { return keys.has (object, shortKey); }
+juce::var getProp (const juce::DynamicObject& object, const char* shortKey) { return keys.get (object, shortKey); }
 
 } // namespace
 

@@ -136,7 +136,7 @@ std::optional<CurvePoint> TempoCurveLoader::curvePointFromVar (const juce::var& 
             if (const auto end = score.getRealPoser (barId, spanEnd))
                 point.setSpanToPoser (*end);
 
-            point.setLabel (object->getProperty (labelKey).toString());
+            point.setLabel (MetaDataValues::unslashQuotes (object->getProperty (labelKey).toString()));
             point.setMutedFromString (object->getProperty (mutedKey).toString());
             point.setReachShape (ReachShape::jump);
             break;

@@ -1,5 +1,6 @@
 #include "products/nox/codecs/TrackStyleOverridesCodec.h"
 
+#include "products/nox/codecs/KeyPairs.h"
 #include "products/nox/model/StaffMetaData.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -10,39 +11,16 @@ namespace nox::score::io
 {
 namespace
 {
-struct KeyPair
-{
-    const char* shortKey;
-    const char* longKey;
-};
-
-constexpr std::array<KeyPair, 3> kKeys { {
+constexpr std::array<KeyPairs::Pair, 3> kKeys { {
     { "bgc", "backgroundColor" },
     { "ini", "initials" },
     { "ico", "iconId" },
 } };
 
-const KeyPair& pairFor (const char* shortKey)
-{
-    for (const auto& pair : kKeys)
-        if (juce::String (pair.shortKey) == shortKey)
-            return pair;
+constexpr KeyPairs keys { kKeys };
 
-    jassertfalse;
-    return kKeys[0];
-}
-
-bool hasProp (const juce::DynamicObject& object, const char* shortKey)
-{
-    const auto& pair = pairFor (shortKey);
-    return object.hasProperty (pair.shortKey) || object.hasProperty (pair.longKey);
-}
-
-juce::var getProp (const juce::DynamicObject& object, const char* shortKey)
-{
-    const auto& pair = pairFor (shortKey);
-    return object.hasProperty (pair.shortKey) ? object.getProperty (pair.shortKey) : object.getProperty (pair.longKey);
-}
+bool hasProp (const juce::DynamicObject& object, const char* shortKey) { return keys.has (object, shortKey); }
+juce::var getProp (const juce::DynamicObject& object, const char* shortKey) { return keys.get (object, shortKey); }
 
 juce::String normalisedColour (const juce::String& text)
 {

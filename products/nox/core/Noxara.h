@@ -1,22 +1,50 @@
 #pragma once
 
 #include "engine/ProductRegistrar.h"
+#include "products/nox/core/ConfigWin.h"
+#include "products/nox/core/INoxara.h"
+#include "products/nox/core/NoxPreferences.h"
 #include "products/nox/core/NoxState.h"
+#include "products/nox/core/TrackStyleSvc.h"
+#include "products/nox/core/TransportMgr.h"
+#include "products/nox/core/VstPlayHeadTransportSync.h"
+#include "products/nox/core/WizardManager.h"
+#include "products/nox/core/actions/Redo.h"
+#include "products/nox/core/actions/RequestTempoCurve.h"
+#include "products/nox/core/actions/RetrieveScore.h"
+#include "products/nox/core/actions/Undo.h"
+#include "products/nox/editor/ArrangementContext.h"
+#include "products/nox/editor/KeyEditorContext.h"
+#include "products/nox/editor/KeyEditorWin.h"
+#include "products/nox/lanes/AuMod.h"
+#include "products/nox/model/Score.h"
+#include "products/nox/model/SelectionSvc.h"
+#include "products/nox/model/Transport.h"
 
+#include <functional>
 #include <memory>
 
 namespace nox
 {
 // The MIDI key editor: piano roll per staff, velocity, controller and pitch-bend lanes,
-// a drawn tempo curve, hit points and transport.
-class Noxara : public Product
+// a drawn tempo curve, hit points and transport. It owns the tool's model, its services and
+// its windows, and is the one object its editors ask for them.
+//
+// Members are declared so that destruction runs from the requests back to the score: every
+// object goes before the objects it refers to.
+class Noxara : public Product,
+               public ConfigWin::Listener,
+               public WizardManager::Listener,
+               public INoxara
 {
 public:
     static constexpr const char* productCode = "NOX";
 
-    // Reads the state file at once; a missing or unreadable file leaves an empty state.
+    // Reads "nox-state.xml" and "nox-preferences.xml"; a missing or unreadable file leaves an
+    // empty tree. While no preferences file exists, the automation tabs of older releases are
+    // imported and the file is written at once.
     Noxara();
-    // Writes the state file.
+    // Writes "nox-state.xml", then "nox-preferences.xml".
     ~Noxara() override;
 
     juce::String getCode() const override { return productCode; }
@@ -24,12 +52,75 @@ public:
     juce::String getDisplayName() const override { return "Noxara"; }
     juce::String getPlgFileContents() override;
 
-    // A handle sharing the tool's state tree.
-    NoxState getNoxState() const { return *state; }
+    comm::Comm* getComm() override { return Product::getComm(); }
+    void continueStartup() override {}
+    Score& getScore() override { return *score; }
+    SelectionSvc& getSelectionSvc() override { return selection; }
+    Transport& getTransport() override { return transport; }
+    TransportMgr* getTransportMgr() override { return transportMgr.get(); }
+    preferences::NoxPreferences& getPreferences() override { return preferences; }
+    void savePreferences() override;
+    au::AuMod& getAuMod() override { return auMod; }
+    void closeAllWindows() override;
+
+    NoxState getNoxState() override { return *state; }
+    // Play and Stop go through the transport manager; any other command goes out as it is,
+    // without a reply callback and without touching play-line polling.
+    void sendWsTransport (actions::Transport::Cmd command) override;
+    void sendWsPlayFrom (Poser position) override;
+    void requestPlaybackLinePositionUpdate() override;
+    void toFront() override;
+    IProductActionSender& getProductActionSender() override { return *this; }
+    bool isTempoCurveLoadPending() override { return tempoCurveLoadPending; }
+    void requestTempoCurveAfterTrayOpened() override;
+    void sendUndo() override;
+    void sendRedo() override;
+    bool isVst() override;
+
+    // Kind 1 opens the configuration window, 2 closes it; others are ignored here.
+    void onAppMsg (const legacy::AppMsg& message) override;
+    // 0: the configuration window goes; 1: the open key editor re-reads the preferences.
+    void onMessage (ConfigWin::MessageType message) override;
+    // 0: the application is asked to quit.
+    void onMessage (WizardManager::MessageType message) override;
+
+    // Opens the configuration window centred at its default size, replacing one that is open.
+    void showConfigWin();
+    // Until the welcome was confirmed once, the welcome window shows and the continuation
+    // waits for its answer; afterwards the continuation runs at once.
+    void showWelcomeThen (std::function<void()> continuation);
+
+    ConfigWin* getConfigWin() const { return configWin.get(); }
+    KeyEditorWin* getKeyEditorWin() const { return keyEditorWin.get(); }
+    WizardManager& getWizardManager() { return wizardManager; }
+    // What each new key editor window gets a copy of.
+    const KeyEditorContext& getKeyEditorContext() const { return keyEditorContext; }
+    const ArrangementContext& getArrangementContext() const { return arrangementContext; }
 
     static ProductRegistrar<Noxara> registrar_;
 
 private:
+    // Closes the configuration window once the click that asked for it is over.
+    void dropConfigWin();
+
+    std::unique_ptr<Score> score;
+    SelectionSvc selection;
+    TrackStyleSvc trackStyles;
+    au::AuMod auMod;
     std::unique_ptr<NoxState> state;
+    preferences::NoxPreferences preferences;
+    std::unique_ptr<KeyEditorWin> keyEditorWin;
+    ArrangementContext arrangementContext;
+    KeyEditorContext keyEditorContext;
+    Transport transport;
+    std::unique_ptr<TransportMgr> transportMgr;
+    VstPlayHeadTransportSync playHeadSync;
+    std::unique_ptr<ConfigWin> configWin;
+    WizardManager wizardManager;
+    actions::RetrieveScore retrieveRequest;
+    actions::RequestTempoCurve tempoRequest;
+    actions::Undo undoRequest;
+    actions::Redo redoRequest;
+    bool tempoCurveLoadPending = false;
 };
 } // namespace nox

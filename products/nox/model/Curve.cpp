@@ -2,6 +2,9 @@
 
 #include "products/nox/model/PlacedChildren.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace nox
 {
 const juce::Identifier Curve::CURVE ("CURVE");
@@ -52,6 +55,12 @@ Node Curve::addNode (int barId, int pos, int value, Node::Type type)
     node.setProperty (Node::pos, pos, nullptr);
     node.setProperty (Node::val, value, nullptr);
     node.setProperty (Node::nodeType, static_cast<int> (type), nullptr);
+    return insertNode (node);
+}
+
+Node Curve::insertNode (juce::ValueTree node)
+{
+    const int barId = node[Node::barId], pos = node[Node::pos];
 
     // Drawing appends at the end, which costs no search at all.
     const auto count = tree.getNumChildren();
@@ -165,13 +174,30 @@ std::vector<Node> Curve::findNodesExcl (const Poser& from, const Poser& to) cons
     return result;
 }
 
+void Curve::checkOrder() const
+{
+#ifndef NDEBUG
+    for (int i = 1; i < tree.getNumChildren(); ++i)
+    {
+        const auto& before = tree.getChild (i - 1);
+        if (compareNodeTo (tree.getChild (i), before[Node::barId], before[Node::pos]) < 0)
+        {
+            std::fprintf (stderr, "Curve nodes out of order at index %d\n", i);
+            std::abort();
+        }
+    }
+#endif
+}
+
 int Curve::lowerBound (int barId, int pos) const
 {
+    checkOrder();
     return PlacedChildren::lowerBound (tree, Node::barId, Node::pos, barId, pos);
 }
 
 int Curve::upperBound (int barId, int pos) const
 {
+    checkOrder();
     return PlacedChildren::upperBound (tree, Node::barId, Node::pos, barId, pos);
 }
 

@@ -10,7 +10,9 @@ namespace nox
 // order of bar id, then position. A handle on a CURVE tree; copies share the tree.
 //
 // Every operation here keeps the order, so lookups search it by halving instead of walking
-// it: a drawn gesture adds hundreds of nodes to curves of thousands.
+// it: a drawn gesture adds hundreds of nodes to curves of thousands. Nodes join a curve only
+// through insertNode (an undo that brings a node back, a reload, a drawn node alike); debug
+// builds check the order on every lookup and stop at once when something else broke it.
 class Curve
 {
 public:
@@ -34,6 +36,9 @@ public:
     Node addOrUpdateNode (int barId, int pos, int value, Node::Type type);
     // Adds a node in order; a node at the same place as others goes after them.
     Node addNode (int barId, int pos, int value, Node::Type type);
+    // The one way into the curve: puts a NODE tree (without a parent) in order, after the
+    // nodes at the same place.
+    Node insertNode (juce::ValueTree node);
 
     std::optional<Node> getNodeAtPoser (const Poser& poser) const;
     void removeNode (const Node& node);
@@ -60,5 +65,6 @@ private:
     int lowerBound (int barId, int pos) const;
     int upperBound (int barId, int pos) const;
     std::optional<Node> nodeAt (int index) const;
+    void checkOrder() const;
 };
 } // namespace nox

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "products/nox/model/StoredEnum.h"
+
+#include <array>
 
 namespace nox
 {
 // The key editor's edit tool: the pointer, or the pen that draws phantom notes.
-// Stored as text; any text it does not know reads as the first value.
-class KeyEditorActiveTool
+// Stored as text (StoredEnum).
+class KeyEditorActiveTool : public StoredEnum<KeyEditorActiveTool>
 {
 public:
     enum Value { pointer = 0, phantom = 1 };
 
-    KeyEditorActiveTool() = default;
-    KeyEditorActiveTool (int v) : value (v) {}
+    using StoredEnum::StoredEnum;
 
-    static KeyEditorActiveTool fromString (const juce::String& text);
-    // A value outside the table writes the first value's text.
-    juce::String toString() const;
-
-    bool operator== (const KeyEditorActiveTool&) const = default;
-
-    int value = pointer;
+    static constexpr std::array<const char*, 2> texts { "Pointer", "Phantom" };
 };
 } // namespace nox

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "products/nox/model/StoredEnum.h"
+
+#include <array>
 
 namespace nox
 {
 // What a staff's row shows over its piano roll: nothing, velocities or an automation curve.
-// Stored as text; any text it does not know reads as the first value.
-class LaneType
+// Stored as text (StoredEnum).
+class LaneType : public StoredEnum<LaneType>
 {
 public:
     enum Value { none = 0, velocity = 1, automation = 2 };
 
-    LaneType() = default;
-    LaneType (int v) : value (v) {}
+    using StoredEnum::StoredEnum;
 
-    static LaneType fromString (const juce::String& text);
-    // A value outside the table writes the first value's text.
-    juce::String toString() const;
-
-    bool operator== (const LaneType&) const = default;
-
-    int value = none;
+    static constexpr std::array<const char*, 3> texts { "None", "Velocity", "Automation" };
 };
 } // namespace nox

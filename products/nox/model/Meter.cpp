@@ -1,5 +1,7 @@
 #include "products/nox/model/Meter.h"
 
+#include "engine/utils/LeadingInt.h"
+
 namespace nox
 {
 Meter::Meter (int num, int den)
@@ -15,7 +17,7 @@ Meter Meter::fromString (const juce::String& text)
     if (pieces.size() != 2)
         return {};
 
-    return { pieces[0].getIntValue(), pieces[1].getIntValue() };
+    return { LeadingInt::wrapped (pieces[0]), LeadingInt::wrapped (pieces[1]) };
 }
 
 juce::String Meter::toString() const

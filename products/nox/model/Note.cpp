@@ -1,5 +1,7 @@
 #include "products/nox/model/Note.h"
 
+#include "engine/utils/LeadingInt.h"
+
 #include "products/nox/model/NotePreviewInfo.h"
 #include "products/nox/model/Staff.h"
 
@@ -38,7 +40,7 @@ Note::PhantomIdf Note::PhantomIdf::fromString (juce::StringRef text)
 {
     juce::StringArray pieces;
     pieces.addTokens (text, ",", "");
-    return { pieces[0].getIntValue(), pieces[1].getIntValue(), pieces[2].getIntValue() };
+    return { LeadingInt::wrapped (pieces[0]), LeadingInt::wrapped (pieces[1]), LeadingInt::wrapped (pieces[2]) };
 }
 
 juce::String Note::PhantomIdf::toString() const

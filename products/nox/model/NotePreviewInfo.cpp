@@ -1,5 +1,8 @@
 #include "products/nox/model/NotePreviewInfo.h"
 
+#include "engine/utils/JsonText.h"
+#include "engine/utils/VarInt.h"
+
 namespace nox
 {
 namespace
@@ -21,7 +24,7 @@ NotePreviewInfo NotePreviewInfo::fromString (juce::StringRef text)
 
     juce::var parsed;
 
-    if (juce::JSON::parse (juce::String (text.text), parsed).failed())
+    if (JsonText::parse (juce::String (text.text), parsed).failed())
         return {};
 
     auto* object = parsed.getDynamicObject();
@@ -29,9 +32,9 @@ NotePreviewInfo NotePreviewInfo::fromString (juce::StringRef text)
     if (object == nullptr)
         return {};
 
-    return { static_cast<int> (object->getProperty (previewBarId)),
-             static_cast<int> (object->getProperty (previewPos)),
-             static_cast<int> (object->getProperty (previewDur)) };
+    return { VarInt::read (object->getProperty (previewBarId)),
+             VarInt::read (object->getProperty (previewPos)),
+             VarInt::read (object->getProperty (previewDur)) };
 }
 
 juce::String NotePreviewInfo::toString() const

@@ -1,5 +1,7 @@
 #include "products/nox/model/Poser.h"
 
+#include "engine/utils/LeadingInt.h"
+
 namespace nox
 {
 Poser::Poser (int bar, int position)
@@ -13,7 +15,7 @@ Poser Poser::fromString (juce::StringRef text)
     pieces.addTokens (text, ",", "");
 
     if (pieces.size() == 2)
-        return { pieces[0].getIntValue(), pieces[1].getIntValue() };
+        return { LeadingInt::wrapped (pieces[0]), LeadingInt::wrapped (pieces[1]) };
 
     Poser p (-1, -1);
     p.clear();

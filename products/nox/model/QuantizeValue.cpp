@@ -1,5 +1,7 @@
 #include "products/nox/model/QuantizeValue.h"
 
+#include "engine/utils/LeadingInt.h"
+
 #include <array>
 #include <limits>
 
@@ -69,7 +71,7 @@ QuantizeValue::Tuplet QuantizeValue::Tuplet::fromString (const juce::String& tex
     if (colon < 0)
         return {};
 
-    return { text.substring (0, colon).getIntValue(), text.substring (colon + 1).getIntValue() };
+    return { LeadingInt::wrapped (text.substring (0, colon)), LeadingInt::wrapped (text.substring (colon + 1)) };
 }
 
 juce::String QuantizeValue::Tuplet::toString() const

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "products/nox/model/StoredEnum.h"
+
+#include <array>
 
 namespace nox
 {
 // Whether a staff's row shows MIDI notes or an audio file's waveform.
-// Stored as text; any text it does not know reads as the first value.
-class StaffType
+// Stored as text (StoredEnum).
+class StaffType : public StoredEnum<StaffType>
 {
 public:
     enum Value { midi = 0, audio = 1 };
 
-    StaffType() = default;
-    StaffType (int v) : value (v) {}
+    using StoredEnum::StoredEnum;
 
-    static StaffType fromString (const juce::String& text);
-    // A value outside the table writes the first value's text.
-    juce::String toString() const;
-
-    bool operator== (const StaffType&) const = default;
-
-    int value = midi;
+    static constexpr std::array<const char*, 2> texts { "Midi", "Audio" };
 };
 } // namespace nox

@@ -1,5 +1,7 @@
 #include "products/nox/tempo/Snapping.h"
 
+#include "engine/utils/LeadingInt.h"
+
 namespace nox
 {
 const juce::Identifier Snapping::SNAPPING ("SNAPPING");
@@ -20,7 +22,7 @@ void Snapping::utilSetTicksWithOff (juce::String text)
 {
     const auto off = text == offText;
     tree.setProperty (enabled, ! off, nullptr);
-    tree.setProperty (ticks, off ? 0 : text.getIntValue(), nullptr);
+    tree.setProperty (ticks, off ? 0 : LeadingInt::wrapped (text), nullptr);
 }
 
 juce::String Snapping::utilGetTicksWithOff() const

@@ -1,5 +1,7 @@
 #include "products/nox/tempo/TempoBpmViewRange.h"
 
+#include "engine/utils/LeadingInt.h"
+
 #include <limits>
 
 namespace nox
@@ -21,7 +23,7 @@ TempoBpmViewRange TempoBpmViewRange::fromString (juce::StringRef text)
     if (pieces.size() != 2)
         return { 0, minimumSpan };
 
-    return { pieces[0].getIntValue(), pieces[1].getIntValue() };
+    return { LeadingInt::wrapped (pieces[0]), LeadingInt::wrapped (pieces[1]) };
 }
 
 juce::String TempoBpmViewRange::toString() const

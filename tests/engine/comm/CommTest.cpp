@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 struct Recorder : IProductMessageHandler
@@ -75,6 +77,42 @@ TEST_F (CommTest, IdsWithGapsAndAnEmptiedStateFileRestartTheNumbering)
     temp ("hostOutbox.txt").replaceWithText ("H1:QWL.USER_TRIGGER|k\n");
     EXPECT_EQ (comm->processHostOutbox(), 1);
     EXPECT_EQ (recorder.calls[2], "QWL USER_TRIGGER k");
+}
+
+TEST_F (CommTest, DamagedHostLinesAreSkippedOneByOne)
+{
+    struct Case
+    {
+        const char* what;
+        const char* state;
+        std::string outbox;
+        juce::StringArray calls;
+        const char* storedState;
+    };
+
+    const Case cases[] {
+        { "a NUL byte inside a line", "lastReceived=H0", std::string ("H1:A.M|x\0y\r\nH2:B.M|z\r\n", 22), { "B M z" },
+          "currentMessageId=G0\r\nlastReceived=H2" },
+        { "an id at the top of the int range", "lastReceived=H0", "H2147483647:A.M|high\nH2:B.M|z\n", { "B M z" },
+          "currentMessageId=G0\r\nlastReceived=H2" },
+        { "an id beyond the int range", "lastReceived=H0", "H99999999999:A.M|high\nH-3:C.M|old\nH4:B.M|z\n", { "B M z" },
+          "currentMessageId=G0\r\nlastReceived=H4" },
+        { "a line that is not UTF-8", "lastReceived=H0", "H1:A.M|\xC3\nH2:B.M|\xC3\xA9\n", juce::StringArray (juce::String (juce::CharPointer_UTF8 ("B M \xC3\xA9"))),
+          "currentMessageId=G0\r\nlastReceived=H2" },
+        { "a stored high mark at the top of the int range", "currentMessageId=G2147483647\r\nlastReceived=H2147483647",
+          "H1:B.M|z\n", { "B M z" }, "currentMessageId=G0\r\nlastReceived=H1" },
+    };
+
+    for (const auto& c : cases)
+    {
+        recorder.calls.clear();
+        temp ("guestCommState.txt").replaceWithText (c.state);
+        temp ("hostOutbox.txt").replaceWithData (c.outbox.data(), c.outbox.size());
+
+        EXPECT_EQ (comm->processHostOutbox(), c.calls.size()) << c.what;
+        EXPECT_EQ (recorder.calls, c.calls) << c.what;
+        EXPECT_EQ (quill::test::readBytes (temp ("guestCommState.txt")), c.storedState) << c.what;
+    }
 }
 
 TEST_F (CommTest, TheGuestOutboxIsTrimmedFromTheFirstUnconfirmedLine)

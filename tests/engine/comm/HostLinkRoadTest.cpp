@@ -5,9 +5,9 @@
 #include "engine/comm/ActionStoreScoreState.h"
 #include "engine/comm/Comm.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
-#include "engine/platform/MemoryCredentialStore.h"
 #include "standin/host/StandinHost.h"
 #include "standin/server/HostServer.h"
+#include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +26,7 @@ struct HostLinkRoadTest : ::testing::Test
         host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot() });
         for (const auto& problem : host->loadPlugins())
             ADD_FAILURE() << problem.toString();
-        host->serveInvocations (server);
-        EXPECT_TRUE (server.start (0));
-
-        auto& manager = kit.getComm()->getWebSocketManager();
-        manager.setPortForTesting (server.getPort());
-        manager.setCredentialStore (std::make_shared<platform::MemoryCredentialStore>());
-        manager.setAlertFunction ([this] (juce::String text) { alerts.add (text); });
+        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
     }
 
     ~HostLinkRoadTest() override

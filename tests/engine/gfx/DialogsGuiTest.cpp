@@ -198,15 +198,13 @@ TEST_F (DialogsTest, EnvironmentLogRecordsEveryBoxAndScriptsTheAnswers)
     EXPECT_EQ (called, (std::vector<int> { 2 }));
     EXPECT_EQ (currentBox(), nullptr);
 
-    juce::StringArray lines;
-    log.readLines (lines);
-    lines.removeEmptyStrings();
+    const auto lines = quill::test::readDialogRequests (log);
     ASSERT_EQ (lines.size(), 4);
-    const auto setup = juce::JSON::parse (lines[3]);
+    const auto setup = lines[3];
     EXPECT_EQ (setup["kind"].toString(), "information");
     EXPECT_EQ (setup["title"].toString(), "Tool Kit");
     EXPECT_EQ (setup["message"].toString(), "Welcome!\n\nLine two.");
-    EXPECT_EQ (juce::JSON::parse (lines[0])["kind"].toString(), "question");
-    EXPECT_EQ (juce::JSON::parse (lines[1])["message"].toString(), "Second?");
+    EXPECT_EQ (lines[0]["kind"].toString(), "question");
+    EXPECT_EQ (lines[1]["message"].toString(), "Second?");
 }
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST (HostPresenceTest, ExactlyOneHostProcessCountsAsRunning)
 {
     quill::test::FakeHostProcesses hosts;
@@ -21,4 +25,32 @@ TEST (HostPresenceTest, ExactlyOneHostProcessCountsAsRunning)
     hosts.stopAll();
     ASSERT_TRUE (hosts.startOne());
     EXPECT_TRUE (platform::masterIsAlive()) << "killed hosts no longer count";
+}
+
+// A process that has ended but is not reaped keeps its name and has an empty command line.
+TEST (HostPresenceTest, UnreapedProcessWithTheHostsNameAndNoCommandLineIsNotRunning)
+{
+    quill::test::FakeHostProcesses hosts;
+    const auto name = hosts.getName();
+
+    const pid_t child = ::fork();
+    ASSERT_GE (child, 0);
+    if (child == 0)
+    {
+        ::prctl (PR_SET_NAME, name.toRawUTF8());
+        ::_exit (0);
+    }
+
+    const auto stat = juce::File ("/proc/" + juce::String (child) + "/stat");
+    for (int i = 0; i < 500 && ! stat.loadFileAsString().fromLastOccurrenceOf (")", false, false).trimStart().startsWithChar ('Z'); ++i)
+        juce::Thread::sleep (10);
+
+    EXPECT_EQ (juce::File ("/proc/" + juce::String (child) + "/cmdline").getSize(), 0);
+    EXPECT_EQ (platform::HostPresence::countProcessesNamed (name), 0);
+
+    ASSERT_TRUE (hosts.startOne());
+    EXPECT_EQ (platform::HostPresence::countProcessesNamed (name), 1) << "the living one still counts";
+
+    int status = 0;
+    ::waitpid (child, &status, 0);
 }

@@ -8,6 +8,7 @@
 #include <future>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -380,6 +381,44 @@ TEST (MidiFileReadErrors, EveryFailureHasItsText)
     }
 }
 
+// A one-track file at 96 ticks to the quarter around the given track events.
+std::vector<juce::uint8> oneTrackFile (std::initializer_list<juce::uint8> events)
+{
+    std::vector<juce::uint8> bytes { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0, 0 };
+    bytes.insert (bytes.end(), events.begin(), events.end());
+    bytes.insert (bytes.end(), { 0x00, 0xFF, 0x2F, 0x00 });
+    bytes[21] = (juce::uint8) (bytes.size() - 22);
+    return bytes;
+}
+
+TEST (MidiFileRead, NoteEventsWithDataBytesAbove127AreIgnored)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint8> bytes;
+        const char* expected;
+    };
+
+    const Case cases[] = {
+        { "key 255 on channel 16, the last row of the key table",
+          oneTrackFile ({ 0x00, 0x9F, 0xFF, 0x40, 0x60, 0x8F, 0xFF, 0x00 }), "MIDI file contains no note data." },
+        { "key 188 on channel 1 beside key 60 on channel 2",
+          oneTrackFile ({ 0x00, 0x90, 0xBC, 0x40, 0x00, 0x91, 0x3C, 0x64, 0x60, 0x80, 0xBC, 0x00, 0x00, 0x81, 0x3C, 0x00 }),
+          "t=256 | 0: 0+256:60*100 v1 b0@0" },
+        { "velocity 255 beside a valid note",
+          oneTrackFile ({ 0x00, 0x90, 0x3E, 0xFF, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0x80, 0x3E, 0x00 }),
+          "t=256 | 0: 0+256:60*100 v1 b0@0" },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::var payload;
+        const auto result = crv::parseMidiDataToScorePayload (c.bytes.data(), c.bytes.size(), payload, {});
+        EXPECT_EQ (result.wasOk() ? summarize (payload) : result.getErrorMessage(), juce::String (c.expected)) << c.what;
+    }
+}
+
 TEST (MidiFileReadErrors, FileThatCannotBeOpened)
 {
     const auto file = csvToMidi ("unopenable.mid", R"(
@@ -524,6 +563,27 @@ TEST (ImportPayloadMerge, AppendsNumberedStavesAndKeepsTheLongerLength)
 
         EXPECT_EQ (juce::JSON::toString (target, true), juce::JSON::toString (json (c.expected), true)) << c.what;
         EXPECT_EQ (juce::JSON::toString (c.source, true), sourceText) << c.what << ": the source changed";
+    }
+}
+
+// The first merge takes the source whole (into an empty target, or into a target without
+// staves); the second merge must then grow the target alone.
+TEST (ImportPayloadMerge, LaterMergesLeaveAnEarlierSourceAlone)
+{
+    for (const char* start : { "", R"({"totalTicks":1})" })
+    {
+        SCOPED_TRACE (start);
+        auto target = juce::String (start).isEmpty() ? juce::var() : json (start);
+        const auto first = json (R"({"staffList":[{"relativeStaffIndex":0,"noteList":[{"pitch":60}]}],"totalTicks":10})");
+        const auto firstText = juce::JSON::toString (first, true);
+
+        crv::appendImportPayloadStaffList (target, first);
+        crv::appendImportPayloadStaffList (target, json (R"({"staffList":[{"relativeStaffIndex":0}],"totalTicks":20})"));
+        target["staffList"][0].getDynamicObject()->setProperty ("relativeStaffIndex", 9);
+        target["staffList"][0]["noteList"][0].getDynamicObject()->setProperty ("pitch", 61);
+
+        EXPECT_EQ (juce::JSON::toString (first, true), firstText);
+        EXPECT_EQ (target["staffList"].size(), 2);
     }
 }
 

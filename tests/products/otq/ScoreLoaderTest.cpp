@@ -1,6 +1,7 @@
 #include "products/otq/ScoreLoader.h"
 
 #include "OtqFetchReply.h"
+#include "engine/utils/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -133,3 +134,27 @@ TEST (ScoreLoading, BarNumberThatIsNoIntegerStillNumbersTheChords)
     EXPECT_EQ (staff.getAllChords()[0].getBarId(), 7);
 }
 } // namespace
+
+TEST (ScoreLoading, ChordsWithNumbersFarBeyondAnyPitchAreLeftOut)
+{
+    const char* const fields[] = { "chromaticBass", "diatonicBass", "diatonicRoot", "chromaticRoot" };
+    const char* const values[] = { "2147483647", "-2147483648", "1e300", "12345678901234567890123", "10001" };
+
+    for (const auto* field : fields)
+    {
+        for (const auto* value : values)
+        {
+            Score score;
+            // Read as the host link reads a reply.
+            const auto reply = JsonText::parse (juce::String (R"({"staffList": [{"staffNum": 1, "staffBarList": [{"barNumber": 1, "chordList": [
+                {"pos": 0, "name": "bad", "chromaticRoot": 48, "diatonicRoot": 28, ")") + field + "\": " + value + R"(},
+                {"pos": 512, "name": "C", "chromaticRoot": 48, "diatonicRoot": 28, "chromaticBass": -10000}]}]}]})");
+            ASSERT_TRUE (ScoreLoader (score).load (reply));
+
+            const auto chords = Staff (score.getStaffList().getChild (0)).getAllChords();
+            ASSERT_EQ (chords.size(), 1u) << field << " " << value;
+            EXPECT_EQ (chords[0].getName(), "C");
+            EXPECT_EQ (chords[0].calcStaffPitches()[0].getMidiNumber(), 48);
+        }
+    }
+}

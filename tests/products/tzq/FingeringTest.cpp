@@ -1,5 +1,7 @@
 #include "products/tzq/Fingering.h"
 
+#include "support/PropertyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace tzq
@@ -19,14 +21,7 @@ Fingering makeFBarre()
     return f;
 }
 
-juce::StringArray propertyNames (const juce::var& object)
-{
-    juce::StringArray names;
-    if (auto* dynamic = object.getDynamicObject())
-        for (const auto& property : dynamic->getProperties())
-            names.add (property.name.toString());
-    return names;
-}
+using quill::test::propertyNames;
 
 TEST (Fingering, ReadsAnythingButAnObjectAsEmpty)
 {
@@ -103,6 +98,10 @@ TEST (Fingering, ReadsJsonAsItComes)
         { "a barre needs a fret of 1 or more", R"({"barre":{"fretNumber":0}})", {}, {}, std::nullopt, "" },
         { "a barre must be an object", R"({"barre":5})", {}, {}, std::nullopt, "" },
         { "barre", R"({"barre":{"fretNumber":7}})", {}, {}, 7, "" },
+        { "numbers beyond the int range are cut to it, never wrapped",
+          R"({"playingSpots":[{"fretNumber":1e300,"stringNumber":1},{"fretNumber":-12345678901234567890123,"stringNumber":2}],
+              "barre":{"fretNumber":99999999999999999999}})",
+          { { 1, 2147483647, std::nullopt }, { 2, -2147483647 - 1, std::nullopt } }, {}, 2147483647, "" },
         { "arrays of the wrong kind are ignored",
           R"({"name":"Shape 1","stringModes":{"stringNumber":1},"playingSpots":"none"})", {}, {}, std::nullopt,
           "Shape 1" },
@@ -192,6 +191,10 @@ TEST (Fingering, SoundsTheHighestStopOfEachString)
     EXPECT_EQ (f.getMidiPitchForStringOp (1, standard), 65);
     EXPECT_EQ (f.getMidiPitchForStringOp (3, standard), 60);
     EXPECT_EQ (f.getMidiPitches (standard), (std::vector<int> { 65, 60, 60, 53, 48 }));
+
+    // A reply's fret is taken unchecked: the highest one sounds as the highest pitch there is.
+    const auto absurd = Fingering::fromString (R"({"playingSpots":[{"fretNumber":2147483647,"stringNumber":1}]})");
+    EXPECT_EQ (absurd.getMidiPitchForStringOp (1, standard), 2147483647);
 
     Fingering allMuted;
     for (int s = 1; s <= 6; ++s)

@@ -1,6 +1,7 @@
 #include "engine/comm/web-socket/WebSocketManager.h"
 
 #include "engine/platform/MemoryCredentialStore.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include "WebSocketTestSupport.h"
 
@@ -13,6 +14,41 @@ class RefusingStore : public platform::MemoryCredentialStore
 {
 public:
     bool set (const juce::String&) override { return false; }
+};
+
+// A keyring that hangs until the test lets it answer, and notes whether any call came on the
+// message thread.
+class HangingStore : public platform::MemoryCredentialStore
+{
+public:
+    juce::String get() override
+    {
+        note();
+        answer.wait (10000); // bounded, so that a store used on the message thread fails the test rather than hangs it
+        return MemoryCredentialStore::get();
+    }
+    bool set (const juce::String& token) override
+    {
+        note();
+        return MemoryCredentialStore::set (token);
+    }
+    void remove() override
+    {
+        note();
+        MemoryCredentialStore::remove();
+    }
+
+    juce::WaitableEvent answer { true };
+    std::atomic<int> calls { 0 };
+    std::atomic<bool> calledOnMessageThread { false };
+
+private:
+    void note()
+    {
+        ++calls;
+        if (juce::MessageManager::getInstance()->isThisTheMessageThread())
+            calledOnMessageThread = true;
+    }
 };
 
 // A manager that talks to a stand-in host on its own port, with a store, alerts and a
@@ -184,6 +220,29 @@ TEST (WebSocketManagerToken, TokenFromAnOlderStateFileMovesIntoTheStore)
     }
 }
 
+// A keyring that does not answer holds up the connection, not the windows: the message thread
+// goes on handling its events, and every read and write of the store happens elsewhere.
+TEST (WebSocketManagerToken, TheStoreIsNeverUsedOnTheMessageThread)
+{
+    auto store = std::make_shared<HangingStore>();
+    ManagerRig rig (store);
+    rig.server.setIssuedToken ("tok-B");
+    rig.server.setDefaultHandler (answerWith (true));
+
+    auto answered = std::make_shared<bool> (false);
+    rig.send ("retrieveScore", [answered] (juce::var) { *answered = true; });
+
+    auto otherEvent = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([otherEvent] { *otherEvent = true; });
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return *otherEvent && store->calls == 1; }, 2000));
+    EXPECT_FALSE (*answered) << "nothing is written before the store has been read";
+    EXPECT_EQ (rig.server.getConnectionCount(), 0);
+
+    store->answer.signal();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return *answered && store->MemoryCredentialStore::get() == "tok-B"; }));
+    EXPECT_FALSE (store->calledOnMessageThread);
+}
+
 TEST (WebSocketManagerToken, NothingIsWrittenWithoutARequest)
 {
     AppState state (juce::ValueTree (AppState::APP_STATE), "AppState.xml");
@@ -211,7 +270,7 @@ TEST (WebSocketManagerFailures, RefusedShowsTheLongAlertClearsTheTokenAndRetries
     rig.send ("retrieveScore", [called] (juce::var) { *called = true; });
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() == 1 && store->get().isEmpty(); }));
     pumpMessagesFor (200);
-    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { WebSocketSession::connectFeatureAlert });
+    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { connectFeatureAlertText });
     EXPECT_FALSE (*called);
 
     // The host is back: the next request connects afresh, with the plug-in list.
@@ -248,8 +307,70 @@ TEST (WebSocketManagerFailures, ResetWithoutATokenShowsTheShortAlert)
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() == 1; }));
     pumpMessagesFor (WebSocketSession::reconnectDelayMs + 200);
-    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { WebSocketSession::shortConnectionAlert });
+    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { shortAlertText });
     EXPECT_EQ (rig.server.getConnectionCount(), 1);
+}
+
+//==============================================================================
+namespace
+{
+// Captured by a reply callback: notes on which thread the callback and what it captures are
+// destroyed.
+struct Witness
+{
+    Witness (std::shared_ptr<std::atomic<int>> onMessageThread, std::shared_ptr<std::atomic<int>> elsewhere)
+        : destroyedOnMessageThread (std::move (onMessageThread)), destroyedElsewhere (std::move (elsewhere))
+    {
+    }
+
+    std::shared_ptr<std::atomic<int>> destroyedOnMessageThread, destroyedElsewhere;
+
+    ~Witness()
+    {
+        if (juce::MessageManager::getInstance()->isThisTheMessageThread())
+            ++*destroyedOnMessageThread;
+        else
+            ++*destroyedElsewhere;
+    }
+};
+} // namespace
+
+// A callback that never runs is still destroyed on the message thread, however the network
+// thread dropped it: a reply that expired while another was read, or the end of the session.
+TEST (WebSocketManagerCallbacks, DroppedCallbacksAreReleasedOnTheMessageThread)
+{
+    for (const bool sessionEnds : { false, true })
+    {
+        SCOPED_TRACE (sessionEnds ? "the session ends" : "the reply expires");
+        ManagerRig rig;
+        rig.server.setDefaultHandler (answerWith (true));
+        rig.server.setHandler ("NOX_Noxara", "updatePlaybackLinePosition",
+                               [] (const HostServer::Invocation&) { return HostServer::Reply::none(); });
+        ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+
+        auto onMessageThread = std::make_shared<std::atomic<int>> (0), elsewhere = std::make_shared<std::atomic<int>> (0);
+        {
+            auto witness = std::make_shared<Witness> (onMessageThread, elsewhere);
+            rig.manager->sendInvokePluginMsgWithPressureLimit ("NOX_Noxara", "updatePlaybackLinePosition", {},
+                                                               [witness] (juce::var) {});
+        }
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.server.getInvocations().size() == 2; }));
+
+        if (sessionEnds)
+        {
+            rig.server.stop();
+        }
+        else
+        {
+            // The next reply is read on the network thread, which then purges the expired entry.
+            rig.clock.advance (1000);
+            ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
+        }
+
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return *onMessageThread + *elsewhere > 0; }));
+        EXPECT_EQ (*elsewhere, 0);
+        EXPECT_EQ (*onMessageThread, 1);
+    }
 }
 
 //==============================================================================
@@ -313,4 +434,37 @@ TEST (WebSocketManagerShutDown, QuitWithTheHostGoneShowsNoAlert)
 
     EXPECT_FALSE (rig.manager->isThreadRunning());
     EXPECT_TRUE (rig.alerts.get().empty());
+}
+
+//==============================================================================
+// The stand-in host hands its port to the applications it starts; anything but a port
+// number leaves the host's usual port.
+TEST (WebSocketManagerPort, ThePortComesFromTheStandInsVariable)
+{
+    struct Case
+    {
+        std::optional<juce::String> value;
+        int port;
+    };
+    const Case cases[] = { { std::nullopt, 1898 }, { "2000", 2000 }, { " 4100 ", 4100 }, { "65535", 65535 }, { "0", 1898 },
+                           { "65536", 1898 }, { "12x", 1898 }, { "", 1898 }, { "-5", 1898 }, { "99999999999999999999", 1898 } };
+    for (const auto& c : cases)
+    {
+        ScopedEnvironmentVariable variable (WebSocketManager::portVariable, c.value);
+        EXPECT_EQ (WebSocketManager::portFromEnvironment(), c.port) << c.value.value_or ("(unset)");
+    }
+
+    HostServer server;
+    server.setDefaultHandler (answerWith (true));
+    ASSERT_TRUE (server.start());
+    ScopedEnvironmentVariable variable (WebSocketManager::portVariable, juce::String (server.getPort()));
+    WebSocketManager manager (AppState (juce::ValueTree (AppState::APP_STATE), "AppState.xml"));
+    manager.setCredentialStore (std::make_shared<platform::MemoryCredentialStore>());
+    manager.setAlertFunction ([] (juce::String text) { ADD_FAILURE() << text; });
+    auto answered = std::make_shared<bool> (false);
+    manager.sendInvokePluginMsg ("NOX_Noxara", "retrieveScore", {}, [answered] (juce::var) { *answered = true; },
+                                 std::nullopt, std::nullopt, false);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return *answered; }));
+    manager.closeSession();
+    server.stop();
 }

@@ -464,9 +464,8 @@ TEST (WebSocketSessionFailures, RefusedConnectionShowsTheLongAlertOnce)
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.session->hasEnded() && rig.alerts.size() > 0; }));
     pumpMessagesFor (100);
-    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { WebSocketSession::connectFeatureAlert });
+    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { connectFeatureAlertText });
     EXPECT_EQ (rig.tokens.get(), std::vector<juce::String> { juce::String() });
-    EXPECT_TRUE (WebSocketSession::connectFeatureAlert.contains ("set the Network port to 1898."));
 }
 
 TEST (WebSocketSessionFailures, ResetWithAStaleTokenReconnectsWithThePluginList)
@@ -507,7 +506,7 @@ TEST (WebSocketSessionFailures, ResetWithoutATokenShowsTheShortAlertAndStays)
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() > 0; }));
     pumpMessagesFor (WebSocketSession::reconnectDelayMs + 200);
-    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { WebSocketSession::shortConnectionAlert });
+    EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { shortAlertText });
     EXPECT_EQ (rig.server.getConnectionCount(), 1);
     EXPECT_TRUE (rig.session->hasEnded());
 }

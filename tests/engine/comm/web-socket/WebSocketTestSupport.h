@@ -9,6 +9,14 @@
 
 namespace quill::test
 {
+// The connection alerts, word for word as the user reads them.
+inline const juce::String shortAlertText = "Could not stablish connection with Sibelius. Please retry.";
+inline const juce::String connectFeatureAlertText =
+    "Could not establish connection with Sibelius.\n\n"
+    "Please make sure that the Sibelius Connect feature is enabled:\n\n"
+    "1. Go to File > Preferences > Input Devices\n"
+    "2. Under 'Sibelius Connect', tick the checkbox and set the Network port to 1898.";
+
 // A clock the test moves by hand, for the expiry of awaited replies.
 struct FakeClock
 {

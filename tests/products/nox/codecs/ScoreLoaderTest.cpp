@@ -248,7 +248,7 @@ TEST_F (ScoreLoaderTest, FullLoadOfTheScoreFrame)
     EXPECT_EQ (door.getId(), 1);
     EXPECT_EQ (door.getPoser().toString(), "3,384");
     EXPECT_EQ (door.getTimeMillis(), 5250);
-    EXPECT_EQ (door.getLabel(), "Door\\'s slam");
+    EXPECT_EQ (door.getLabel(), "Door's slam"); // the script's backslash before the quote is gone
 
     ASSERT_EQ (score.getStaffList().getNumChildren(), 2);
     const auto flute = staff (1), violin = staff (2);
@@ -364,7 +364,8 @@ TEST_F (ScoreLoaderTest, TitlesAndMeters)
         { R"("Mixed.SiB")", "Mixed" },
         { R"("x.sibx")", "x.sibx" },
         { R"(".sib")", "" },
-        { R"("O\\'Neill.sib")", "O\\'Neill" },
+        { R"("O\\'Neill.sib")", "O'Neill" },
+        { R"("Back\\slash\\\\'s.sib")", "Back\\slash\\'s" },
         { "null", "" },
         { "12", "12" },
         { "{}", "" },
@@ -520,12 +521,40 @@ TEST_F (ScoreLoaderTest, WingNodes)
     ASSERT_TRUE (s.getRightWingNode (-1).has_value()) << "an empty controller id gives -1";
     EXPECT_EQ (s.getRightWingNode (-1)->getType(), Node::Type::none);
 
-    // A controller keeps its first wing node on each side, and a pair without one removes it.
+    // A controller's first wing node on each side stays the one in use; a repeated pair is
+    // kept behind it, and a pair without one removes the first.
     EXPECT_EQ (s.getRightWingNode (7)->getValue(), 90);
     EXPECT_FALSE (s.getLeftWingNode (11).has_value());
     EXPECT_FALSE (s.getRightWingNode (11).has_value());
-    EXPECT_EQ (s.tree.getChildWithName (Staff::LEFTWINGNODELIST).getNumChildren(), 1);
-    EXPECT_EQ (s.tree.getChildWithName (Staff::RIGHTWINGNODELIST).getNumChildren(), 3);
+    EXPECT_EQ (s.tree.getChildWithName (Staff::LEFTWINGNODELIST).getNumChildren(), 2);
+    EXPECT_EQ (s.tree.getChildWithName (Staff::RIGHTWINGNODELIST).getNumChildren(), 4);
+}
+
+// The loader does what the staff's own operations do: add, add, remove leaves the second node.
+TEST_F (ScoreLoaderTest, AWingAddedTwiceThenRemovedLeavesTheSecond)
+{
+    ASSERT_TRUE (load (json (R"({"soundSet": "default", "barList": [{"barNumber": 1, "length": 1024}],
+        "staffList": [{"header": {"staffNum": 3}, "wingPairList": [
+            {"controlId": "7", "leftWing": {"val": 20}, "rightWing": {"val": 30}},
+            {"controlId": "7", "leftWing": {"val": 21}, "rightWing": {"val": 31}},
+            {"controlId": "7", "leftWing": {"val": -1}, "rightWing": {"val": -1}}
+        ]}]})")));
+
+    auto expected = Staff (juce::ValueTree (Staff::STAFF));
+    for (const int value : { 20, 21 })
+    {
+        expected.addLeftWingNode (7, juce::ValueTree (Node::NODE).setProperty (Node::val, value, nullptr));
+        expected.addRightWingNode (7, juce::ValueTree (Node::NODE).setProperty (Node::val, value + 10, nullptr));
+    }
+    expected.removeLeftWingNode (7);
+    expected.removeRightWingNode (7);
+
+    const auto s = staff (3);
+    ASSERT_TRUE (s.getLeftWingNode (7).has_value());
+    ASSERT_TRUE (s.getRightWingNode (7).has_value());
+    EXPECT_EQ (s.getLeftWingNode (7)->getValue(), expected.getLeftWingNode (7)->getValue());
+    EXPECT_EQ (s.getRightWingNode (7)->getValue(), expected.getRightWingNode (7)->getValue());
+    EXPECT_EQ (s.getLeftWingNode (7)->getValue(), 21);
 }
 
 TEST_F (ScoreLoaderTest, StaffTypeOfAudioStaves)

@@ -137,14 +137,14 @@ TEST_F (TempoCurveLoaderTest, MarksGetTheirSpanEnd)
 TEST_F (TempoCurveLoaderTest, TwoMarksAtOnePlaceMerge)
 {
     ASSERT_TRUE (TempoCurveLoader::loadCurveObject (json (R"({"startLevel": 100, "points": [
-        {"type": "M", "barNum": 2, "pos": 0, "val": 120, "motionType": "P", "spanDuration": 0, "label": "Allegro", "muted": "P"},
+        {"type": "M", "barNum": 2, "pos": 0, "val": 120, "motionType": "P", "spanDuration": 0, "label": "Allegro \\'vivo\\'", "muted": "P"},
         {"type": "M", "barNum": 2, "pos": 0, "val": 132, "motionType": "P", "spanDuration": 0, "label": "Vivace", "muted": "P"},
         {"type": "M", "barNum": 2, "pos": 0, "val": 50, "motionType": "P", "spanDuration": 0, "label": "Lento", "muted": "M"}
     ]})"), score));
 
     const auto points = score.getOrCreateTempoCurve().findPointsAtPoser ({ 2, 0 });
     ASSERT_EQ (points.size(), 2u) << "one playing and one muted mark";
-    EXPECT_EQ (points[0].tree[CurvePoint::label].toString(), "Allegro");
+    EXPECT_EQ (points[0].tree[CurvePoint::label].toString(), "Allegro 'vivo'") << "the script's backslashes before quotes are gone";
     EXPECT_EQ (points[0].getValue(), 132.0f);
     EXPECT_EQ (points[1].tree[CurvePoint::label].toString(), "Lento");
     EXPECT_TRUE (points[1].isMuted());

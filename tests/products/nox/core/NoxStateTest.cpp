@@ -198,7 +198,8 @@ TEST (NoxStateFileTest, StateFileIsWrittenAndReadBack)
     {
         Noxara tool;
         EXPECT_EQ (tool.getNoxState().tree.getType(), NoxState::NOX_STATE);
-        EXPECT_EQ (tool.getNoxState().tree.getNumChildren(), 0) << "no file: an empty state";
+        EXPECT_EQ (tool.getNoxState().tree.getNumChildren(), 1) << "no file: only the arrangement's view settings";
+        EXPECT_TRUE (tool.getNoxState().tree.getChildWithName (ArrangementState::ARRANGEMENT_STATE).isValid());
 
         auto state = tool.getNoxState();
         state.tree.setProperty (NoxState::welcomeWizardFinished, true, nullptr);

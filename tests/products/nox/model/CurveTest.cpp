@@ -87,6 +87,35 @@ TEST_F (CurveTest, AddKeepsNodesInPlaceOrderWhateverTheArrivalOrder)
     }
 }
 
+// An undo brings a removed node back as the tree it was: it goes back to its place, not to
+// the end.
+TEST_F (CurveTest, ANodeBroughtBackGoesToItsPlace)
+{
+    Curve fresh { juce::ValueTree (Curve::CURVE) };
+    for (const int bar : { 1, 2, 3 })
+        fresh.addNode (bar, 0, bar, Node::Type::ramp);
+
+    const auto removed = fresh.getNodeAtPoser (Poser (2, 0));
+    ASSERT_TRUE (removed.has_value());
+    fresh.removeNode (*removed);
+    fresh.insertNode (removed->tree);
+
+    EXPECT_EQ (placesOf (fresh), (std::vector<Place> { { 1, 0 }, { 2, 0 }, { 3, 0 } }));
+    EXPECT_EQ (fresh.getNextNodeToPoserExcl (Poser (1, 0))->tree, removed->tree);
+}
+
+// Lookups halve the node list, so a node put into the tree behind the curve's back would make
+// them answer wrongly: debug builds stop at the first lookup instead.
+TEST_F (CurveTest, ANodeOutOfOrderStopsADebugBuild)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    Curve fresh { juce::ValueTree (Curve::CURVE) };
+    fresh.addNode (3, 0, 1, Node::Type::ramp);
+    fresh.tree.appendChild (juce::ValueTree (Node::NODE).setProperty (Node::barId, 1, nullptr), nullptr);
+
+    EXPECT_DEBUG_DEATH (fresh.getNextNodeToPoserIncl (Poser (2, 0)), "out of order");
+}
+
 TEST_F (CurveTest, AddWritesEveryProperty)
 {
     const auto node = curve.addNode (3, 128, 100, Node::Type::ramp);

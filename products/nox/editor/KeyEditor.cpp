@@ -1,0 +1,89 @@
+#include "products/nox/editor/KeyEditor.h"
+
+#include "products/nox/core/INoxara.h"
+#include "products/nox/lanes/AuMod.h"
+#include "products/nox/model/LaneType.h"
+#include "products/nox/model/Staff.h"
+#include "products/nox/model/StaffMetaData.h"
+
+namespace nox
+{
+KeyEditor::KeyEditor (KeyEditorContext c, Transport& t, INoxara& n)
+    : context (std::move (c)),
+      noxara (n),
+      tempoState (noxara.getNoxState().getOrCreateTempoState()),
+      transport (t)
+{
+    setInterceptsMouseClicks (false, true);
+    tempoTrayShown = readTempoTrayShown();
+    tempoState.tree.addListener (this);
+}
+
+KeyEditor::~KeyEditor()
+{
+    tempoState.tree.removeListener (this);
+}
+
+void KeyEditor::restoreUiState()
+{
+    ++calls.restoreUiState;
+    activeAutomationLaneId = 0;
+    velocityShown = false;
+
+    auto firstStaff = context.score.getStaffList().getChildWithName (Staff::STAFF);
+    if (! firstStaff.isValid())
+        return;
+
+    auto metaData = firstStaff.getOrCreateChildWithName (StaffMetaData::STAFF_META_DATA, nullptr);
+    const auto lane = LaneType::fromString (metaData[StaffMetaData::showLane].toString());
+    if (lane == LaneType (LaneType::velocity))
+    {
+        velocityShown = true;
+    }
+    else if (lane == LaneType (LaneType::automation))
+    {
+        // Configurations keep controllers in 8 bits, so pitch bend (-2) is 254 there.
+        const auto control = static_cast<std::uint8_t> ((int) metaData.getProperty (StaffMetaData::automationLaneControl, 0));
+        for (const auto& config : noxara.getAuMod().laneConfigs)
+        {
+            if (config.controlNum == control)
+            {
+                activeAutomationLaneId = config.laneId;
+                break;
+            }
+        }
+    }
+}
+
+void KeyEditor::centerContentVertically()
+{
+    ++calls.centerContentVertically;
+}
+
+void KeyEditor::scrollToActiveRegion()
+{
+    ++calls.scrollToActiveRegion;
+}
+
+void KeyEditor::setTempoCurveLoadingOverlayVisible (bool)
+{
+}
+
+bool KeyEditor::readTempoTrayShown() const
+{
+    return NoxTempoState::Show_fromString (tempoState.tree[NoxTempoState::show].toString())
+           == NoxTempoState::Show::showTempo;
+}
+
+void KeyEditor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (tree != tempoState.tree || property != NoxTempoState::show)
+        return;
+
+    tempoTrayShown = readTempoTrayShown();
+    resized();
+    repaint();
+    if (tempoTrayShown)
+        noxara.requestTempoCurveAfterTrayOpened();
+}
+} // namespace nox

@@ -1,0 +1,225 @@
+#include "standin/score/ScoreDesk.h"
+
+#include "standin/plugin-language/CallContext.h"
+#include "standin/plugin-language/HostApplicationObject.h"
+#include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/ScoreObjectAccess.h"
+
+#include <algorithm>
+
+namespace standin
+{
+ScoreDesk::ScoreDesk (ScriptHost& h) : host (h)
+{
+    clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
+    installApplicationMembers();
+}
+
+std::shared_ptr<SimulatedScore> ScoreDesk::open (ScoreModel content)
+{
+    auto score = host.create<SimulatedScore> (*this, std::move (content));
+    scores.push_back (score);
+    setActive (score.get());
+    return score;
+}
+
+void ScoreDesk::close (SimulatedScore& score)
+{
+    if (playing == &score)
+        stop();
+    score.getModel().closed = true;
+    score.getModel().beforeFirstChange = nullptr;
+    scores.erase (std::remove_if (scores.begin(), scores.end(), [&] (const auto& s) { return s.get() == &score; }), scores.end());
+    if (active == &score)
+        setActive (scores.empty() ? nullptr : scores.back().get());
+}
+
+void ScoreDesk::activate (SimulatedScore& score)
+{
+    setActive (&score);
+}
+
+void ScoreDesk::setActive (SimulatedScore* score)
+{
+    active = score;
+    host.getApplication().setActiveScore (score == nullptr ? ScriptValue() : ScriptValue::object (score->shared_from_this()));
+}
+
+void ScoreDesk::setClock (std::function<double()> c)
+{
+    clock = std::move (c);
+}
+
+bool ScoreDesk::isPlaying()
+{
+    updatePlayLine();
+    return playing != nullptr;
+}
+
+void ScoreDesk::updatePlayLine()
+{
+    if (playing == nullptr)
+        return;
+    auto& model = playing->getModel();
+    const auto ticks = model.getTicksAtTime (startMillis + (clock() - startClock));
+    const auto place = model.fromGlobalTicks (std::min (ticks, model.getTotalTicks()));
+    model.playLineBar = place.first;
+    model.playLinePosition = place.second;
+    if (ticks >= model.getTotalTicks())
+        playing = nullptr;
+}
+
+void ScoreDesk::play()
+{
+    if (active == nullptr || isPlaying())
+        return;
+    auto& model = active->getModel();
+    playedStaves = model.selection.isPassage ? model.selection.staves : std::vector<int>();
+    if (playedStaves.empty())
+        for (auto& staff : model.staves)
+            playedStaves.push_back (staff.number);
+    playing = active;
+    startClock = clock();
+    startMillis = model.getTimeMillisAt (model.toGlobalTicks (model.playLineBar, model.playLinePosition));
+}
+
+void ScoreDesk::stop()
+{
+    updatePlayLine();
+    playing = nullptr;
+}
+
+void ScoreDesk::movePlayLine (SimulatedScore& score, int bar, int position)
+{
+    if (playing == &score)
+        return;
+    score.getModel().playLineBar = bar;
+    score.getModel().playLinePosition = position;
+}
+
+void ScoreDesk::beginRemoteCall()
+{
+    snapshots.clear();
+    historyMoved = false;
+    for (auto& score : scores)
+    {
+        std::weak_ptr<SimulatedScore> weak = score;
+        score->getModel().beforeFirstChange = [this, weak] {
+            if (auto s = weak.lock())
+                snapshots.push_back ({ s, s->getModel().copyContent() });
+        };
+    }
+}
+
+void ScoreDesk::endRemoteCall()
+{
+    for (auto& score : scores)
+        score->getModel().beforeFirstChange = nullptr;
+    for (auto& snapshot : snapshots)
+    {
+        auto& model = snapshot.score->getModel();
+        if (historyMoved || model.closed)
+            continue;
+        snapshot.score->undoSteps.push_back (std::move (snapshot.content));
+        snapshot.score->redoSteps.clear();
+    }
+    snapshots.clear();
+}
+
+bool ScoreDesk::moveInHistory (CallContext& context, bool undo)
+{
+    if (active == nullptr)
+    {
+        context.fail ("Sibelius.Execute: no score is open");
+        return false;
+    }
+    auto& from = undo ? active->undoSteps : active->redoSteps;
+    auto& to = undo ? active->redoSteps : active->undoSteps;
+    if (from.empty())
+    {
+        // The host shows an error box for an empty history; the stand-in stops the script.
+        context.fail (juce::String ("Sibelius.Execute: nothing to ") + (undo ? "undo" : "redo"));
+        return false;
+    }
+    auto& model = active->getModel();
+    to.push_back (model.copyContent());
+    auto step = std::move (from.back());
+    from.pop_back();
+    const auto bar = model.playLineBar, position = model.playLinePosition;
+    const auto revision = model.revision;
+    model = std::move (step);
+    model.playLineBar = bar;
+    model.playLinePosition = position;
+    model.revision = revision + 1;
+    historyMoved = true;
+    return true;
+}
+
+ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& command)
+{
+    const auto turn = command == "graphic_rotate_270" ? 270 : command == "graphic_rotate_90" ? 90 : 0;
+    if (command != "undo" && command != "redo" && turn == 0 && command != "optimize_staff_spacing")
+    {
+        context.fail ("Sibelius.Execute: the stand-in has no command " + command);
+        return {};
+    }
+    commands.add (command);
+    if (command == "undo" || command == "redo")
+        return ScriptValue::boolean (moveInHistory (context, command == "undo"));
+    if (turn != 0 && active != nullptr)
+    {
+        // Only graphics selected as objects turn; a passage's graphics stay as they are.
+        auto& model = active->getModel();
+        for (auto& staff : model.staves)
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    if (object->kind == ScoreModel::Kind::graphic && object->selected)
+                    {
+                        model.aboutToChange();
+                        object->rotation = (object->rotation + turn) % 360;
+                    }
+    }
+    // Spacing is the host's layout, which the stand-in does not draw.
+    return ScriptValue::boolean (true);
+}
+
+void ScoreDesk::installApplicationMembers()
+{
+    auto& app = host.getApplication();
+    app.addProperty ("ScoreCount", [this] (CallContext&) { return ScriptValue::integer ((std::int64_t) scores.size()); });
+    app.addProperty ("Playing", [this] (CallContext&) { return ScriptValue::boolean (isPlaying()); });
+    app.addMethod ("NthScore", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        int n = 0;
+        if (! ScoreObjectAccess::integerArg (context, "Sibelius.NthScore", args[0], n))
+            return ScriptValue();
+        if (n < 0 || n >= (int) scores.size())
+        {
+            context.fail ("Sibelius.NthScore: there is no score " + juce::String (n));
+            return ScriptValue();
+        }
+        return ScriptValue::object (scores[(size_t) n]);
+    });
+    app.addMethod ("Play", 0, 0, [this] (CallContext&, std::vector<ScriptValue>&) {
+        play();
+        return ScriptValue::boolean (true);
+    });
+    app.addMethod ("Stop", 0, 0, [this] (CallContext&, std::vector<ScriptValue>&) {
+        stop();
+        return ScriptValue::boolean (true);
+    });
+    app.addMethod ("GoToStart", 0, 0, [this] (CallContext&, std::vector<ScriptValue>&) {
+        if (active != nullptr)
+        {
+            stop();
+            movePlayLine (*active, 1, 0);
+        }
+        return ScriptValue::boolean (true);
+    });
+    app.addMethod ("Execute", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        juce::String command;
+        if (! context.getText ("Sibelius.Execute", args[0], command))
+            return ScriptValue();
+        return execute (context, command);
+    });
+}
+} // namespace standin

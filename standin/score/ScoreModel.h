@@ -1,0 +1,162 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace standin
+{
+// The content of one simulated score, without any script object: bars with their meters,
+// the system staff's tempo texts and lines, the staves with their bar objects, hit points,
+// the selection and the play line. The script objects of the score read and change it;
+// the description loader fills it; undo keeps copies of it.
+class ScoreModel
+{
+public:
+    struct Tuplet
+    {
+        int left = 3, right = 2;
+        std::shared_ptr<Tuplet> parent;
+    };
+
+    struct BarObject;
+
+    struct Note
+    {
+        int pitch = 60;
+        int originalVelocity = 0, originalDuration = 0, originalDeltaSr = 0;
+        bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
+        BarObject* parent = nullptr;
+        bool deleted = false;
+    };
+
+    enum class Kind { noteRest, text, line, chordSymbol, graphic };
+
+    struct BarObject
+    {
+        Kind kind = Kind::text;
+        int position = 0;
+        int voice = 1;
+        int duration = 0;                        // note-rests and lines
+        std::vector<std::shared_ptr<Note>> notes; // note-rests; empty for a rest
+        std::shared_ptr<Tuplet> tuplet;          // innermost tuplet around a note-rest
+        juce::String text;                       // texts with formatting codes; chord symbols;
+                                                 // graphics: the file's text as read at the import
+        juce::String styleId;                    // texts and lines
+        juce::String styleName;                  // lines: the style's name as the user sees it
+        double dx = 0.0, dy = 0.0;               // dx: graphics only
+        bool hidden = false;
+        juce::String magneticLayout;
+        std::array<bool, 8> passes { true, true, true, true, true, true, true, true };
+        double tempoBpm = 0.0;                   // tempo texts: the tempo from here (0: none)
+        double toBpm = 0.0;                      // tempo lines: the tempo reached at the end (0: none)
+        bool below = false;                      // graphics: drawn below the staff
+        double scale = 1.0;                      // graphics: the size ratio given at the import
+        int rotation = 0;                        // graphics: degrees clockwise the rotate commands turned it
+        bool selected = false;
+        bool deleted = false;
+        int staffNumber = 0, barNumber = 0;      // where the object lives
+    };
+
+    struct Bar
+    {
+        std::vector<std::shared_ptr<BarObject>> objects; // in position order
+        int walkers = 0;                                 // for each loops running over the bar
+    };
+
+    struct SoundSetChange
+    {
+        int bar = 1, position = 0;
+        juce::String name;
+    };
+
+    struct Staff
+    {
+        int number = 0;
+        juce::String fullName, shortName, styleId;
+        bool solo = false;
+        int muteMode = 2;
+        std::vector<SoundSetChange> soundSets;
+        std::vector<Bar> bars; // one per bar of the score
+    };
+
+    struct BarInfo
+    {
+        int length = 1024;
+        int externalNumber = 1;
+        int numerator = 4, denominator = 4; // the meter in force
+    };
+
+    struct HitPoint
+    {
+        int timeMillis = 0;
+        juce::String label;
+    };
+
+    struct Selection
+    {
+        bool isPassage = false;
+        int firstBar = 0, lastBar = 0, topStaff = 0, bottomStaff = 0, startPosition = 0, endPosition = 0;
+        std::vector<int> staves; // the staves of a passage, in the order they were added
+    };
+
+    ScoreModel();
+
+    // A deep copy, as undo keeps it (objects and notes are new; nothing is shared).
+    ScoreModel copyContent() const;
+
+    juce::String title, fileName, otherInformation;
+    std::vector<BarInfo> bars;
+    Staff systemStaff;
+    std::vector<Staff> staves;
+    std::vector<HitPoint> hitPoints;
+    Selection selection;
+    int playLineBar = 1, playLinePosition = 0;
+    double defaultBpm = 120.0;
+    bool closed = false;
+
+    int getBarCount() const { return (int) bars.size(); }
+    Staff* findStaff (int staffNumber);
+    Bar* findBar (int staffNumber, int barNumber);
+
+    // Ticks from the start of the score to (bar, position); the position may run past the bar.
+    std::int64_t toGlobalTicks (int barNumber, int position) const;
+    std::int64_t getTotalTicks() const;
+    // The bar and position of a global tick (the last bar's end for ticks past the end).
+    std::pair<int, int> fromGlobalTicks (std::int64_t ticks) const;
+
+    // The tempo map: tempo texts set a tempo from their place; a tempo line with a target
+    // tempo moves towards it in 32-tick steps over its duration.
+    double getTempoAt (std::int64_t ticks) const;
+    double getTimeMillisAt (std::int64_t ticks) const;
+    std::int64_t getTicksAtTime (double millis) const;
+
+    // Adds an object to a bar of a staff (0: the system staff), after those at or before
+    // its position.
+    std::shared_ptr<BarObject> addObject (int staffNumber, int barNumber, BarObject object);
+
+    // Plain text of a text with formatting codes: "\x...\" codes dropped, "\\" one backslash.
+    static juce::String plainText (const juce::String& formatted);
+
+    // Called before every change of the content: counts the change and, on the first change
+    // since the hook was set, runs (and drops) `beforeFirstChange`, which undo uses to keep
+    // the content as it was.
+    void aboutToChange();
+    std::function<void()> beforeFirstChange;
+    std::int64_t revision = 0;
+
+private:
+    struct TempoSegment
+    {
+        std::int64_t startTicks;
+        double bpm;
+        double startMillis;
+    };
+    mutable std::vector<TempoSegment> tempoSegments;
+    mutable std::int64_t tempoRevision = -1;
+    void buildTempoMap() const;
+};
+} // namespace standin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "standin/plugin-language/ScriptObject.h"
+#include "standin/score/ScoreModel.h"
+
+namespace standin
+{
+// An object of a bar as scripts see it: a note-rest (its notes by index and in `for each`,
+// its tuplets), a staff or system text, a line, a chord symbol or a graphic. Deleted objects and
+// objects of a closed score are no longer valid.
+class SimulatedBarObject : public ScriptObject
+{
+public:
+    SimulatedBarObject (std::shared_ptr<ScoreModel> model, std::shared_ptr<ScoreModel::BarObject> object);
+
+    static juce::String typeOf (const ScoreModel::BarObject& object);
+    static ScriptValue number (double value);
+
+    juce::String getTypeName() const override { return typeOf (*object); }
+    bool isValid() const override { return ! model->closed && ! object->deleted; }
+
+    bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
+    bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
+    bool hasMethod (const juce::String& name) const override;
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
+
+    bool supportsSubscript() const override { return object->kind == ScoreModel::Kind::noteRest; }
+    ScriptValue getElement (CallContext& context, const ScriptValue& index) override;
+    bool supportsIteration() const override { return object->kind == ScoreModel::Kind::noteRest; }
+    std::vector<ScriptValue> getIterationValues (CallContext& context, const juce::String& type) override;
+
+    const std::shared_ptr<ScoreModel::BarObject>& getObject() const { return object; }
+
+private:
+    bool check (CallContext& context, const juce::String& what) const;
+    ScriptValue noteValue (size_t index) const;
+
+    std::shared_ptr<ScoreModel> model;
+    std::shared_ptr<ScoreModel::BarObject> object;
+};
+} // namespace standin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "standin/plugin-language/ScriptObject.h"
+#include "standin/score/ScoreModel.h"
+
+namespace standin
+{
+// A note of a note-rest: its MIDI pitch and its live-playback values with their switches.
+class SimulatedNote : public ScriptObject
+{
+public:
+    SimulatedNote (std::shared_ptr<ScoreModel> model, std::shared_ptr<ScoreModel::BarObject> noteRest,
+                   std::shared_ptr<ScoreModel::Note> note);
+
+    juce::String getTypeName() const override { return "Note"; }
+    bool isValid() const override { return ! model->closed && ! noteRest->deleted && ! note->deleted; }
+
+    bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
+    bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
+
+private:
+    std::shared_ptr<ScoreModel> model;
+    std::shared_ptr<ScoreModel::BarObject> noteRest;
+    std::shared_ptr<ScoreModel::Note> note;
+};
+} // namespace standin

@@ -1,0 +1,148 @@
+#include "standin/score/SimulatedSelection.h"
+
+#include "standin/score/ScoreObjectAccess.h"
+#include "standin/score/SimulatedBar.h"
+#include "standin/score/SimulatedBarObject.h"
+
+#include <algorithm>
+
+namespace standin
+{
+bool SimulatedSelection::getProperty (CallContext& context, const juce::String& name, ScriptValue& result)
+{
+    const auto& s = model->selection;
+    const int* value = name == "TopStaff"         ? &s.topStaff
+                     : name == "BottomStaff"      ? &s.bottomStaff
+                     : name == "FirstBarNumber"   ? &s.firstBar
+                     : name == "LastBarNumber"    ? &s.lastBar
+                     : name == "FirstBarSr"       ? &s.startPosition
+                     : name == "LastBarSr"        ? &s.endPosition
+                                                  : nullptr;
+    if (name == "IsPassage")
+        result = ScriptValue::boolean (s.isPassage);
+    else if (value != nullptr)
+    {
+        if (! s.isPassage)
+            context.fail ("Selection." + name + ": the selection is not a passage");
+        result = ScriptValue::integer (*value);
+    }
+    else
+        return false;
+    return true;
+}
+
+bool SimulatedSelection::hasMethod (const juce::String& name) const
+{
+    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff";
+}
+
+void SimulatedSelection::clear (ScoreModel& m)
+{
+    m.selection = {};
+    auto unselect = [] (ScoreModel::Staff& staff) {
+        for (auto& bar : staff.bars)
+            for (auto& object : bar.objects)
+                object->selected = false;
+    };
+    unselect (m.systemStaff);
+    for (auto& staff : m.staves)
+        unselect (staff);
+}
+
+ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Selection." + name;
+    if (! ScoreObjectAccess::checkOpen (context, *model, what))
+        return {};
+    if (name == "Clear")
+    {
+        if (context.checkArgumentCount (what, args, 0, 0))
+            clear (*model);
+        return {};
+    }
+
+    auto& s = model->selection;
+    const auto staffCount = (int) model->staves.size();
+    if (name == "IncludeStaff")
+    {
+        int staff = 0;
+        if (! context.checkArgumentCount (what, args, 1, 1) || ! ScoreObjectAccess::integerArg (context, what, args[0], staff))
+            return {};
+        if (! s.isPassage || staff < 1 || staff > staffCount)
+        {
+            context.fail (what + ": no passage, or no staff " + juce::String (staff));
+            return {};
+        }
+        if (std::find (s.staves.begin(), s.staves.end(), staff) == s.staves.end())
+            s.staves.push_back (staff);
+        s.topStaff = std::min (s.topStaff, staff);
+        s.bottomStaff = std::max (s.bottomStaff, staff);
+        return {};
+    }
+
+    // SelectPassage (first bar [, last bar [, top staff [, bottom staff [, start [, end]]]]])
+    if (! context.checkArgumentCount (what, args, 1, 6))
+        return {};
+    int v[6] = { 0, 0, 1, staffCount, 0, -1 };
+    for (size_t i = 0; i < args.size(); ++i)
+        if (! ScoreObjectAccess::integerArg (context, what, args[i], v[i]))
+            return {};
+    if (args.size() < 2)
+        v[1] = v[0];
+    if (args.size() < 4)
+        v[3] = args.size() < 3 ? staffCount : v[2];
+    const auto barCount = model->getBarCount();
+    if (v[0] < 1 || v[1] < v[0] || v[1] > barCount || v[2] < 1 || v[3] < v[2] || v[3] > staffCount)
+    {
+        context.fail (what + ": not a passage of the score");
+        return {};
+    }
+    if (v[5] < 0)
+        v[5] = model->bars[(size_t) v[1] - 1].length;
+    clear (*model);
+    s.isPassage = true;
+    s.firstBar = v[0];
+    s.lastBar = v[1];
+    s.topStaff = v[2];
+    s.bottomStaff = v[3];
+    s.startPosition = v[4];
+    s.endPosition = v[5];
+    for (int staff = v[2]; staff <= v[3]; ++staff)
+        s.staves.push_back (staff);
+    return {};
+}
+
+std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& context, const juce::String& type)
+{
+    std::vector<ScriptValue> values;
+    if (! ScoreObjectAccess::checkOpen (context, *model, "for each in a selection"))
+        return values;
+    const auto& s = model->selection;
+    if (type == "Bar")
+    {
+        if (s.isPassage)
+            for (auto staff : s.staves)
+                for (int bar = s.firstBar; bar <= s.lastBar; ++bar)
+                    values.push_back (ScriptValue::object (std::make_shared<SimulatedBar> (model, staff, bar)));
+        return values;
+    }
+
+    auto visit = [&] (const std::shared_ptr<ScoreModel::BarObject>& object, bool inPassage) {
+        if ((inPassage || object->selected) && (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type))
+            values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
+    };
+    for (auto& staff : model->staves)
+    {
+        const bool staffInPassage = s.isPassage && std::find (s.staves.begin(), s.staves.end(), staff.number) != s.staves.end();
+        for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)
+            for (auto& object : staff.bars[(size_t) bar - 1].objects)
+            {
+                const bool inPassage = staffInPassage && bar >= s.firstBar && bar <= s.lastBar
+                                       && (bar > s.firstBar || object->position >= s.startPosition)
+                                       && (bar < s.lastBar || object->position < s.endPosition);
+                visit (object, inPassage);
+            }
+    }
+    return values;
+}
+} // namespace standin

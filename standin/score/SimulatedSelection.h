@@ -1,0 +1,32 @@
+#pragma once
+
+#include "standin/plugin-language/ScriptObject.h"
+#include "standin/score/ScoreModel.h"
+
+namespace standin
+{
+// A score's selection: a passage (bars, staves, start and end positions) or single objects.
+// `for each` gives the selected objects (of a type), and for `Bar` each bar of each staff
+// of a passage.
+class SimulatedSelection : public ScriptObject
+{
+public:
+    explicit SimulatedSelection (std::shared_ptr<ScoreModel> model) : model (std::move (model)) {}
+
+    juce::String getTypeName() const override { return "Selection"; }
+    bool isValid() const override { return ! model->closed; }
+
+    bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
+    bool hasMethod (const juce::String& name) const override;
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
+
+    bool supportsIteration() const override { return true; }
+    std::vector<ScriptValue> getIterationValues (CallContext& context, const juce::String& type) override;
+
+    // Clears a model's selection: no passage, no selected object.
+    static void clear (ScoreModel& model);
+
+private:
+    std::shared_ptr<ScoreModel> model;
+};
+} // namespace standin

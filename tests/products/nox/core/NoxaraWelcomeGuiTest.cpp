@@ -1,0 +1,62 @@
+#include "engine/Kit.h"
+#include "engine/ProductMgr.h"
+#include "products/nox/core/Noxara.h"
+
+#include "support/PeerInput.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace nox
+{
+namespace
+{
+using quill::test::clickInPeer;
+
+const juce::Point<int> closeCentre { 322 + 58, 328 + 20 };
+const juce::Point<int> continueCentre { 462 + 58, 328 + 20 };
+
+struct NoxaraWelcomeTest : ::testing::Test
+{
+    void TearDown() override
+    {
+        kit.getProductMgr().shutDownAllProducts();
+        quill::test::getTempFolder().getChildFile ("Noxara/nox-state.xml").deleteFile();
+    }
+
+    Noxara& tool() { return *dynamic_cast<Noxara*> (kit.getProductMgr().getOrCreateProduct ("NOX")); }
+
+    Kit kit { KitShellKind::standalone };
+    juce::StringArray events;
+};
+
+TEST_F (NoxaraWelcomeTest, ConfirmedOnceTheWelcomeNeverShowsAgain)
+{
+    tool().showWelcomeThen ([&] { events.add ("continued"); });
+    auto* window = tool().getWizardManager().getWindow();
+    ASSERT_NE (window, nullptr);
+    EXPECT_TRUE (events.isEmpty());
+    ASSERT_TRUE (clickInPeer (*window, continueCentre));
+    EXPECT_EQ (events, juce::StringArray ({ "continued" }));
+
+    // The flag reaches the state file when the tool is destroyed; the next tool reads it.
+    kit.getProductMgr().shutDownAllProducts();
+    tool().showWelcomeThen ([&] { events.add ("at once"); });
+    EXPECT_EQ (tool().getWizardManager().getWindow(), nullptr);
+    EXPECT_EQ (events, juce::StringArray ({ "continued", "at once" }));
+}
+
+TEST_F (NoxaraWelcomeTest, CloseContinuesThenQuitsThroughTheKernelAndTheWelcomeShowsAgainNextTime)
+{
+    kit.setRequestQuit ([&] { events.add ("quit"); });
+    tool().showWelcomeThen ([&] { events.add ("continued"); });
+    ASSERT_TRUE (clickInPeer (*tool().getWizardManager().getWindow(), closeCentre));
+    EXPECT_EQ (events, juce::StringArray ({ "continued", "quit" }));
+
+    kit.getProductMgr().shutDownAllProducts();
+    tool().showWelcomeThen ([&] { events.add ("again"); });
+    EXPECT_NE (tool().getWizardManager().getWindow(), nullptr) << "the flag stayed unset";
+    EXPECT_EQ (events.size(), 2);
+}
+} // namespace
+} // namespace nox

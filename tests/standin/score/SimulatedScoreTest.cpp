@@ -1,0 +1,169 @@
+#include "standin/host/StandinHost.h"
+#include "standin/score/ScoreDescriptionLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using standin::CallOutcome;
+
+// A stand-in host (no installed plug-ins) with one described score and a test plug-in "T"
+// whose methods are given as text.
+struct SimulatedScoreTest : ::testing::Test
+{
+    SimulatedScoreTest()
+    {
+        const auto kitRoot = juce::File::createTempFile ("kit");
+        folders.add (kitRoot);
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { kitRoot.getChildFile ("Plugins/Noxara") });
+        standin::ScoreModel model;
+        juce::String error;
+        EXPECT_TRUE (standin::ScoreDescriptionLoader::loadText (R"({"bars": [{}, {}], "staves": [{"bars": [{"bar": 1,
+            "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60}]}],
+            "texts": [{"pos": 0, "text": "one"}, {"pos": 256, "text": "two"}]}]}]})", "d", model, error)) << error;
+        score = host->getDesk().open (std::move (model));
+    }
+
+    ~SimulatedScoreTest() override
+    {
+        for (auto& f : folders)
+            f.deleteRecursively();
+    }
+
+    CallOutcome run (const juce::String& body)
+    {
+        const auto problems = host->getScriptHost().loadPlugin ("T", "{\n\tGo \"() {\n" + body + "\n}\"\n}\n");
+        EXPECT_TRUE (problems.isEmpty()) << problems[0].toString();
+        return host->call ("T", "Go");
+    }
+
+    juce::Array<juce::File> folders;
+    std::unique_ptr<standin::StandinHost> host;
+    std::shared_ptr<standin::SimulatedScore> score;
+};
+
+TEST_F (SimulatedScoreTest, DeletingWhileWalkingABarStopsTheScript)
+{
+    const auto walking = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                              "for each Text t in bar {\nt.Delete();\n}");
+    EXPECT_EQ (walking.status, CallOutcome::Status::failed);
+    EXPECT_TRUE (walking.error.toString().contains ("while a for each walks that bar")) << walking.error.toString();
+
+    const auto collected = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nold = CreateSparseArray();\n"
+                                "for each Text t in bar {\nold.Push(t);\n}\n"
+                                "for each t in old {\nt.Delete();\n}\nreturn bar.BarObjectCount;");
+    ASSERT_TRUE (collected.succeeded()) << collected.error.toString();
+    EXPECT_EQ (collected.result, juce::var (1));
+}
+
+TEST_F (SimulatedScoreTest, AClosedScoreAndItsObjectsAreNoLongerValid)
+{
+    host->getScriptHost().loadPlugin ("T", "{\n\tKeep \"() {\nSelf._property:bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                                           "Self._property:score = Sibelius.ActiveScore;\nreturn IsValid(Self._property:bar);\n}\"\n"
+                                           "\tCheck \"() {\nreturn IsValid(Self._property:bar) or IsValid(Self._property:score);\n}\"\n"
+                                           "\tUse \"() {\nbar = Self._property:bar;\nreturn bar.BarObjectCount;\n}\"\n}\n");
+    EXPECT_EQ (host->call ("T", "Keep").result, juce::var (true));
+    host->getDesk().close (*score);
+    EXPECT_EQ (host->call ("T", "Check").result, juce::var (false));
+    EXPECT_EQ (host->call ("T", "Use").status, CallOutcome::Status::failed);
+    EXPECT_EQ (host->getDesk().getActive(), &host->getScore()) << "the other score is in front";
+}
+
+TEST_F (SimulatedScoreTest, EachRemoteCallThatChangesTheScoreIsOneUndoStep)
+{
+    host->getScriptHost().loadPlugin ("T", "{\n\tRename \"(name) {\nSibelius.ActiveScore.NthStaff(1).ShortInstrumentName = name;\n"
+                                           "Sibelius.ActiveScore.NthStaff(1).FullInstrumentName = name;\n}\"\n"
+                                           "\tLook \"(x) {\nreturn Sibelius.ActiveScore.NthStaff(1).FullInstrumentName;\n}\"\n"
+                                           "\tUndo \"(x) {\nSibelius.Execute('undo');\n}\"\n}\n");
+    auto invoke = [this] (const char* method, juce::var arg) {
+        host->getDesk().beginRemoteCall();
+        auto outcome = host->call ("T", method, { arg });
+        host->getDesk().endRemoteCall();
+        return outcome;
+    };
+    invoke ("Rename", "A");
+    invoke ("Look", {});
+    invoke ("Rename", "B");
+    EXPECT_EQ (score->undoSteps.size(), 2u) << "two names in each call, and a look changes nothing";
+    invoke ("Undo", {});
+    EXPECT_EQ (invoke ("Look", {}).result, juce::var ("A"));
+    invoke ("Undo", {});
+    EXPECT_EQ (invoke ("Look", {}).result, juce::var (""));
+    const auto nothingLeft = invoke ("Undo", {});
+    EXPECT_EQ (nothingLeft.status, CallOutcome::Status::failed);
+    EXPECT_EQ (score->redoSteps.size(), 2u);
+}
+} // namespace
+
+TEST_F (SimulatedScoreTest, AddGraphicTakesOnlySvgFilesAndGivesNoObject)
+{
+    const auto folder = host->getUserFolder();
+    folder.createDirectory();
+    folder.getChildFile ("d.svg").replaceWithText ("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    folder.getChildFile ("d.txt").replaceWithText ("not a drawing");
+    const auto path = [&] (const char* name) { return "'" + folder.getChildFile (name).getFullPathName() + "'"; };
+
+    const struct
+    {
+        juce::String call;
+        juce::var answer; // void: the script stops
+    } cases[] {
+        { "bar.AddGraphic(" + path ("d.svg") + ", 256, False, -2.5, 16, 1.3)", true },
+        { "bar.AddGraphic(" + path ("missing.svg") + ", 0)", false },
+        { "bar.AddGraphic(" + path ("d.txt") + ", 0)", false },
+        { "bar.AddGraphic(" + path ("d.svg") + ", 1025)", {} },
+        { "bar.AddGraphic('d.svg', 0)", {} },
+    };
+    for (const auto& c : cases)
+    {
+        const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nreturn " + c.call + ";");
+        if (c.answer.isVoid())
+            EXPECT_EQ (outcome.status, CallOutcome::Status::failed) << c.call;
+        else
+            EXPECT_EQ (outcome.result, c.answer) << c.call << " " << (int) outcome.status << outcome.error.toString();
+    }
+
+    // Only the first call placed a graphic, after every object at its position ("two" too).
+    const auto kept = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\ng = bar.NthBarObject(3);\n"
+                           "return g.Type & ' ' & g.Position & ' ' & g.Dx & ' ' & g.Dy & ' ' & bar.NthBarObject(2).Type & ' ' & bar.BarObjectCount;");
+    EXPECT_EQ (kept.result, juce::var ("Graphic 256 -2.5 16 Text 4")) << kept.error.toString();
+    EXPECT_EQ (score->getModel().findBar (1, 1)->objects[3]->scale, 1.3);
+}
+
+TEST_F (SimulatedScoreTest, RotateCommandsTurnOnlyGraphicsSelectedAsObjects)
+{
+    auto& model = score->getModel();
+    standin::ScoreModel::BarObject graphic;
+    graphic.kind = standin::ScoreModel::Kind::graphic;
+    auto selected = model.addObject (1, 1, graphic);
+    auto inPassage = model.addObject (1, 2, graphic);
+    model.selection = { true, 2, 2, 1, 1, 0, 1024, { 1 } };
+    selected->selected = true;
+
+    ASSERT_TRUE (run ("Sibelius.Execute('graphic_rotate_270');\nSibelius.Execute('graphic_rotate_270');").succeeded());
+    EXPECT_EQ (selected->rotation, 180);
+    ASSERT_TRUE (run ("Sibelius.Execute('graphic_rotate_90');\nSibelius.Execute('optimize_staff_spacing');").succeeded());
+    EXPECT_EQ (selected->rotation, 270);
+    EXPECT_EQ (inPassage->rotation, 0);
+    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "graphic_rotate_270", "graphic_rotate_270", "graphic_rotate_90",
+                                                              "optimize_staff_spacing" }));
+
+    // A command the stand-in does not know would pass unseen: it stops the script instead.
+    EXPECT_EQ (run ("Sibelius.Execute('graphic_rotate_180');").status, CallOutcome::Status::failed);
+}
+
+TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
+{
+    const auto inside = host->getUserFolder().getChildFile ("Made/Deeper").getFullPathName();
+    EXPECT_EQ (run ("return Sibelius.FolderExists('" + inside + "');").result, juce::var (false));
+    const auto made = run ("f = Sibelius.CreateFolder('" + inside + "');\nreturn f.Name;");
+    EXPECT_EQ (made.result, juce::var (inside)) << made.error.toString();
+    EXPECT_EQ (run ("return Sibelius.FolderExists('" + inside + "');").result, juce::var (true));
+
+    host->getUserFolder().getChildFile ("file").replaceWithText ("x"); // in the way of a folder
+    const auto blocked = run ("return IsObject(Sibelius.CreateFolder('" + host->getUserFolder().getChildFile ("file").getFullPathName() + "'));");
+    EXPECT_EQ (blocked.result, juce::var (false)) << blocked.error.toString();
+
+    EXPECT_EQ (run ("Sibelius.CreateFolder('/tmp/../outside');").status, CallOutcome::Status::failed);
+    EXPECT_EQ (run ("Sibelius.FolderExists('relative');").status, CallOutcome::Status::failed);
+}

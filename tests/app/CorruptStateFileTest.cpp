@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+namespace corrupt_state_file_test
+{
 namespace
 {
 // The state files of a run, each holding a mark that a run keeps.
@@ -106,3 +108,4 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
         }
     }
 }
+} // namespace corrupt_state_file_test

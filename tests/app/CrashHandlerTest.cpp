@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace app_crash_handler_test
+{
 namespace
 {
 using platform::DialogService;
@@ -162,3 +164,4 @@ TEST_F (CrashHandlerTest, TheAlertProcessStartsNoApplicationAndFallsBackToTheSup
     EXPECT_TRUE (alertRequests()[0]["message"].toString().contains ("to help@example.org.\n\nThanks"));
 }
 } // namespace
+} // namespace app_crash_handler_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kit_app_test
+{
 namespace
 {
 int countScripts()
@@ -110,3 +112,4 @@ TEST (KitAppTest, WithoutADisplayTheWelcomeTextGoesToTheErrorStream)
     EXPECT_TRUE (run.output.contains ("Sibelius is not running.")) << run.output;
     EXPECT_EQ (countScripts(), 15);
 }
+} // namespace kit_app_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace setup_mode_test
+{
 namespace
 {
 const char* const toolScripts[] = { "Noxara", "Quorrel", "Sandivar", "Ostrolin", "Fennimax", "Drumlish", "Bellwyn",
@@ -57,3 +59,4 @@ TEST (SetupModeTest, InstalledForTheOlderHostTheKitRootIsWhereTheApplicationIs)
     EXPECT_TRUE (olderKitRoot.getChildFile ("App/temp/Ostrolin/state.xml").existsAsFile());
     EXPECT_FALSE (KitPaths::getKitRoot().exists());
 }
+} // namespace setup_mode_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_hooks_test
+{
 namespace
 {
 using platform::DialogService;
@@ -64,3 +66,4 @@ TEST (TestHooksTest, OnlyTheTestBuildObeysTheTestVariables)
     }
 }
 } // namespace
+} // namespace test_hooks_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace click_outside_watcher_gui_test
+{
 namespace
 {
 // A window on the desktop holding the watched component at (50, 40, 100, 60).
@@ -118,3 +120,4 @@ TEST (ClickOutsideWatcherTest, ItHearsPressesInEveryWindowOnlyWhileItHasATarget)
     second.click ({ 20, 20 });
     EXPECT_EQ (calls, 3) << "a destroyed watcher has left the desktop";
 }
+} // namespace click_outside_watcher_gui_test

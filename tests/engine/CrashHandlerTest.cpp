@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace engine_crash_handler_test
+{
 namespace
 {
 // Calls itself `depth` times before it takes the stack, so the stack is deeper than that.
@@ -132,3 +134,4 @@ TEST (CrashHandlerTest, TheAlertIsShownWhateverHappenedToTheLog)
     }
 }
 } // namespace
+} // namespace engine_crash_handler_test

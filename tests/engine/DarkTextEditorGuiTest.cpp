@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dark_text_editor_gui_test
+{
 namespace
 {
 using Theme = DarkTextEditor::Theme;
@@ -69,3 +71,4 @@ TEST (DarkTextEditorTest, ShowsWhiteOnDarkAndAfterTheLightThemeDarkOnWhite)
     EXPECT_GT (pixelsLike (image, 0xffffffff), 1000) << "white background";
     EXPECT_GT (pixelsLike (image, 0xff333333), 20) << "the text typed before is dark now";
 }
+} // namespace dark_text_editor_gui_test

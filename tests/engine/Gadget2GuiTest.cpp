@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget2_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -289,3 +291,4 @@ TEST_F (Gadget2Test, WindowOrDrawerGoneBeforeTheSlideEndsIsLeftAlone)
         }
 }
 } // namespace
+} // namespace gadget2_gui_test

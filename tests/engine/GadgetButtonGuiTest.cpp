@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_button_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -190,3 +192,4 @@ TEST (GadgetButtonTest, CornerFlagsRunClockwiseFromTheTopLeft)
     }
 }
 } // namespace
+} // namespace gadget_button_gui_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_controls_demo_gui_test
+{
 namespace
 {
 class ControlsTool : public Product
@@ -126,3 +128,4 @@ TEST (GadgetControlsDemoTest, EveryControlAndBothOpenListsOnScreen)
     quill::test::saveArtifact (shot, "gadget-controls");
 }
 } // namespace
+} // namespace gadget_controls_demo_gui_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_demo_gui_test
+{
 namespace
 {
 using quill::test::captureScreen;
@@ -131,3 +133,4 @@ TEST (GadgetDemoTest, BothGenerationsOnScreenWithAnOpenDrawer)
                        old.getGradient().getColourAtPosition ((head.getX() + 3.5 - 900) / old.getWidth())));
 }
 } // namespace
+} // namespace gadget_demo_gui_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -160,3 +162,4 @@ TEST (GadgetTest, BodyOutlivingTheWindowNoLongerPointsAtIt)
     EXPECT_EQ (body.getBounds(), juce::Rectangle<int> (1, 2, 30, 40));
 }
 } // namespace
+} // namespace gadget_gui_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_knob_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -63,3 +65,4 @@ TEST (GadgetKnobTest, IndicatorPointsUpAtTheMiddleValue)
     EXPECT_GT (knob.getIndicatorCentre().y, 20.0f) << "the lowest value points down-left";
 }
 } // namespace
+} // namespace gadget_knob_gui_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_led_gui_test
+{
 namespace
 {
 using quill::test::paintComponent;
@@ -69,3 +71,4 @@ TEST (GadgetLedTest, BlinksEveryHalfSecondAndShowsFullColourWhenStoppedDimmed)
     EXPECT_EQ (paintComponent (led).getPixelAt (10, 10), full.getPixelAt (10, 10));
 }
 } // namespace
+} // namespace gadget_led_gui_test

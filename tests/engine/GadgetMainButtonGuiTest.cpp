@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_main_button_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -51,3 +53,4 @@ TEST (GadgetMainButtonTest, FaceShowsTheGradientAndBrightensUnderThePointer)
     EXPECT_EQ (paintComponent (button).getPixelAt (60, 85), juce::Colour (0xff803020).brighter (0.5f));
 }
 } // namespace
+} // namespace gadget_main_button_gui_test

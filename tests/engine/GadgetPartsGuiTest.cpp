@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gadget_parts_gui_test
+{
 namespace
 {
 using quill::test::argbAt;
@@ -241,3 +243,4 @@ TEST (GadgetDrawerTest, NewContentReplacesTheOldWithoutDeletingIt)
     first.reset(); // still ours to delete
 }
 } // namespace
+} // namespace gadget_parts_gui_test

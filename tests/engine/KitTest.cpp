@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+namespace kit_test
+{
 TEST (KitTest, StartRunsTheRegistrarAndOnlyAStartedKernelStoresTheApplicationState)
 {
     const auto appStateFile = KitPaths::getTempDirectory().getChildFile ("AppState.xml");
@@ -92,3 +94,4 @@ TEST (KitTest, AToolAsksToQuitThroughTheKernelsQuitPath)
     tool->requestApplicationQuit();
     EXPECT_EQ (quitRequests, 1);
 }
+} // namespace kit_test

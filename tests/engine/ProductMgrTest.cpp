@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace product_mgr_test
+{
 namespace
 {
 int constructed = 0;
@@ -110,3 +112,4 @@ TEST (EngineInstallTest, EngineScriptLandsInTheParentOfTheBundlesFolder)
         EXPECT_EQ (quill::test::readBytes (written), source.replace ("\n", "\r\n")) << bundlePath;
     }
 }
+} // namespace product_mgr_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace product_show_gadget_gui_test
+{
 namespace
 {
 class WindowedTool : public Product
@@ -69,3 +71,4 @@ TEST (ShowGadgetTest, PlacesTheWindowFromItsStateAndShowsItFramelessOnTop)
     }
 }
 } // namespace
+} // namespace product_show_gadget_gui_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace product_test
+{
 namespace
 {
 // A tool that records its openings; it can run a nested trigger from inside its first one,
@@ -170,3 +172,4 @@ TEST_F (ProductTest, PreferencesFolderIsCreatedEvenByAReadAndFilesRoundTrip)
     EXPECT_TRUE (restored.isEquivalentTo (prefs));
     EXPECT_TRUE (quill::test::readBytes (dir.getChildFile ("preferences.xml")).contains ("\r\n"));
 }
+} // namespace product_test

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+namespace tree_files_test
+{
 namespace
 {
 juce::File folder()
@@ -127,3 +129,4 @@ TEST (TreeFilesTest, MissingAndEmptyFilesAreNoDamageAndAnEarlierSetAsideFileIsKe
     EXPECT_EQ (quill::test::readBytes (folder().getChildFile (log.entries[1].fromFirstOccurrenceOf ("-> ", false, false))), "second <");
 }
 } // namespace
+} // namespace tree_files_test

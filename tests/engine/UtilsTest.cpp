@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace engine_utils_test
+{
 TEST (UtilsTest, ShortenPath)
 {
     struct Case
@@ -36,3 +38,4 @@ TEST (UtilsTest, ShortenPath)
     for (const auto& c : cases)
         EXPECT_EQ (Utils::shortenPath (c.path, c.maxLength), juce::String (c.expected)) << c.path << " / " << c.maxLength;
 }
+} // namespace engine_utils_test

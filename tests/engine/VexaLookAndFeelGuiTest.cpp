@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vexa_look_and_feel_gui_test
+{
 namespace
 {
 using quill::test::argbAt;
@@ -206,3 +208,4 @@ TEST_F (VexaLookAndFeelTest, AlertBoxesShowReadableText)
     owner.setLookAndFeel (nullptr);
 }
 } // namespace
+} // namespace vexa_look_and_feel_gui_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tool_shells_test
+{
 namespace
 {
 struct Shell
@@ -167,3 +169,4 @@ TEST_F (ToolShellsTest, ScriptsForAllToolsAreInstalledWithCrlf)
         EXPECT_FALSE (bytes.replace ("\r\n", "").containsChar ('\n')) << shell.code;
     }
 }
+} // namespace tool_shells_test

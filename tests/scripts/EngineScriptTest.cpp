@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace engine_script_test
+{
 namespace
 {
 const char* const noxFixture = "{\n"
@@ -239,3 +241,4 @@ TEST_F (EngineScriptTest, LocationsWalkTheSystemStaff)
     const auto text = script.callWithValues ("Ombra", "Location_toString", { quantized.value });
     EXPECT_EQ (text.result.toString(), "1,256");
 }
+} // namespace engine_script_test

@@ -13,6 +13,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace marnet_script_test
+{
 namespace
 {
 const char* const svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240.00\" height=\"100.00\"></svg>";
@@ -259,3 +261,4 @@ TEST_F (MarnetScriptTest, SizesAndTheirPlacementValues)
     }
 }
 } // namespace
+} // namespace marnet_script_test

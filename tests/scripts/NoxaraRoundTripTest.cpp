@@ -18,6 +18,8 @@
 
 #include <map>
 
+namespace noxara_round_trip_test
+{
 namespace
 {
 using quill::test::NoxaraStandin;
@@ -264,3 +266,4 @@ TEST (NoxaraRoundTripDetails, WithoutTheTempoCurveOnlyTheStartLevelArrives)
     EXPECT_NEAR (curve.getStartLevel(), 112.0f, 0.5f);
 }
 } // namespace
+} // namespace noxara_round_trip_test

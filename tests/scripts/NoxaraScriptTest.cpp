@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace noxara_script_test
+{
 namespace
 {
 using quill::test::NoxaraStandin;
@@ -398,3 +400,4 @@ TEST_F (NoxaraScriptTest, RequestTempoCurveEncodesTheWholeSystemStaff)
     EXPECT_EQ (reply["tempoCurve"]["points"].size(), 0);
 }
 } // namespace
+} // namespace noxara_script_test

@@ -4,6 +4,8 @@
 #include <EmbeddedScripts.h>
 #include <gtest/gtest.h>
 
+namespace plg_checker_test
+{
 using quill::test::PlgChecker;
 
 TEST (PlgCheckerTest, EveryEmbeddedScriptIsSoundAndHasItsFunctions)
@@ -59,3 +61,4 @@ TEST (PlgCheckerTest, BrokenScriptsAreCaught)
     EXPECT_TRUE (sound.ok()) << sound.problems.joinIntoString ("\n");
     EXPECT_EQ (sound.functionNames, juce::StringArray ({ "Run" }));
 }
+} // namespace plg_checker_test

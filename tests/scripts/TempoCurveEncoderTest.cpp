@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tempo_curve_encoder_test
+{
 namespace
 {
 using quill::test::NoxaraStandin;
@@ -142,3 +144,4 @@ TEST (TempoCurveEncoder, AMarkAloneGivesItsPointsWithoutARange)
     EXPECT_EQ (pointsOf (2, 0), juce::StringArray ({ "M 2:960 S 128 accel. P", "P 2:992", "P 3:0", "P 3:32" }));
 }
 } // namespace
+} // namespace tempo_curve_encoder_test

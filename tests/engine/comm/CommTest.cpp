@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace comm_test
+{
 namespace
 {
 struct Recorder : IProductMessageHandler
@@ -194,3 +196,4 @@ TEST_F (CommTest, HostVersionReachesTheApplicationStateAndTheStateFileIsStored)
     comm->shutDown();
     EXPECT_TRUE (quill::test::readBytes (temp ("Comm")).contains ("<COMM_STATE"));
 }
+} // namespace comm_test

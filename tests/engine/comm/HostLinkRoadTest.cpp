@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace host_link_road_test
+{
 namespace
 {
 // The whole road in one process: the kernel and its host link on this thread, the stand-in
@@ -95,3 +97,4 @@ TEST_F (HostLinkRoadTest, AConnectionRequestTravelsTheWholeRoad)
     EXPECT_EQ (frames[1].text, "{\"message\": \"invokePlugin\", \"name\": \"Ombra\", \"method\": \"callMethod\", "
                                "\"args\": [1, \"Ombra\", \"connectRequest\", null]}");
 }
+} // namespace host_link_road_test

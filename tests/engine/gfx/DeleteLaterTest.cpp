@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace delete_later_test
+{
 namespace
 {
 struct Tracked : juce::Component
@@ -46,3 +48,4 @@ TEST (DeleteLaterTest, NothingToDeleteIsFine)
     quill::test::pumpMessagesFor (5);
 }
 } // namespace
+} // namespace delete_later_test

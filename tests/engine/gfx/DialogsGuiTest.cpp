@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace dialogs_gui_test
+{
 namespace
 {
 using platform::DialogService;
@@ -208,3 +210,4 @@ TEST_F (DialogsTest, EnvironmentLogRecordsEveryBoxAndScriptsTheAnswers)
     EXPECT_EQ (lines[1]["message"].toString(), "Second?");
 }
 } // namespace
+} // namespace dialogs_gui_test

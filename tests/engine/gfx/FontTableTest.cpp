@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace font_table_test
+{
 namespace
 {
 using quill::test::countPixels;
@@ -107,3 +109,4 @@ TEST (FontTableTest, DisplayFaceIsTheEmbeddedOneMadeOnce)
     EXPECT_GT (first.getStringWidthFloat ("Title"), 0.0f);
 }
 } // namespace
+} // namespace font_table_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace gfx_message_sender_test
+{
 namespace
 {
 struct Note
@@ -148,3 +150,4 @@ TEST_F (TypedMessagingTest, SenderDestroyedFirstLeavesItsListenersWorking)
     EXPECT_EQ (log, (Log { "A1", "A2" }));
 }
 } // namespace
+} // namespace gfx_message_sender_test

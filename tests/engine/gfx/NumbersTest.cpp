@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace numbers_test
+{
 namespace
 {
 TEST (NumbersTest, LeadingIntegerOfText)
@@ -46,3 +48,4 @@ TEST (NumbersTest, FixedDecimalsWithAPointInAnyLocale)
     check();
 }
 } // namespace
+} // namespace numbers_test

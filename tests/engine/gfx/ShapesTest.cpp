@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shapes_test
+{
 namespace
 {
 using quill::test::argbAt;
@@ -143,3 +145,4 @@ TEST (ShapesTest, TrianglesPointTheirWayAndLeaveTheirColourSet)
     }
 }
 } // namespace
+} // namespace shapes_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gui_combo_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -114,3 +116,4 @@ TEST (ExpandedWindowTest, PinkWithABlackOutline)
     EXPECT_EQ (image.getPixelAt (39, 29), juce::Colours::black);
 }
 } // namespace
+} // namespace gui_combo_gui_test

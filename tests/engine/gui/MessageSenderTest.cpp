@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace gui_message_sender_test
+{
 namespace
 {
 // A message of the untyped links that carries a field of its own, as the key editor's do.
@@ -48,3 +50,4 @@ TEST (UntypedMessagingTest, ListenersSeeTheTextAndTheDerivedMessage)
     EXPECT_EQ (second.lanes, (std::vector<int> { 7 }));
 }
 } // namespace
+} // namespace gui_message_sender_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace number_editor_gui_test
+{
 namespace
 {
 const auto up = juce::KeyPress (juce::KeyPress::upKey);
@@ -104,3 +106,4 @@ TEST (NumberEditorTest, EachModeLimitsWhatCanBeTyped)
     back.keyPressed (up);
     EXPECT_EQ (back.getText(), "10");
 }
+} // namespace number_editor_gui_test

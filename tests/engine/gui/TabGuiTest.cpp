@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace tab_gui_test
+{
 namespace
 {
 using State = gui::Tab::State;
@@ -76,3 +78,4 @@ TEST (TabTest, ASelectedTabIsLitAndItsContentSitsOnePixelLowerAndRight)
     image = quill::test::paintComponent (tab);
     EXPECT_EQ (quill::test::argbAt (image, 30, 12), 0xff2266aau);
 }
+} // namespace tab_gui_test

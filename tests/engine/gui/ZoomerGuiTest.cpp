@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace zoomer_gui_test
+{
 namespace
 {
 const juce::Identifier zoom ("zoom");
@@ -228,3 +230,4 @@ TEST (ZoomerTest, DegenerateSizesAndRangesStayFinite)
         }
     }
 }
+} // namespace zoomer_gui_test

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace app_msg_listener_test
+{
 namespace
 {
 struct OtherMsg
@@ -57,3 +59,4 @@ TEST (AppMsgTest, EachTypeReachesItsOwnHandlerAndRelaysPassMessagesOn)
     EXPECT_EQ (window.others, (std::vector<int> { 42 }));
 }
 } // namespace
+} // namespace app_msg_listener_test

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace interval_test
+{
 namespace
 {
 using music::Interval;
@@ -142,3 +144,4 @@ TEST (IntervalHostFormat, TypeCodes)
         EXPECT_EQ (Interval::fromString (c.text).getTypeInHostFormat(), c.code) << c.text;
 }
 } // namespace
+} // namespace interval_test

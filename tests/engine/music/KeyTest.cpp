@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace key_test
+{
 namespace
 {
 using music::Key;
@@ -94,3 +96,4 @@ TEST (KeySignature, LettersCompareExactly)
     EXPECT_EQ (d.getAccidentalForNoteName (""), 0);
 }
 } // namespace
+} // namespace key_test

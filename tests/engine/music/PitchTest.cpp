@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace pitch_test
+{
 namespace
 {
 using music::Pitch;
@@ -149,3 +151,4 @@ TEST (PitchOctaveTest, AnswersTrueForEveryNote)
         EXPECT_TRUE (c4.isEqualOrOctaveOf (midi)) << midi;
 }
 } // namespace
+} // namespace pitch_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace music_utils_test
+{
 namespace
 {
 using music::Interval;
@@ -147,3 +149,4 @@ TEST (Transposition, AgreesWithLineOfFifthsArithmetic)
     EXPECT_EQ (checked, 7 * 5 * 6 * (14 * 3 + 18 * 4));
 }
 } // namespace
+} // namespace music_utils_test

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace crash_alert_gui_test
+{
 namespace
 {
 using platform::CrashAlert;
@@ -105,3 +107,4 @@ TEST (CrashAlertTest, TheBoxShowsBothTextsInTheApplicationsLook)
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
+} // namespace crash_alert_gui_test

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace credential_store_test
+{
 namespace
 {
 // Without a session bus there is no Secret Service to reach: the store keeps the token in
@@ -58,3 +60,4 @@ TEST (CredentialStore, MemoryFallbackWritesNoFile)
     for (const auto& name : after)
         EXPECT_FALSE (juce::File (name).loadFileAsString().contains ("secret-value-123")) << name;
 }
+} // namespace credential_store_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace font_family_map_test
+{
 namespace
 {
 TEST (FontFamilyMapTest, MissingFamiliesResolveToTheirInstalledStandIns)
@@ -36,3 +38,4 @@ TEST (FontFamilyMapTest, InstalledFamiliesStayAndUnknownOnesStillDraw)
     EXPECT_GT (quill::test::countPixels (image, image.getBounds(), [] (juce::Colour c) { return c.getAlpha() > 128; }), 10);
 }
 } // namespace
+} // namespace font_family_map_test

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace host_presence_test
+{
 TEST (HostPresenceTest, ExactlyOneHostProcessCountsAsRunning)
 {
     quill::test::FakeHostProcesses hosts;
@@ -54,3 +56,4 @@ TEST (HostPresenceTest, UnreapedProcessWithTheHostsNameAndNoCommandLineIsNotRunn
     int status = 0;
     ::waitpid (child, &status, 0);
 }
+} // namespace host_presence_test

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace single_instance_test
+{
 namespace
 {
 // A second launch whose running instance has already closed the socket learns that the hand-over
@@ -42,3 +44,4 @@ TEST (SingleInstanceTest, SendingToAListeningPeerDeliversEveryByte)
     EXPECT_EQ (received, text);
 }
 } // namespace
+} // namespace single_instance_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ui_combo_gui_test
+{
 namespace
 {
 using quill::test::makeMouseEvent;
@@ -153,3 +155,4 @@ TEST_F (UiComboTest, DuplicateIdsShowTheFirstText)
     EXPECT_GT (quill::test::countPixels (image, { 4, 4, 70, 12 }, [] (juce::Colour c) { return c.getBrightness() > 0.9f; }), 10);
 }
 } // namespace
+} // namespace ui_combo_gui_test

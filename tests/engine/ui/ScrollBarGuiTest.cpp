@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace scroll_bar_gui_test
+{
 namespace
 {
 juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position, juce::Point<float> downAt)
@@ -208,3 +210,4 @@ TEST (ScrollBarTest, PaintsArrowsThumbAndShadow)
     image = quill::test::paintComponent (b.bar);
     EXPECT_EQ (quill::test::argbAt (image, 10, 30), juce::Colour (0xff666666).brighter (0.4f).getARGB()) << "lit under the mouse";
 }
+} // namespace scroll_bar_gui_test

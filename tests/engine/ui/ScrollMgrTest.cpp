@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace scroll_mgr_test
+{
 namespace
 {
 using Call = std::array<float, 3>; // position, viewport size, content size
@@ -80,3 +82,4 @@ TEST (ScrollMgrTest, TheSameSizeAgainReportsNothing)
     r.mgr.setContentSize (500);
     EXPECT_TRUE (r.calls.empty());
 }
+} // namespace scroll_mgr_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace json_text_test
+{
 namespace
 {
 TEST (JsonTextTest, LongIntegersAreReadAsTheNearestDouble)
@@ -75,3 +77,4 @@ TEST (JsonTextTest, NestingBeyondTheLimitIsRefusedAndWithinItRead)
     EXPECT_EQ (JsonText::parse ("[- 12, \"-x\"]")[0], juce::var (-12));
 }
 } // namespace
+} // namespace json_text_test

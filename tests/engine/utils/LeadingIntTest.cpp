@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace leading_int_test
+{
 namespace
 {
 constexpr int intMax = std::numeric_limits<int>::max();
@@ -73,3 +75,4 @@ TEST (VarIntTest, NumbersOutsideTheIntRangeNeverOverflow)
         EXPECT_EQ (VarInt::read (value), expected) << value.toString();
 }
 } // namespace
+} // namespace leading_int_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace midi_test
+{
 namespace
 {
 using namespace utils::midi;
@@ -85,3 +87,4 @@ TEST (MidiNoteNames, SharpNamesWithMiddleCInOctaveFour)
         EXPECT_EQ (pitchToNoteName ((std::int8_t) c.pitch), c.name) << c.pitch;
 }
 } // namespace
+} // namespace midi_test

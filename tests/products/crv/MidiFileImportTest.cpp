@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace midi_file_import_test
+{
 namespace
 {
 using crv::SnapSettings;
@@ -641,3 +643,4 @@ TEST (PasteMidiContent, ReadPayloadBecomesThePasteArgument)
                R"({"relativeStaffIndex": 1, "noteList": [[0, 48, 256, 100, 1]]}]})");
 }
 } // namespace
+} // namespace midi_file_import_test

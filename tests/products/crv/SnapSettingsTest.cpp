@@ -5,6 +5,8 @@
 #include <limits>
 #include <ostream>
 
+namespace crv_snap_settings_test
+{
 namespace
 {
 using crv::QuantizeValue;
@@ -119,3 +121,4 @@ TEST (SnapSettingsSnap, GridWithoutAStepLeavesTicksAlone)
     EXPECT_EQ (brokenTuplet.snapToNearest (100), 0);
 }
 } // namespace
+} // namespace crv_snap_settings_test

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace var_to_int_test
+{
 namespace
 {
 TEST (VarToInt, ReadsEveryKindOfJsonValueAsAnInt)
@@ -36,3 +38,4 @@ TEST (VarToInt, ReadsEveryKindOfJsonValueAsAnInt)
         EXPECT_EQ (crv::varToInt (c.value), c.expected) << c.what;
 }
 } // namespace
+} // namespace var_to_int_test

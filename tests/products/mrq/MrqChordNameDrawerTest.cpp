@@ -6,6 +6,8 @@
 
 namespace mrq
 {
+namespace mrq_chord_name_drawer_test
+{
 namespace
 {
 TEST (MrqChordNameDrawer, RootTextLength)
@@ -165,4 +167,5 @@ TEST_F (MrqChordNameOutline, EmptyNameIsEmpty)
     EXPECT_TRUE (path.getBounds().isEmpty());
 }
 } // namespace
+} // namespace mrq_chord_name_drawer_test
 } // namespace mrq

@@ -6,6 +6,8 @@
 
 namespace mrq
 {
+namespace mrq_fingering_test
+{
 namespace
 {
 using Spot = MrqFingering::Spot;
@@ -143,4 +145,5 @@ TEST (MrqFingering, StringColumnsRunFromTheCStringLeft)
         EXPECT_EQ (MrqFingering::stringNumberToIndex (stringNumber), column) << stringNumber;
 }
 } // namespace
+} // namespace mrq_fingering_test
 } // namespace mrq

@@ -6,6 +6,8 @@
 
 namespace mrq
 {
+namespace mrq_fretboard_analyzer_test
+{
 namespace
 {
 MrqState stateWith (const MrqFingering& fingering)
@@ -106,4 +108,5 @@ TEST (MrqFretboardAnalyzer, RespellsFlatNamesOutsideFlatKeys)
         EXPECT_EQ (analyzer.correctEnharmonic (name), expected) << name;
 }
 } // namespace
+} // namespace mrq_fretboard_analyzer_test
 } // namespace mrq

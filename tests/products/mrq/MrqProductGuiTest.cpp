@@ -12,6 +12,8 @@
 
 namespace mrq
 {
+namespace mrq_product_gui_test
+{
 namespace
 {
 using quill::test::propertyNames;
@@ -188,4 +190,5 @@ TEST (MrqLibraryState, ItemListIsMadeOnceAndKeepsItsOrder)
     EXPECT_EQ (list.getItem (0).getTree().getType().toString(), "ITEM");
 }
 } // namespace
+} // namespace mrq_product_gui_test
 } // namespace mrq

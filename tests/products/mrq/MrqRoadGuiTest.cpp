@@ -17,6 +17,8 @@
 
 #include <stdexcept>
 
+namespace mrq_road_gui_test
+{
 namespace
 {
 // The cello chord tool on the whole road in one process: the kernel and its host link here,
@@ -115,3 +117,4 @@ TEST_F (MrqRoadTest, TheDiagramLandsUprightAtTheSelectedNote)
     EXPECT_GT (quill::test::countPixels (upright, { 30 * zoom, 0, 60 * zoom, 15 * zoom }, isDark), 100);
     EXPECT_GT (quill::test::countPixels (upright, { 0, 22 * zoom, 17 * zoom, 16 * zoom }, isDark), 30);
 }
+} // namespace mrq_road_gui_test

@@ -8,6 +8,8 @@
 
 namespace mrq
 {
+namespace mrq_svg_builder_test
+{
 namespace
 {
 const char* const emptyDiagram =
@@ -168,4 +170,5 @@ TEST (MrqSvgBuilder, PathDataOfEveryElementKind)
     EXPECT_EQ (MrqSvgBuilder::pathToSvg (juce::Path(), 2), "");
 }
 } // namespace
+} // namespace mrq_svg_builder_test
 } // namespace mrq

@@ -9,6 +9,8 @@
 
 namespace mrq
 {
+namespace mrq_svg_rendering_test
+{
 namespace
 {
 constexpr int zoom = 3;
@@ -100,4 +102,5 @@ TEST (MrqSvgRendering, OutlineAloneDrawsTheName)
     EXPECT_GT (inkedColumns, columns * 3 / 5);
 }
 } // namespace
+} // namespace mrq_svg_rendering_test
 } // namespace mrq

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace bar_timeline_test
+{
 namespace
 {
 otq::BarTimeline timelineOf (const std::vector<std::pair<int, int>>& numbersAndLengths)
@@ -72,3 +74,4 @@ TEST (BarTimelineTest, TicksAndLocationsAsAWalkOverTheBarsGivesThem)
     EXPECT_EQ (none.getRealLocation (2, 5).position, 5);
 }
 } // namespace
+} // namespace bar_timeline_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace otq_chord_pitch_list_test
+{
 namespace
 {
 using otq::ChordPitchList;
@@ -34,3 +36,4 @@ TEST (ChordPitchListValues, ConvertsTheHostsValues)
     EXPECT_EQ (ChordPitchList (values).getPitches(), (std::vector<int> { 60, 64, 67, 0, 0 }));
 }
 } // namespace
+} // namespace otq_chord_pitch_list_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace otq_chord_suffix_test
+{
 namespace
 {
 using otq::ChordSuffix;
@@ -89,3 +91,4 @@ TEST (ChordSuffixListText, HostListsKeepOrderDuplicatesAndUnknowns)
     EXPECT_TRUE (ChordSuffixList::fromSibeliusStringList ({}).getSuffixes().empty());
 }
 } // namespace
+} // namespace otq_chord_suffix_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace otq_chord_test
+{
 namespace
 {
 using otq::Chord;
@@ -105,3 +107,4 @@ TEST (ChordStaffPitches, MissingRootStillGetsItsIntervals)
     EXPECT_EQ (pitches[2].getMidiNumber(), 6);
 }
 } // namespace
+} // namespace otq_chord_test

@@ -9,6 +9,8 @@
 #include <random>
 #include <set>
 
+namespace otq_line_property_test
+{
 namespace
 {
 using namespace otq;
@@ -227,3 +229,4 @@ TEST (OtqLineProperties, RandomProgressionsMakeSoundLines)
     EXPECT_GT (preLinksChecked, 500);
 }
 } // namespace
+} // namespace otq_line_property_test

@@ -7,6 +7,8 @@
 #include <array>
 #include <limits>
 
+namespace otq_line_test
+{
 namespace
 {
 using namespace otq;
@@ -470,3 +472,4 @@ TEST_F (OtqLineTest, EmptyPassagesWriteNothing)
     EXPECT_TRUE (written().empty());
 }
 } // namespace
+} // namespace otq_line_test

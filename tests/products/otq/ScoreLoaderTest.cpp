@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace otq_score_loader_test
+{
 namespace
 {
 using namespace otq;
@@ -158,3 +160,4 @@ TEST (ScoreLoading, ChordsWithNumbersFarBeyondAnyPitchAreLeftOut)
         }
     }
 }
+} // namespace otq_score_loader_test

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace otq_score_test
+{
 namespace
 {
 using otq::Bar;
@@ -155,3 +157,4 @@ TEST (ScoreStaves, StaffBarsChordsAndNotes)
     EXPECT_TRUE (otq::Staff().getAllChords().empty());
 }
 } // namespace
+} // namespace otq_score_test

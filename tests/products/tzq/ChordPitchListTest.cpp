@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace tzq_chord_pitch_list_test
+{
 namespace
 {
 TEST (ChordPitchList, ReadsCommaText)
@@ -36,4 +38,5 @@ TEST (ChordPitchList, WritesCommaTextWithoutBlanks)
     EXPECT_EQ (ChordPitchList::fromString ("48, 55 ,60").toString(), "48,55,60");
 }
 } // namespace
+} // namespace tzq_chord_pitch_list_test
 } // namespace tzq

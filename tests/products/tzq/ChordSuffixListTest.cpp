@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace chord_suffix_list_test
+{
 namespace
 {
 std::vector<int> idsOf (const ChordSuffixList& list)
@@ -62,4 +64,5 @@ TEST (ChordSuffixList, WritesCanonicalTokensJoinedByCommas)
     EXPECT_EQ (list.toString(), "sus4,7");
 }
 } // namespace
+} // namespace chord_suffix_list_test
 } // namespace tzq

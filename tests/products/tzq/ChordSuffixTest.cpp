@@ -6,6 +6,8 @@
 
 namespace tzq
 {
+namespace tzq_chord_suffix_test
+{
 namespace
 {
 TEST (ChordSuffix, TokenMapHoldsEveryHostTokenOnce)
@@ -65,4 +67,5 @@ TEST (ChordSuffix, ListsTokensLongestFirstThenByCharacterCode)
     EXPECT_EQ (ChordSuffix::allSibeliusTokenStringsLongestFirst(), expected);
 }
 } // namespace
+} // namespace tzq_chord_suffix_test
 } // namespace tzq

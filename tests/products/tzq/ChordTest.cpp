@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace tzq_chord_test
+{
 namespace
 {
 // A chord tree as an earlier reply left it.
@@ -86,4 +88,5 @@ TEST (Chord, GivesThePitchesOfItsList)
     EXPECT_TRUE (Chord (juce::ValueTree()).getMidiPitches().empty());
 }
 } // namespace
+} // namespace tzq_chord_test
 } // namespace tzq

@@ -16,6 +16,8 @@
 
 namespace tzq
 {
+namespace chordii_reference_test
+{
 namespace
 {
 using Frets = FingeringCalculator::Frets;
@@ -292,4 +294,5 @@ TEST (ChordiiReference, FindsEveryChartVoicingThatKeepsTheRules)
     EXPECT_GT (checked, 50);
 }
 } // namespace
+} // namespace chordii_reference_test
 } // namespace tzq

@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace diagram_analyzer_test
+{
 namespace
 {
 TEST (DiagramAnalyzer, ListsSoundingPitchesFromTheLowestString)
@@ -27,4 +29,5 @@ TEST (DiagramAnalyzer, ListsSoundingPitchesFromTheLowestString)
                (std::vector<int> { 46, 52, 55, 60, 62 }));
 }
 } // namespace
+} // namespace diagram_analyzer_test
 } // namespace tzq

@@ -7,6 +7,8 @@
 
 namespace tzq
 {
+namespace fingering_calculator_test
+{
 namespace
 {
 using Frets = FingeringCalculator::Frets;
@@ -289,4 +291,5 @@ TEST (FingeringCalculator, OffersOnlyPlayableVoicingsInRankOrder)
     EXPECT_GT (checked, 1000u);
 }
 } // namespace
+} // namespace fingering_calculator_test
 } // namespace tzq

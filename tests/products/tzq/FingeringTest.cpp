@@ -6,6 +6,8 @@
 
 namespace tzq
 {
+namespace fingering_test
+{
 namespace
 {
 using Spot = Fingering::PlayingSpot;
@@ -202,4 +204,5 @@ TEST (Fingering, SoundsTheHighestStopOfEachString)
     EXPECT_TRUE (allMuted.getMidiPitches (standard).empty());
 }
 } // namespace
+} // namespace fingering_test
 } // namespace tzq

@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace guitar_tuning_test
+{
 namespace
 {
 TEST (GuitarTuning, ReadsSixPitchesOrFallsBackToStandard)
@@ -59,4 +61,5 @@ TEST (GuitarTuning, SetsOnlyRealStringsToMidiPitches)
     EXPECT_EQ (tuning.toString(), "127,0,55,50,45,38");
 }
 } // namespace
+} // namespace guitar_tuning_test
 } // namespace tzq

@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace state_test
+{
 namespace
 {
 TEST (State, StoresAChordInItsChordChild)
@@ -32,4 +34,5 @@ TEST (State, StoresAChordInItsChordChild)
     EXPECT_EQ (state.getChord().getName(), "E");
 }
 } // namespace
+} // namespace state_test
 } // namespace tzq

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace language_table_test
+{
 namespace
 {
 // A plug-in whose Run method holds `body` (its first line is line 3 of the file), plus
@@ -177,3 +179,4 @@ INSTANTIATE_TEST_SUITE_P (Statements, LanguageTable, ::testing::ValuesIn (statem
 INSTANTIATE_TEST_SUITE_P (BuiltIns, LanguageTable, ::testing::ValuesIn (builtinCases), caseName);
 INSTANTIATE_TEST_SUITE_P (Errors, LanguageTable, ::testing::ValuesIn (errorCases), caseName);
 } // namespace
+} // namespace language_table_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace script_host_test
+{
 namespace
 {
 using Status = standin::CallOutcome::Status;
@@ -426,3 +428,4 @@ TEST_F (ScriptHostTest, TheProjectsScriptsLoadWithoutProblems)
     EXPECT_EQ (host.getPluginNames().size(), scripts.getNumberOfChildFiles (juce::File::findFiles, "*.plg"));
 }
 } // namespace
+} // namespace script_host_test

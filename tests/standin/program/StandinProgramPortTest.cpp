@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+namespace standin_program_port_test
+{
 namespace
 {
 // Runs the stand-in program with the main tool's scripts installed and an application that
@@ -69,3 +71,4 @@ TEST (StandinProgramPort, ARefusedDescriptionEndsTheProgram)
     EXPECT_EQ (standin.getExitCode(), 1u);
     EXPECT_TRUE (output.contains ("broken-score.json: bars[0].meter")) << output;
 }
+} // namespace standin_program_port_test

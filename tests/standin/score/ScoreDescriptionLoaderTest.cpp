@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace score_description_loader_test
+{
 namespace
 {
 using standin::ScoreDescriptionLoader;
@@ -130,3 +132,4 @@ TEST (ScoreDescriptionLoader, TheTempoMapTimesTextsAndRampingLines)
         EXPECT_EQ (quartet.getTicksAtTime (quartet.getTimeMillisAt (ticks)), ticks) << ticks;
 }
 } // namespace
+} // namespace score_description_loader_test

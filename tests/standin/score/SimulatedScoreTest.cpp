@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace simulated_score_test
+{
 namespace
 {
 using standin::CallOutcome;
@@ -167,3 +169,4 @@ TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
     EXPECT_EQ (run ("Sibelius.CreateFolder('/tmp/../outside');").status, CallOutcome::Status::failed);
     EXPECT_EQ (run ("Sibelius.FolderExists('relative');").status, CallOutcome::Status::failed);
 }
+} // namespace simulated_score_test

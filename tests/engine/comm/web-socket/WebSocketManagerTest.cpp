@@ -5,6 +5,8 @@
 
 #include "WebSocketTestSupport.h"
 
+namespace web_socket_manager_test
+{
 using namespace quill::test;
 using standin::HostServer;
 
@@ -468,3 +470,4 @@ TEST (WebSocketManagerPort, ThePortComesFromTheStandInsVariable)
     manager.closeSession();
     server.stop();
 }
+} // namespace web_socket_manager_test

@@ -6,6 +6,8 @@
 
 #include <thread>
 
+namespace web_socket_session_test
+{
 using namespace quill::test;
 using standin::HostServer;
 
@@ -576,3 +578,4 @@ TEST (WebSocketSessionClose, AHostThatNeverAnswersTheCloseDoesNotHoldItUp)
         rig.networkThread.join();
     }
 }
+} // namespace web_socket_session_test

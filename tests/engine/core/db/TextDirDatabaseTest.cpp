@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_dir_database_test
+{
 namespace
 {
 using core::db::TextDirDatabase;
@@ -124,3 +126,4 @@ TEST (TextDirDatabaseTest, TextIsReadAsUtf8OrAsUtf16AfterItsByteOrderMark)
         EXPECT_EQ (db.getVarFromMap (name, "tabs", "tab0"), juce::String (juce::CharPointer_UTF8 ("Lautst\xc3\xa4rke"))) << name;
     }
 }
+} // namespace text_dir_database_test

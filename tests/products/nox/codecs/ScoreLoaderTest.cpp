@@ -19,6 +19,8 @@
 
 namespace nox::score::io
 {
+namespace codecs_score_loader_test
+{
 namespace
 {
 using quill::test::parseScoreDataFixture;
@@ -792,4 +794,5 @@ TEST_F (ScoreLoaderTest, GeneratedScoresLoadWhole)
     }
 }
 } // namespace
+} // namespace codecs_score_loader_test
 } // namespace nox::score::io

@@ -5,6 +5,8 @@
 
 namespace nox::score::io
 {
+namespace score_meta_data_codec_test
+{
 namespace
 {
 juce::var json (const juce::String& text)
@@ -166,4 +168,5 @@ TEST (ScoreMetaDataCodecTest, RoundTripsEverySetting)
     EXPECT_EQ (ScoreMetaDataCodec::encode (again), defaults);
 }
 } // namespace
+} // namespace score_meta_data_codec_test
 } // namespace nox::score::io

@@ -9,6 +9,8 @@
 
 namespace nox::score::io
 {
+namespace staff_meta_data_codec_test
+{
 namespace
 {
 juce::var json (const juce::String& text)
@@ -200,4 +202,5 @@ TEST (StaffMetaDataCodecTest, RoundTripsEverySetting)
     EXPECT_EQ (StaffMetaDataCodec::encode (decoded), text);
 }
 } // namespace
+} // namespace staff_meta_data_codec_test
 } // namespace nox::score::io

@@ -4,6 +4,8 @@
 
 namespace nox::score::io
 {
+namespace tempo_curve_loader_test
+{
 namespace
 {
 juce::var json (const char* text)
@@ -193,4 +195,5 @@ TEST_F (TempoCurveLoaderTest, RestoredTempoTextClearsOnlyItsOwnPlace)
     EXPECT_EQ (core().getNumChildren(), 3);
 }
 } // namespace
+} // namespace tempo_curve_loader_test
 } // namespace nox::score::io

@@ -14,6 +14,8 @@
 
 namespace nox
 {
+namespace config_win_gui_test
+{
 namespace
 {
 using quill::test::clickInPeer;
@@ -164,4 +166,5 @@ TEST_F (ConfigWinTest, ApplicationMessagesOpenAndCloseTheWindowAndOthersAreIgnor
     pumpMessagesFor (20);
 }
 } // namespace
+} // namespace config_win_gui_test
 } // namespace nox

@@ -11,6 +11,8 @@
 
 namespace nox::preferences
 {
+namespace nox_preferences_test
+{
 namespace
 {
 using Tab = AutomationTab;
@@ -282,4 +284,5 @@ TEST_F (PreferencesLoadingTest, AStoredFileOfTheOlderLayoutIsNormalisedOnLoading
     EXPECT_EQ (loaded.tree[Tab::controlId].toString(), "11");
 }
 } // namespace
+} // namespace nox_preferences_test
 } // namespace nox::preferences

@@ -10,6 +10,8 @@
 
 namespace nox
 {
+namespace nox_state_test
+{
 namespace
 {
 TEST (NoxStateTest, TempoStateGetsItsDefaultsOnFirstUse)
@@ -238,4 +240,5 @@ TEST (NoxStateFileTest, UnreadableFileLeavesAnEmptyState)
     EXPECT_EQ (tool.getNoxState().getOrCreateTempoState().tree[NoxTempoState::bpmViewRange].toString(), "0,200");
 }
 } // namespace
+} // namespace nox_state_test
 } // namespace nox

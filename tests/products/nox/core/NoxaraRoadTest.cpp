@@ -27,6 +27,8 @@
 
 namespace nox
 {
+namespace noxara_road_test
+{
 namespace
 {
 using quill::test::pumpMessagesFor;
@@ -285,4 +287,5 @@ TEST_F (NoxaraRoadTest, ScrubMovesTheHostsPlayLineAndABarOutsideTheScoreLeavesTh
     expectNoErrors();
 }
 } // namespace
+} // namespace noxara_road_test
 } // namespace nox

@@ -12,6 +12,8 @@
 
 namespace nox
 {
+namespace noxara_test
+{
 namespace
 {
 using quill::test::readBytes;
@@ -185,4 +187,5 @@ TEST (NoxaraQuitTest, TheWelcomeManagersQuitReachesTheKernelsQuitPath)
     EXPECT_EQ (quitRequests, 1);
 }
 } // namespace
+} // namespace noxara_test
 } // namespace nox

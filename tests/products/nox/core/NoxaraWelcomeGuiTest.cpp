@@ -9,6 +9,8 @@
 
 namespace nox
 {
+namespace noxara_welcome_gui_test
+{
 namespace
 {
 using quill::test::clickInPeer;
@@ -59,4 +61,5 @@ TEST_F (NoxaraWelcomeTest, CloseContinuesThenQuitsThroughTheKernelAndTheWelcomeS
     EXPECT_EQ (events.size(), 2);
 }
 } // namespace
+} // namespace noxara_welcome_gui_test
 } // namespace nox

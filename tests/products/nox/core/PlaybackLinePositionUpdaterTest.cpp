@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace playback_line_position_updater_test
+{
 namespace
 {
 TEST (PlaybackLinePositionUpdaterTest, RepliesMoveThePlayLineMeterAndTime)
@@ -83,4 +85,5 @@ TEST (PlaybackLinePositionUpdaterTest, ThePollThreadHasItsName)
     EXPECT_EQ (thread.getThreadName(), "Noxara PlaybackLinePosition Poll Thread");
 }
 } // namespace
+} // namespace playback_line_position_updater_test
 } // namespace nox

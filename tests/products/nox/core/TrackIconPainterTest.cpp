@@ -7,6 +7,8 @@
 
 namespace nox
 {
+namespace track_icon_painter_test
+{
 namespace
 {
 using IconId = TrackIconRegistry::IconId;
@@ -131,4 +133,5 @@ TEST (TrackIconPainterTest, EveryIconShowsOnItsFamilyColourAtBothHeights)
     }
 }
 } // namespace
+} // namespace track_icon_painter_test
 } // namespace nox

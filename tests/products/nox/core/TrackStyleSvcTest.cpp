@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace track_style_svc_test
+{
 namespace
 {
 using IconId = TrackIconRegistry::IconId;
@@ -125,4 +127,5 @@ TEST (TrackStyleSvcTest, OverridesReplaceColourAndInitialsButNotTheIcon)
     EXPECT_EQ (style.initials, "Vc.") << "empty initials fall back to the automatic ones";
 }
 } // namespace
+} // namespace track_style_svc_test
 } // namespace nox

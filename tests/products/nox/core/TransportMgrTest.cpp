@@ -11,6 +11,8 @@
 
 namespace nox
 {
+namespace transport_mgr_test
+{
 namespace
 {
 using quill::test::pumpMessagesFor;
@@ -296,4 +298,5 @@ TEST (TransportMgrLifetimeTest, CallsThatFallDueAfterTheManagerWentDoNothing)
     EXPECT_EQ (transport.getPlayLinePoser(), Poser (3, 0));
 }
 } // namespace
+} // namespace transport_mgr_test
 } // namespace nox

@@ -7,6 +7,8 @@
 
 namespace nox
 {
+namespace vst_play_head_transport_sync_test
+{
 namespace
 {
 TEST (VstPlayHeadTransportSyncTest, FollowsThePlayHead)
@@ -67,4 +69,5 @@ TEST (VstPlayHeadTransportSyncTest, AFirstStateThatPlaysStartsTheTransport)
     EXPECT_EQ (transport.getCurrentPlayStartedFrom(), Poser (1, 256)) << "the line is placed before playing starts";
 }
 } // namespace
+} // namespace vst_play_head_transport_sync_test
 } // namespace nox

@@ -11,6 +11,8 @@
 
 namespace nox
 {
+namespace wizard_manager_gui_test
+{
 namespace
 {
 using quill::test::argbAt;
@@ -186,4 +188,5 @@ TEST_F (WizardManagerTest, ThePageShowsLogoPictureTextsAndTheVersionTiedToItsRig
     }
 }
 } // namespace
+} // namespace wizard_manager_gui_test
 } // namespace nox

@@ -12,6 +12,8 @@
 
 namespace nox
 {
+namespace key_editor_win_gui_test
+{
 namespace
 {
 struct AppMsgRecorder : legacy::AppMsgListener
@@ -187,4 +189,5 @@ TEST_F (KeyEditorWinTest, TheHubPaintsASummaryOfTheScore)
         << "one row per staff";
 }
 } // namespace
+} // namespace key_editor_win_gui_test
 } // namespace nox

@@ -6,6 +6,8 @@
 
 namespace nox::au
 {
+namespace au_mod_test
+{
 namespace
 {
 using Tab = preferences::AutomationTab;
@@ -212,4 +214,5 @@ TEST_F (AuModTest, AClearedControllerIsRemovedAndAClearedTabNoLongerCounts)
     expectDefaults (mod.laneConfigs);
 }
 } // namespace
+} // namespace au_mod_test
 } // namespace nox::au

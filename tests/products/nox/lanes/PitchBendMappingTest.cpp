@@ -4,6 +4,8 @@
 
 namespace nox::midi
 {
+namespace pitch_bend_mapping_test
+{
 namespace
 {
 TEST (PitchBendMappingTest, DecodesCommandTexts)
@@ -126,4 +128,5 @@ TEST (PitchBendMappingTest, LaneRowsAndValues)
     EXPECT_EQ (viewYToPitchBendVal (10, 12, 6, false), 127) << "a lane without usable height";
 }
 } // namespace
+} // namespace pitch_bend_mapping_test
 } // namespace nox::midi

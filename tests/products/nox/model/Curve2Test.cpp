@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace curve2_test
+{
 namespace
 {
 struct PointFields
@@ -311,4 +313,5 @@ TEST (CurvePointTest, EnumerationTablesAndNormalisedSetters)
     EXPECT_FALSE (CurvePoint (juce::ValueTree (CurvePoint::CURVEPOINT)).isMuted()) << "no muted state means it plays";
 }
 } // namespace
+} // namespace curve2_test
 } // namespace nox

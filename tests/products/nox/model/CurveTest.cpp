@@ -9,6 +9,8 @@
 
 namespace nox
 {
+namespace curve_test
+{
 namespace
 {
 using Place = std::pair<int, int>;
@@ -301,4 +303,5 @@ TEST (NodePoserTest, TextAndOrdering)
     EXPECT_FALSE (cleared < b);
 }
 } // namespace
+} // namespace curve_test
 } // namespace nox

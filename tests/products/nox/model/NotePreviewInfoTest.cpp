@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace note_preview_info_test
+{
 namespace
 {
 TEST (NotePreviewInfoTest, ConstructorRaisesDurationToOne)
@@ -58,4 +60,5 @@ TEST (NotePreviewInfoTest, ReadsTextLikeTheDecoder)
     }
 }
 } // namespace
+} // namespace note_preview_info_test
 } // namespace nox

@@ -6,6 +6,8 @@
 
 namespace nox
 {
+namespace note_test
+{
 namespace
 {
 class NoteTest : public ::testing::Test
@@ -222,4 +224,5 @@ TEST (PhantomIdfTest, Text)
     EXPECT_EQ (Note::PhantomIdf (3, 256, 128).toString(), "3,256,128");
 }
 } // namespace
+} // namespace note_test
 } // namespace nox

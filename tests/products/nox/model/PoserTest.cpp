@@ -5,6 +5,8 @@
 
 namespace nox
 {
+namespace poser_test
+{
 namespace
 {
 struct PoserTextCase
@@ -104,4 +106,5 @@ TEST (RegionTest, ParsesAndWritesItsTwoPosers)
     EXPECT_TRUE (none.end.isClear());
 }
 } // namespace
+} // namespace poser_test
 } // namespace nox

@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace quantize_value_test
+{
 namespace
 {
 struct QuantizeCase
@@ -103,4 +105,5 @@ TEST (QuantizeValueTest, TupletTextsAndDisplayNames)
     }
 }
 } // namespace
+} // namespace quantize_value_test
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace model_score_test
+{
 namespace
 {
 std::optional<std::pair<int, int>> placeOf (const std::optional<Poser>& poser)
@@ -495,4 +497,5 @@ TEST_F (ScoreTest, LookupsMatchAPlainWalkWhateverTheBarsHold)
     }
 }
 } // namespace
+} // namespace model_score_test
 } // namespace nox

@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace selection_svc_test
+{
 namespace
 {
 struct ChangeCounter : juce::ValueTree::Listener
@@ -92,4 +94,5 @@ TEST_F (SelectionSvcTest, HandlesWithoutTreesOrStaves)
     EXPECT_FALSE (empty.findStaffList().has_value()) << "reading creates no staff list";
 }
 } // namespace
+} // namespace selection_svc_test
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace model_snap_settings_test
+{
 namespace
 {
 class SnapSettingsTest : public ::testing::Test
@@ -96,4 +98,5 @@ TEST_F (SnapSettingsTest, HandleSharesItsTree)
     EXPECT_EQ (copy.toSnapTicks(), 512);
 }
 } // namespace
+} // namespace model_snap_settings_test
 } // namespace nox

@@ -6,6 +6,8 @@
 
 namespace nox
 {
+namespace staff_test
+{
 namespace
 {
 class StaffTest : public ::testing::Test
@@ -177,4 +179,5 @@ TEST_F (StaffTest, MetadataChildren)
     EXPECT_EQ (staff.findAudioStaffData(), audio);
 }
 } // namespace
+} // namespace staff_test
 } // namespace nox

@@ -9,6 +9,8 @@
 
 namespace nox
 {
+namespace text_enumerations_test
+{
 namespace
 {
 // Each stored enumeration: its texts in value order; unknown text reads as value 0 and an
@@ -37,4 +39,5 @@ TEST (TextEnumerationsTest, KeyEditorActiveTool) { expectTable<KeyEditorActiveTo
 TEST (TextEnumerationsTest, LaneType) { expectTable<LaneType> ({ "None", "Velocity", "Automation" }); }
 TEST (TextEnumerationsTest, StaffType) { expectTable<StaffType> ({ "Midi", "Audio" }); }
 } // namespace
+} // namespace text_enumerations_test
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace transport_test
+{
 namespace
 {
 struct CountingListener : juce::ValueTree::Listener
@@ -260,4 +262,5 @@ TEST (SoundSetTest, OnlyTheExactNameGetsTheDelay)
     }
 }
 } // namespace
+} // namespace transport_test
 } // namespace nox

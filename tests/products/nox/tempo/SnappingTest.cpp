@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace snapping_test
+{
 namespace
 {
 TEST (SnappingTest, TicksWithOff)
@@ -34,4 +36,5 @@ TEST (SnappingTest, TicksWithOff)
     }
 }
 } // namespace
+} // namespace snapping_test
 } // namespace nox

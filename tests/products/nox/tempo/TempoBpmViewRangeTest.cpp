@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace tempo_bpm_view_range_test
+{
 namespace
 {
 TEST (TempoBpmViewRangeTest, ParsesText)
@@ -60,4 +62,5 @@ TEST (TempoBpmViewRangeTest, ConstructorKeepsTheInvariant)
     EXPECT_EQ (TempoBpmViewRange::fromString (TempoBpmViewRange (30, 95).toString()).toString(), "30,95");
 }
 } // namespace
+} // namespace tempo_bpm_view_range_test
 } // namespace nox

@@ -5,6 +5,8 @@
 
 namespace nox::actions
 {
+namespace edit_curve_test
+{
 namespace
 {
 using Type = Node::Type;
@@ -75,4 +77,5 @@ TEST_F (EditCurveTest, PitchBendIsNamedBAndAClearedRangeStartsAgain)
     EXPECT_EQ (request.buildCurveEditPayload(), "B;2;");
 }
 } // namespace
+} // namespace edit_curve_test
 } // namespace nox::actions

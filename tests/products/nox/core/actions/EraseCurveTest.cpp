@@ -5,6 +5,8 @@
 
 namespace nox::actions
 {
+namespace erase_curve_test
+{
 namespace
 {
 using Type = Node::Type;
@@ -82,4 +84,5 @@ TEST_F (EraseCurveTest, NotePerformerPitchBendValuesPassUnchanged)
     EXPECT_EQ (erase.buildErasePayload(), "B;2;1,0,1023:0:2,0,512:1");
 }
 } // namespace
+} // namespace erase_curve_test
 } // namespace nox::actions

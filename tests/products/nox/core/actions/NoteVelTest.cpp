@@ -5,6 +5,8 @@
 
 namespace nox::actions
 {
+namespace note_vel_test
+{
 namespace
 {
 class NoteVelTest : public ::testing::Test
@@ -96,4 +98,5 @@ TEST_F (NoteVelTest, ANoteChangedWhileListedIsStillFoundOnce)
     EXPECT_EQ (request.getAffectedNotes().size(), 1u);
 }
 } // namespace
+} // namespace note_vel_test
 } // namespace nox::actions

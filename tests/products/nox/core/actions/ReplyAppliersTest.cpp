@@ -6,6 +6,8 @@
 
 namespace nox::actions
 {
+namespace reply_appliers_test
+{
 namespace
 {
 juce::var json (const char* text)
@@ -131,4 +133,5 @@ TEST_F (ReplyAppliersTest, RestoreMarkRepliesThatAreNeitherObjectNorArrayDoNothi
     EXPECT_EQ (noxara.playLineUpdateRequests, 0);
 }
 } // namespace
+} // namespace reply_appliers_test
 } // namespace nox::actions

@@ -13,6 +13,8 @@
 
 namespace nox::actions
 {
+namespace request_arguments_test
+{
 namespace
 {
 juce::String jsonOf (const WebSocketAction& action)
@@ -139,4 +141,5 @@ TEST (RequestArgumentsTest, DataStrIsTheOnlyMember)
     EXPECT_EQ (jsonOf (request), R"({"dataStr": "5,256"})");
 }
 } // namespace
+} // namespace request_arguments_test
 } // namespace nox::actions

@@ -6,6 +6,8 @@
 
 namespace nox::actions
 {
+namespace staff_data_strs_test
+{
 namespace
 {
 // A score whose staves carry the given ids; std::nullopt leaves a staff without one.
@@ -105,4 +107,5 @@ TEST (StaffDataStrsTest, EscapeWritesPercentFirstSoDecodingInReverseGivesTheText
     EXPECT_EQ (escapeDataStrText (accented), juce::String::fromUTF8 ("Fl\xc3\xbbte%3A solo"));
 }
 } // namespace
+} // namespace staff_data_strs_test
 } // namespace nox::actions

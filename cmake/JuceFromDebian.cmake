@@ -59,12 +59,6 @@ function(juce_add_static_modules target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_include_directories(${target} SYSTEM PUBLIC "${JUCE_MODULES_DIR}")
     target_compile_definitions(${target} PUBLIC ${defs} ${QUILL_JUCE_DEFINITIONS})
-    # -pthread everywhere, not only where some library's flags happen to bring it: it
-    # defines a macro, and a compile whose macros differ from the precompiled headers'
-    # cannot use them.
-    if(QUILL_PRECOMPILED_HEADERS)
-        target_compile_options(${target} PUBLIC -pthread)
-    endif()
     # JUCE opens libX11 and friends with dlopen at run time; only their headers are needed.
     target_link_libraries(${target} PUBLIC
         PkgConfig::JUCE_DEPS ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS} rt)

@@ -65,8 +65,7 @@ grep -E 'tests passed|tests failed' "$logs/tests.log" || true
 # Where the build's time went, from ninja's own log (per-step wall time, summed).
 awk -F'\t' 'NR > 1 {
         ms = $2 - $1; out = $4
-        if (out ~ /\.gch$|\.pch$/)               kind = "precompiled headers"
-        else if (out ~ /\.o$/ && out ~ /juce_/)   kind = "compile JUCE"
+        if (out ~ /\.o$/ && out ~ /juce_/)        kind = "compile JUCE"
         else if (out ~ /^tests\/.*\.o$/)          kind = "compile tests"
         else if (out ~ /^bench\/.*\.o$/)          kind = "compile benchmarks"
         else if (out ~ /\.o$/)                    kind = "compile sources"

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+namespace
+{
 namespace corrupt_state_file_test
 {
 namespace
@@ -33,7 +35,7 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
 {
     const Case cases[] {
         { "cut multi-byte character", "AppState.xml", "<A>\xed" },
-        { "processing instruction before text", "AppState.xml", "<E w=\"\"><??>b" },
+        { "processing instruction before text", "AppState.xml", "<E w=\"\"><?\?>b" },
         { "40,000 nested elements", "AppState.xml", juce::String::repeatedString ("<E>", 40000).toStdString() },
         { "FIFO", "AppState.xml", "" },
         { "another root element", "Comm", "<APP_STATE/>" },
@@ -109,3 +111,4 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
     }
 }
 } // namespace corrupt_state_file_test
+} // namespace

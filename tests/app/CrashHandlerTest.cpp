@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace
+{
 namespace app_crash_handler_test
 {
 namespace
@@ -165,3 +167,4 @@ TEST_F (CrashHandlerTest, TheAlertProcessStartsNoApplicationAndFallsBackToTheSup
 }
 } // namespace
 } // namespace app_crash_handler_test
+} // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace kit_app_test
 {
 namespace
@@ -113,3 +115,4 @@ TEST (KitAppTest, WithoutADisplayTheWelcomeTextGoesToTheErrorStream)
     EXPECT_EQ (countScripts(), 15);
 }
 } // namespace kit_app_test
+} // namespace

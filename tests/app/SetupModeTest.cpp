@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace setup_mode_test
 {
 namespace
@@ -60,3 +62,4 @@ TEST (SetupModeTest, InstalledForTheOlderHostTheKitRootIsWhereTheApplicationIs)
     EXPECT_FALSE (KitPaths::getKitRoot().exists());
 }
 } // namespace setup_mode_test
+} // namespace

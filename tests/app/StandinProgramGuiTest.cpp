@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace standin_program_gui_test
 {
 // The cello chord tool's menu entry, with a described score open in the host: the tool opens
@@ -18,3 +20,4 @@ TEST (StandinProgramGuiTest, TheCelloToolOpensBesideADescribedScore)
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
 }
 } // namespace standin_program_gui_test
+} // namespace

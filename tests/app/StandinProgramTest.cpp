@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace standin_program_test
 {
 // The stand-in host's own program and the application's own binary: a menu pick in the
@@ -19,3 +21,4 @@ TEST (StandinProgramTest, TheStandInProgramOpensAToolInTheApplication)
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Ostrolin/state.xml").existsAsFile(); }, 5000));
 }
 } // namespace standin_program_test
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace test_hooks_test
 {
 namespace
@@ -67,3 +69,4 @@ TEST (TestHooksTest, OnlyTheTestBuildObeysTheTestVariables)
 }
 } // namespace
 } // namespace test_hooks_test
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace user_trigger_road_test
 {
 // The host's menu entry runs a tool script, whose "Run" asks the engine script to write the
@@ -48,3 +50,4 @@ TEST (UserTriggerRoadTest, ToolScriptsOpenTheirToolsInTheRealApplication)
     EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
 }
 } // namespace user_trigger_road_test
+} // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace app_state_test
 {
 namespace
@@ -98,3 +100,4 @@ TEST (AppVersionTest, ShortVersionDropsLeadingZerosAndAZeroPatch)
     EXPECT_EQ (std::tuple (major, minor, patch), std::tuple (2026, 9, 1));
 }
 } // namespace app_state_test
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace click_outside_watcher_gui_test
 {
 namespace
@@ -121,3 +123,4 @@ TEST (ClickOutsideWatcherTest, ItHearsPressesInEveryWindowOnlyWhileItHasATarget)
     EXPECT_EQ (calls, 3) << "a destroyed watcher has left the desktop";
 }
 } // namespace click_outside_watcher_gui_test
+} // namespace

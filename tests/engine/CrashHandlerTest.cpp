@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace
+{
 namespace engine_crash_handler_test
 {
 namespace
@@ -135,3 +137,4 @@ TEST (CrashHandlerTest, TheAlertIsShownWhateverHappenedToTheLog)
 }
 } // namespace
 } // namespace engine_crash_handler_test
+} // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace dark_text_editor_gui_test
 {
 namespace
@@ -72,3 +74,4 @@ TEST (DarkTextEditorTest, ShowsWhiteOnDarkAndAfterTheLightThemeDarkOnWhite)
     EXPECT_GT (pixelsLike (image, 0xff333333), 20) << "the text typed before is dark now";
 }
 } // namespace dark_text_editor_gui_test
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget2_gui_test
 {
 namespace
@@ -292,3 +294,4 @@ TEST_F (Gadget2Test, WindowOrDrawerGoneBeforeTheSlideEndsIsLeftAlone)
 }
 } // namespace
 } // namespace gadget2_gui_test
+} // namespace

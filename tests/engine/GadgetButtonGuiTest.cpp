@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_button_gui_test
 {
 namespace
@@ -193,3 +195,4 @@ TEST (GadgetButtonTest, CornerFlagsRunClockwiseFromTheTopLeft)
 }
 } // namespace
 } // namespace gadget_button_gui_test
+} // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_controls_demo_gui_test
 {
 namespace
@@ -129,3 +131,4 @@ TEST (GadgetControlsDemoTest, EveryControlAndBothOpenListsOnScreen)
 }
 } // namespace
 } // namespace gadget_controls_demo_gui_test
+} // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_demo_gui_test
 {
 namespace
@@ -134,3 +136,4 @@ TEST (GadgetDemoTest, BothGenerationsOnScreenWithAnOpenDrawer)
 }
 } // namespace
 } // namespace gadget_demo_gui_test
+} // namespace

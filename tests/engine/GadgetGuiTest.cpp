@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_gui_test
 {
 namespace
@@ -163,3 +165,4 @@ TEST (GadgetTest, BodyOutlivingTheWindowNoLongerPointsAtIt)
 }
 } // namespace
 } // namespace gadget_gui_test
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_knob_gui_test
 {
 namespace
@@ -66,3 +68,4 @@ TEST (GadgetKnobTest, IndicatorPointsUpAtTheMiddleValue)
 }
 } // namespace
 } // namespace gadget_knob_gui_test
+} // namespace

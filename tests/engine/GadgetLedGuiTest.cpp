@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_led_gui_test
 {
 namespace
@@ -72,3 +74,4 @@ TEST (GadgetLedTest, BlinksEveryHalfSecondAndShowsFullColourWhenStoppedDimmed)
 }
 } // namespace
 } // namespace gadget_led_gui_test
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_main_button_gui_test
 {
 namespace
@@ -54,3 +56,4 @@ TEST (GadgetMainButtonTest, FaceShowsTheGradientAndBrightensUnderThePointer)
 }
 } // namespace
 } // namespace gadget_main_button_gui_test
+} // namespace

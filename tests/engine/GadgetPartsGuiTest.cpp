@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gadget_parts_gui_test
 {
 namespace
@@ -244,3 +246,4 @@ TEST (GadgetDrawerTest, NewContentReplacesTheOldWithoutDeletingIt)
 }
 } // namespace
 } // namespace gadget_parts_gui_test
+} // namespace

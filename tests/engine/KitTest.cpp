@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+namespace
+{
 namespace kit_test
 {
 TEST (KitTest, StartRunsTheRegistrarAndOnlyAStartedKernelStoresTheApplicationState)
@@ -95,3 +97,4 @@ TEST (KitTest, AToolAsksToQuitThroughTheKernelsQuitPath)
     EXPECT_EQ (quitRequests, 1);
 }
 } // namespace kit_test
+} // namespace

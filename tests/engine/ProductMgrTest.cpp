@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace product_mgr_test
 {
 namespace
@@ -113,3 +115,4 @@ TEST (EngineInstallTest, EngineScriptLandsInTheParentOfTheBundlesFolder)
     }
 }
 } // namespace product_mgr_test
+} // namespace

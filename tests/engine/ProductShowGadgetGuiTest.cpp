@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace product_show_gadget_gui_test
 {
 namespace
@@ -72,3 +74,4 @@ TEST (ShowGadgetTest, PlacesTheWindowFromItsStateAndShowsItFramelessOnTop)
 }
 } // namespace
 } // namespace product_show_gadget_gui_test
+} // namespace

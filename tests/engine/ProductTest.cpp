@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace product_test
 {
 namespace
@@ -173,3 +175,4 @@ TEST_F (ProductTest, PreferencesFolderIsCreatedEvenByAReadAndFilesRoundTrip)
     EXPECT_TRUE (quill::test::readBytes (dir.getChildFile ("preferences.xml")).contains ("\r\n"));
 }
 } // namespace product_test
+} // namespace

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+namespace
+{
 namespace tree_files_test
 {
 namespace
@@ -67,7 +69,7 @@ TEST (TreeFilesTest, DamagedFilesAreSetAsideOnceAndTheTreeKept)
     const auto deep = juce::String::repeatedString ("<E>", 40000).toStdString();
     const std::pair<const char*, std::string> cases[] {
         { "a cut multi-byte character", "<STATE>\xed" },
-        { "a processing instruction before text", "<STATE w=\"\"><??>b" },
+        { "a processing instruction before text", "<STATE w=\"\"><?\?>b" },
         { "40,000 nested elements", "<STATE>" + deep },
         { "another root element", "<OTHER a=\"1\"/>" },
         { "a declaration only", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" },
@@ -130,3 +132,4 @@ TEST (TreeFilesTest, MissingAndEmptyFilesAreNoDamageAndAnEarlierSetAsideFileIsKe
 }
 } // namespace
 } // namespace tree_files_test
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace engine_utils_test
 {
 TEST (UtilsTest, ShortenPath)
@@ -39,3 +41,4 @@ TEST (UtilsTest, ShortenPath)
         EXPECT_EQ (Utils::shortenPath (c.path, c.maxLength), juce::String (c.expected)) << c.path << " / " << c.maxLength;
 }
 } // namespace engine_utils_test
+} // namespace

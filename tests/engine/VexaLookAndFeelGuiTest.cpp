@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace vexa_look_and_feel_gui_test
 {
 namespace
@@ -209,3 +211,4 @@ TEST_F (VexaLookAndFeelTest, AlertBoxesShowReadableText)
 }
 } // namespace
 } // namespace vexa_look_and_feel_gui_test
+} // namespace

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace tool_shells_test
 {
 namespace
@@ -170,3 +172,4 @@ TEST_F (ToolShellsTest, ScriptsForAllToolsAreInstalledWithCrlf)
     }
 }
 } // namespace tool_shells_test
+} // namespace

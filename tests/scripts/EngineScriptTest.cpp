@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace engine_script_test
 {
 namespace
@@ -242,3 +244,4 @@ TEST_F (EngineScriptTest, LocationsWalkTheSystemStaff)
     EXPECT_EQ (text.result.toString(), "1,256");
 }
 } // namespace engine_script_test
+} // namespace

@@ -13,6 +13,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace
+{
 namespace marnet_script_test
 {
 namespace
@@ -262,3 +264,4 @@ TEST_F (MarnetScriptTest, SizesAndTheirPlacementValues)
 }
 } // namespace
 } // namespace marnet_script_test
+} // namespace

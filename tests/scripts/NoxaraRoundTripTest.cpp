@@ -18,6 +18,8 @@
 
 #include <map>
 
+namespace
+{
 namespace noxara_round_trip_test
 {
 namespace
@@ -267,3 +269,4 @@ TEST (NoxaraRoundTripDetails, WithoutTheTempoCurveOnlyTheStartLevelArrives)
 }
 } // namespace
 } // namespace noxara_round_trip_test
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace
+{
 namespace noxara_script_test
 {
 namespace
@@ -401,3 +403,4 @@ TEST_F (NoxaraScriptTest, RequestTempoCurveEncodesTheWholeSystemStaff)
 }
 } // namespace
 } // namespace noxara_script_test
+} // namespace

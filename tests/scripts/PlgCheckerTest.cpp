@@ -4,6 +4,8 @@
 #include <EmbeddedScripts.h>
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace plg_checker_test
 {
 using quill::test::PlgChecker;
@@ -62,3 +64,4 @@ TEST (PlgCheckerTest, BrokenScriptsAreCaught)
     EXPECT_EQ (sound.functionNames, juce::StringArray ({ "Run" }));
 }
 } // namespace plg_checker_test
+} // namespace

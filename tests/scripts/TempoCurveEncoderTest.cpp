@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace tempo_curve_encoder_test
 {
 namespace
@@ -145,3 +147,4 @@ TEST (TempoCurveEncoder, AMarkAloneGivesItsPointsWithoutARange)
 }
 } // namespace
 } // namespace tempo_curve_encoder_test
+} // namespace

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace
+{
 namespace comm_test
 {
 namespace
@@ -197,3 +199,4 @@ TEST_F (CommTest, HostVersionReachesTheApplicationStateAndTheStateFileIsStored)
     EXPECT_TRUE (quill::test::readBytes (temp ("Comm")).contains ("<COMM_STATE"));
 }
 } // namespace comm_test
+} // namespace

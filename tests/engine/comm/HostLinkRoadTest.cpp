@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace host_link_road_test
 {
 namespace
@@ -98,3 +100,4 @@ TEST_F (HostLinkRoadTest, AConnectionRequestTravelsTheWholeRoad)
                                "\"args\": [1, \"Ombra\", \"connectRequest\", null]}");
 }
 } // namespace host_link_road_test
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace delete_later_test
 {
 namespace
@@ -49,3 +51,4 @@ TEST (DeleteLaterTest, NothingToDeleteIsFine)
 }
 } // namespace
 } // namespace delete_later_test
+} // namespace

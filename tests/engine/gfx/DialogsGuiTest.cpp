@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace
+{
 namespace dialogs_gui_test
 {
 namespace
@@ -211,3 +213,4 @@ TEST_F (DialogsTest, EnvironmentLogRecordsEveryBoxAndScriptsTheAnswers)
 }
 } // namespace
 } // namespace dialogs_gui_test
+} // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace font_table_test
 {
 namespace
@@ -110,3 +112,4 @@ TEST (FontTableTest, DisplayFaceIsTheEmbeddedOneMadeOnce)
 }
 } // namespace
 } // namespace font_table_test
+} // namespace

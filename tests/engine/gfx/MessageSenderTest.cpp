@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace
+{
 namespace gfx_message_sender_test
 {
 namespace
@@ -151,3 +153,4 @@ TEST_F (TypedMessagingTest, SenderDestroyedFirstLeavesItsListenersWorking)
 }
 } // namespace
 } // namespace gfx_message_sender_test
+} // namespace

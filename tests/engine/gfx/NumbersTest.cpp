@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace numbers_test
 {
 namespace
@@ -49,3 +51,4 @@ TEST (NumbersTest, FixedDecimalsWithAPointInAnyLocale)
 }
 } // namespace
 } // namespace numbers_test
+} // namespace

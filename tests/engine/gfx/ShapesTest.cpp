@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace shapes_test
 {
 namespace
@@ -146,3 +148,4 @@ TEST (ShapesTest, TrianglesPointTheirWayAndLeaveTheirColourSet)
 }
 } // namespace
 } // namespace shapes_test
+} // namespace

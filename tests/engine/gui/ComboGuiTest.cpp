@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace gui_combo_gui_test
 {
 namespace
@@ -117,3 +119,4 @@ TEST (ExpandedWindowTest, PinkWithABlackOutline)
 }
 } // namespace
 } // namespace gui_combo_gui_test
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace
+{
 namespace gui_message_sender_test
 {
 namespace
@@ -51,3 +53,4 @@ TEST (UntypedMessagingTest, ListenersSeeTheTextAndTheDerivedMessage)
 }
 } // namespace
 } // namespace gui_message_sender_test
+} // namespace

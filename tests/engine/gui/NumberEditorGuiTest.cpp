@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace number_editor_gui_test
 {
 namespace
@@ -107,3 +109,4 @@ TEST (NumberEditorTest, EachModeLimitsWhatCanBeTyped)
     EXPECT_EQ (back.getText(), "10");
 }
 } // namespace number_editor_gui_test
+} // namespace

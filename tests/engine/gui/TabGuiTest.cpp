@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace
+{
 namespace tab_gui_test
 {
 namespace
@@ -79,3 +81,4 @@ TEST (TabTest, ASelectedTabIsLitAndItsContentSitsOnePixelLowerAndRight)
     EXPECT_EQ (quill::test::argbAt (image, 30, 12), 0xff2266aau);
 }
 } // namespace tab_gui_test
+} // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace
+{
 namespace zoomer_gui_test
 {
 namespace
@@ -231,3 +233,4 @@ TEST (ZoomerTest, DegenerateSizesAndRangesStayFinite)
     }
 }
 } // namespace zoomer_gui_test
+} // namespace

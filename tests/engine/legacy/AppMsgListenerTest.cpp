@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace
+{
 namespace app_msg_listener_test
 {
 namespace
@@ -60,3 +62,4 @@ TEST (AppMsgTest, EachTypeReachesItsOwnHandlerAndRelaysPassMessagesOn)
 }
 } // namespace
 } // namespace app_msg_listener_test
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace
+{
 namespace interval_test
 {
 namespace
@@ -145,3 +147,4 @@ TEST (IntervalHostFormat, TypeCodes)
 }
 } // namespace
 } // namespace interval_test
+} // namespace

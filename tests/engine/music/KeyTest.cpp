@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace key_test
 {
 namespace
@@ -97,3 +99,4 @@ TEST (KeySignature, LettersCompareExactly)
 }
 } // namespace
 } // namespace key_test
+} // namespace

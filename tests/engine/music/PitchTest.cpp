@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace
+{
 namespace pitch_test
 {
 namespace
@@ -152,3 +154,4 @@ TEST (PitchOctaveTest, AnswersTrueForEveryNote)
 }
 } // namespace
 } // namespace pitch_test
+} // namespace

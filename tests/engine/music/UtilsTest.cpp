@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace music_utils_test
 {
 namespace
@@ -150,3 +152,4 @@ TEST (Transposition, AgreesWithLineOfFifthsArithmetic)
 }
 } // namespace
 } // namespace music_utils_test
+} // namespace

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace
+{
 namespace crash_alert_gui_test
 {
 namespace
@@ -108,3 +110,4 @@ TEST (CrashAlertTest, TheBoxShowsBothTextsInTheApplicationsLook)
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 } // namespace crash_alert_gui_test
+} // namespace

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace
+{
 namespace credential_store_test
 {
 namespace
@@ -61,3 +63,4 @@ TEST (CredentialStore, MemoryFallbackWritesNoFile)
         EXPECT_FALSE (juce::File (name).loadFileAsString().contains ("secret-value-123")) << name;
 }
 } // namespace credential_store_test
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace font_family_map_test
 {
 namespace
@@ -39,3 +41,4 @@ TEST (FontFamilyMapTest, InstalledFamiliesStayAndUnknownOnesStillDraw)
 }
 } // namespace
 } // namespace font_family_map_test
+} // namespace

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace
+{
 namespace host_presence_test
 {
 TEST (HostPresenceTest, ExactlyOneHostProcessCountsAsRunning)
@@ -57,3 +59,4 @@ TEST (HostPresenceTest, UnreapedProcessWithTheHostsNameAndNoCommandLineIsNotRunn
     ::waitpid (child, &status, 0);
 }
 } // namespace host_presence_test
+} // namespace

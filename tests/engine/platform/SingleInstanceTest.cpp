@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace
+{
 namespace single_instance_test
 {
 namespace
@@ -45,3 +47,4 @@ TEST (SingleInstanceTest, SendingToAListeningPeerDeliversEveryByte)
 }
 } // namespace
 } // namespace single_instance_test
+} // namespace

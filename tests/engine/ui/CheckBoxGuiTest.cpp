@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace
+{
 namespace check_box_gui_test
 {
 namespace
@@ -106,3 +108,4 @@ TEST (CheckBoxTest, PaintsATickForCheckedADashForMixedAndNothingForUnchecked)
     EXPECT_EQ (quill::test::argbAt (image, 10, 10), 0xff0000ffu) << "the mark in the box's colour";
 }
 } // namespace check_box_gui_test
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace ui_combo_gui_test
 {
 namespace
@@ -156,3 +158,4 @@ TEST_F (UiComboTest, DuplicateIdsShowTheFirstText)
 }
 } // namespace
 } // namespace ui_combo_gui_test
+} // namespace

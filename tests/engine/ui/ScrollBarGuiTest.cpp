@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace
+{
 namespace scroll_bar_gui_test
 {
 namespace
@@ -211,3 +213,4 @@ TEST (ScrollBarTest, PaintsArrowsThumbAndShadow)
     EXPECT_EQ (quill::test::argbAt (image, 10, 30), juce::Colour (0xff666666).brighter (0.4f).getARGB()) << "lit under the mouse";
 }
 } // namespace scroll_bar_gui_test
+} // namespace

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace
+{
 namespace scroll_mgr_test
 {
 namespace
@@ -83,3 +85,4 @@ TEST (ScrollMgrTest, TheSameSizeAgainReportsNothing)
     EXPECT_TRUE (r.calls.empty());
 }
 } // namespace scroll_mgr_test
+} // namespace

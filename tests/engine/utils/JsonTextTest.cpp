@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace
+{
 namespace json_text_test
 {
 namespace
@@ -78,3 +80,4 @@ TEST (JsonTextTest, NestingBeyondTheLimitIsRefusedAndWithinItRead)
 }
 } // namespace
 } // namespace json_text_test
+} // namespace

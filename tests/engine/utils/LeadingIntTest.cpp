@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace
+{
 namespace leading_int_test
 {
 namespace
@@ -76,3 +78,4 @@ TEST (VarIntTest, NumbersOutsideTheIntRangeNeverOverflow)
 }
 } // namespace
 } // namespace leading_int_test
+} // namespace

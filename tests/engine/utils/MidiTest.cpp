@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace midi_test
 {
 namespace
@@ -88,3 +90,4 @@ TEST (MidiNoteNames, SharpNamesWithMiddleCInOctaveFour)
 }
 } // namespace
 } // namespace midi_test
+} // namespace

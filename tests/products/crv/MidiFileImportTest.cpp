@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace
+{
 namespace midi_file_import_test
 {
 namespace
@@ -644,3 +646,4 @@ TEST (PasteMidiContent, ReadPayloadBecomesThePasteArgument)
 }
 } // namespace
 } // namespace midi_file_import_test
+} // namespace

@@ -5,6 +5,8 @@
 #include <limits>
 #include <ostream>
 
+namespace
+{
 namespace crv_snap_settings_test
 {
 namespace
@@ -122,3 +124,4 @@ TEST (SnapSettingsSnap, GridWithoutAStepLeavesTicksAlone)
 }
 } // namespace
 } // namespace crv_snap_settings_test
+} // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace
+{
 namespace var_to_int_test
 {
 namespace
@@ -39,3 +41,4 @@ TEST (VarToInt, ReadsEveryKindOfJsonValueAsAnInt)
 }
 } // namespace
 } // namespace var_to_int_test
+} // namespace

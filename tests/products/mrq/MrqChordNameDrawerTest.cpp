@@ -6,6 +6,8 @@
 
 namespace mrq
 {
+namespace
+{
 namespace mrq_chord_name_drawer_test
 {
 namespace
@@ -168,4 +170,5 @@ TEST_F (MrqChordNameOutline, EmptyNameIsEmpty)
 }
 } // namespace
 } // namespace mrq_chord_name_drawer_test
+} // namespace
 } // namespace mrq

@@ -6,6 +6,8 @@
 
 namespace mrq
 {
+namespace
+{
 namespace mrq_fingering_test
 {
 namespace
@@ -146,4 +148,5 @@ TEST (MrqFingering, StringColumnsRunFromTheCStringLeft)
 }
 } // namespace
 } // namespace mrq_fingering_test
+} // namespace
 } // namespace mrq

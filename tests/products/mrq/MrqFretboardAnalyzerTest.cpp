@@ -6,6 +6,8 @@
 
 namespace mrq
 {
+namespace
+{
 namespace mrq_fretboard_analyzer_test
 {
 namespace
@@ -109,4 +111,5 @@ TEST (MrqFretboardAnalyzer, RespellsFlatNamesOutsideFlatKeys)
 }
 } // namespace
 } // namespace mrq_fretboard_analyzer_test
+} // namespace
 } // namespace mrq

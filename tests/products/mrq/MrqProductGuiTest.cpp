@@ -12,6 +12,8 @@
 
 namespace mrq
 {
+namespace
+{
 namespace mrq_product_gui_test
 {
 namespace
@@ -191,4 +193,5 @@ TEST (MrqLibraryState, ItemListIsMadeOnceAndKeepsItsOrder)
 }
 } // namespace
 } // namespace mrq_product_gui_test
+} // namespace
 } // namespace mrq

@@ -17,6 +17,8 @@
 
 #include <stdexcept>
 
+namespace
+{
 namespace mrq_road_gui_test
 {
 namespace
@@ -118,3 +120,4 @@ TEST_F (MrqRoadTest, TheDiagramLandsUprightAtTheSelectedNote)
     EXPECT_GT (quill::test::countPixels (upright, { 0, 22 * zoom, 17 * zoom, 16 * zoom }, isDark), 30);
 }
 } // namespace mrq_road_gui_test
+} // namespace

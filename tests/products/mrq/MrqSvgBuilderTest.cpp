@@ -8,6 +8,8 @@
 
 namespace mrq
 {
+namespace
+{
 namespace mrq_svg_builder_test
 {
 namespace
@@ -171,4 +173,5 @@ TEST (MrqSvgBuilder, PathDataOfEveryElementKind)
 }
 } // namespace
 } // namespace mrq_svg_builder_test
+} // namespace
 } // namespace mrq

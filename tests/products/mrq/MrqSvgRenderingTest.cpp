@@ -9,6 +9,8 @@
 
 namespace mrq
 {
+namespace
+{
 namespace mrq_svg_rendering_test
 {
 namespace
@@ -103,4 +105,5 @@ TEST (MrqSvgRendering, OutlineAloneDrawsTheName)
 }
 } // namespace
 } // namespace mrq_svg_rendering_test
+} // namespace
 } // namespace mrq

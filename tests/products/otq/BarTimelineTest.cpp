@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace
+{
 namespace bar_timeline_test
 {
 namespace
@@ -75,3 +77,4 @@ TEST (BarTimelineTest, TicksAndLocationsAsAWalkOverTheBarsGivesThem)
 }
 } // namespace
 } // namespace bar_timeline_test
+} // namespace

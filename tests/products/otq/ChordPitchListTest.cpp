@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace otq_chord_pitch_list_test
 {
 namespace
@@ -37,3 +39,4 @@ TEST (ChordPitchListValues, ConvertsTheHostsValues)
 }
 } // namespace
 } // namespace otq_chord_pitch_list_test
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace otq_chord_suffix_test
 {
 namespace
@@ -92,3 +94,4 @@ TEST (ChordSuffixListText, HostListsKeepOrderDuplicatesAndUnknowns)
 }
 } // namespace
 } // namespace otq_chord_suffix_test
+} // namespace

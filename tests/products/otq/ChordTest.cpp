@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace otq_chord_test
 {
 namespace
@@ -108,3 +110,4 @@ TEST (ChordStaffPitches, MissingRootStillGetsItsIntervals)
 }
 } // namespace
 } // namespace otq_chord_test
+} // namespace

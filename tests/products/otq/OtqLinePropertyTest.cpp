@@ -9,6 +9,8 @@
 #include <random>
 #include <set>
 
+namespace
+{
 namespace otq_line_property_test
 {
 namespace
@@ -230,3 +232,4 @@ TEST (OtqLineProperties, RandomProgressionsMakeSoundLines)
 }
 } // namespace
 } // namespace otq_line_property_test
+} // namespace

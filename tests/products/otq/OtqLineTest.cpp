@@ -7,6 +7,8 @@
 #include <array>
 #include <limits>
 
+namespace
+{
 namespace otq_line_test
 {
 namespace
@@ -473,3 +475,4 @@ TEST_F (OtqLineTest, EmptyPassagesWriteNothing)
 }
 } // namespace
 } // namespace otq_line_test
+} // namespace

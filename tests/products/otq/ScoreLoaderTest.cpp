@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace otq_score_loader_test
 {
 namespace
@@ -161,3 +163,4 @@ TEST (ScoreLoading, ChordsWithNumbersFarBeyondAnyPitchAreLeftOut)
     }
 }
 } // namespace otq_score_loader_test
+} // namespace

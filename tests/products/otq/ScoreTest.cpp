@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace
+{
 namespace otq_score_test
 {
 namespace
@@ -158,3 +160,4 @@ TEST (ScoreStaves, StaffBarsChordsAndNotes)
 }
 } // namespace
 } // namespace otq_score_test
+} // namespace

@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace tzq_chord_pitch_list_test
 {
 namespace
@@ -39,4 +41,5 @@ TEST (ChordPitchList, WritesCommaTextWithoutBlanks)
 }
 } // namespace
 } // namespace tzq_chord_pitch_list_test
+} // namespace
 } // namespace tzq

@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace chord_suffix_list_test
 {
 namespace
@@ -65,4 +67,5 @@ TEST (ChordSuffixList, WritesCanonicalTokensJoinedByCommas)
 }
 } // namespace
 } // namespace chord_suffix_list_test
+} // namespace
 } // namespace tzq

@@ -6,6 +6,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace tzq_chord_suffix_test
 {
 namespace
@@ -68,4 +70,5 @@ TEST (ChordSuffix, ListsTokensLongestFirstThenByCharacterCode)
 }
 } // namespace
 } // namespace tzq_chord_suffix_test
+} // namespace
 } // namespace tzq

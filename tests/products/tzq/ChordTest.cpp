@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace tzq_chord_test
 {
 namespace
@@ -89,4 +91,5 @@ TEST (Chord, GivesThePitchesOfItsList)
 }
 } // namespace
 } // namespace tzq_chord_test
+} // namespace
 } // namespace tzq

@@ -16,6 +16,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace chordii_reference_test
 {
 namespace
@@ -295,4 +297,5 @@ TEST (ChordiiReference, FindsEveryChartVoicingThatKeepsTheRules)
 }
 } // namespace
 } // namespace chordii_reference_test
+} // namespace
 } // namespace tzq

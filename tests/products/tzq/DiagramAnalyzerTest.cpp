@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace diagram_analyzer_test
 {
 namespace
@@ -30,4 +32,5 @@ TEST (DiagramAnalyzer, ListsSoundingPitchesFromTheLowestString)
 }
 } // namespace
 } // namespace diagram_analyzer_test
+} // namespace
 } // namespace tzq

@@ -7,6 +7,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace fingering_calculator_test
 {
 namespace
@@ -292,4 +294,5 @@ TEST (FingeringCalculator, OffersOnlyPlayableVoicingsInRankOrder)
 }
 } // namespace
 } // namespace fingering_calculator_test
+} // namespace
 } // namespace tzq

@@ -6,6 +6,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace fingering_test
 {
 namespace
@@ -205,4 +207,5 @@ TEST (Fingering, SoundsTheHighestStopOfEachString)
 }
 } // namespace
 } // namespace fingering_test
+} // namespace
 } // namespace tzq

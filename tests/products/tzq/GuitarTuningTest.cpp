@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace guitar_tuning_test
 {
 namespace
@@ -62,4 +64,5 @@ TEST (GuitarTuning, SetsOnlyRealStringsToMidiPitches)
 }
 } // namespace
 } // namespace guitar_tuning_test
+} // namespace
 } // namespace tzq

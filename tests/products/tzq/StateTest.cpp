@@ -4,6 +4,8 @@
 
 namespace tzq
 {
+namespace
+{
 namespace state_test
 {
 namespace
@@ -35,4 +37,5 @@ TEST (State, StoresAChordInItsChordChild)
 }
 } // namespace
 } // namespace state_test
+} // namespace
 } // namespace tzq

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace language_table_test
 {
 namespace
@@ -180,3 +182,4 @@ INSTANTIATE_TEST_SUITE_P (BuiltIns, LanguageTable, ::testing::ValuesIn (builtinC
 INSTANTIATE_TEST_SUITE_P (Errors, LanguageTable, ::testing::ValuesIn (errorCases), caseName);
 } // namespace
 } // namespace language_table_test
+} // namespace

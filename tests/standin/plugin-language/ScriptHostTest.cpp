@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace script_host_test
 {
 namespace
@@ -429,3 +431,4 @@ TEST_F (ScriptHostTest, TheProjectsScriptsLoadWithoutProblems)
 }
 } // namespace
 } // namespace script_host_test
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+namespace
+{
 namespace standin_program_port_test
 {
 namespace
@@ -72,3 +74,4 @@ TEST (StandinProgramPort, ARefusedDescriptionEndsTheProgram)
     EXPECT_TRUE (output.contains ("broken-score.json: bars[0].meter")) << output;
 }
 } // namespace standin_program_port_test
+} // namespace

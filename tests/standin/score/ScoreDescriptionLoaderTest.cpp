@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace score_description_loader_test
 {
 namespace
@@ -133,3 +135,4 @@ TEST (ScoreDescriptionLoader, TheTempoMapTimesTextsAndRampingLines)
 }
 } // namespace
 } // namespace score_description_loader_test
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace simulated_score_test
 {
 namespace
@@ -170,3 +172,4 @@ TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
     EXPECT_EQ (run ("Sibelius.FolderExists('relative');").status, CallOutcome::Status::failed);
 }
 } // namespace simulated_score_test
+} // namespace

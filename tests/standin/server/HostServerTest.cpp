@@ -6,6 +6,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+namespace
+{
 namespace host_server_test
 {
 namespace asio = boost::asio;
@@ -109,3 +111,4 @@ TEST (HostServer, RecordsLargeMessagesAndAnswersTheClose)
     EXPECT_EQ (server.getConnectionCount(), 1);
 }
 } // namespace host_server_test
+} // namespace

@@ -5,6 +5,8 @@
 
 #include "WebSocketTestSupport.h"
 
+namespace
+{
 namespace web_socket_manager_test
 {
 using namespace quill::test;
@@ -471,3 +473,4 @@ TEST (WebSocketManagerPort, ThePortComesFromTheStandInsVariable)
     server.stop();
 }
 } // namespace web_socket_manager_test
+} // namespace

@@ -6,6 +6,8 @@
 
 #include <thread>
 
+namespace
+{
 namespace web_socket_session_test
 {
 using namespace quill::test;
@@ -579,3 +581,4 @@ TEST (WebSocketSessionClose, AHostThatNeverAnswersTheCloseDoesNotHoldItUp)
     }
 }
 } // namespace web_socket_session_test
+} // namespace

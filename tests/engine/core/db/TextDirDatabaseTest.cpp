@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 namespace text_dir_database_test
 {
 namespace
@@ -127,3 +129,4 @@ TEST (TextDirDatabaseTest, TextIsReadAsUtf8OrAsUtf16AfterItsByteOrderMark)
     }
 }
 } // namespace text_dir_database_test
+} // namespace

@@ -19,6 +19,8 @@
 
 namespace nox::score::io
 {
+namespace
+{
 namespace codecs_score_loader_test
 {
 namespace
@@ -795,4 +797,5 @@ TEST_F (ScoreLoaderTest, GeneratedScoresLoadWhole)
 }
 } // namespace
 } // namespace codecs_score_loader_test
+} // namespace
 } // namespace nox::score::io

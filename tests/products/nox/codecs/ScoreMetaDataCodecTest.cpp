@@ -5,6 +5,8 @@
 
 namespace nox::score::io
 {
+namespace
+{
 namespace score_meta_data_codec_test
 {
 namespace
@@ -169,4 +171,5 @@ TEST (ScoreMetaDataCodecTest, RoundTripsEverySetting)
 }
 } // namespace
 } // namespace score_meta_data_codec_test
+} // namespace
 } // namespace nox::score::io

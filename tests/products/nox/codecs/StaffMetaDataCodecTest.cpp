@@ -9,6 +9,8 @@
 
 namespace nox::score::io
 {
+namespace
+{
 namespace staff_meta_data_codec_test
 {
 namespace
@@ -203,4 +205,5 @@ TEST (StaffMetaDataCodecTest, RoundTripsEverySetting)
 }
 } // namespace
 } // namespace staff_meta_data_codec_test
+} // namespace
 } // namespace nox::score::io

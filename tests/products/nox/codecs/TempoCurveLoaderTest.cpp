@@ -4,6 +4,8 @@
 
 namespace nox::score::io
 {
+namespace
+{
 namespace tempo_curve_loader_test
 {
 namespace
@@ -196,4 +198,5 @@ TEST_F (TempoCurveLoaderTest, RestoredTempoTextClearsOnlyItsOwnPlace)
 }
 } // namespace
 } // namespace tempo_curve_loader_test
+} // namespace
 } // namespace nox::score::io

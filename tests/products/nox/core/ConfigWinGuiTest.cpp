@@ -14,6 +14,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace config_win_gui_test
 {
 namespace
@@ -167,4 +169,5 @@ TEST_F (ConfigWinTest, ApplicationMessagesOpenAndCloseTheWindowAndOthersAreIgnor
 }
 } // namespace
 } // namespace config_win_gui_test
+} // namespace
 } // namespace nox

@@ -11,6 +11,8 @@
 
 namespace nox::preferences
 {
+namespace
+{
 namespace nox_preferences_test
 {
 namespace
@@ -285,4 +287,5 @@ TEST_F (PreferencesLoadingTest, AStoredFileOfTheOlderLayoutIsNormalisedOnLoading
 }
 } // namespace
 } // namespace nox_preferences_test
+} // namespace
 } // namespace nox::preferences

@@ -10,6 +10,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace nox_state_test
 {
 namespace
@@ -241,4 +243,5 @@ TEST (NoxStateFileTest, UnreadableFileLeavesAnEmptyState)
 }
 } // namespace
 } // namespace nox_state_test
+} // namespace
 } // namespace nox

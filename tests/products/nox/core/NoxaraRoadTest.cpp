@@ -27,6 +27,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace noxara_road_test
 {
 namespace
@@ -288,4 +290,5 @@ TEST_F (NoxaraRoadTest, ScrubMovesTheHostsPlayLineAndABarOutsideTheScoreLeavesTh
 }
 } // namespace
 } // namespace noxara_road_test
+} // namespace
 } // namespace nox

@@ -12,6 +12,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace noxara_test
 {
 namespace
@@ -188,4 +190,5 @@ TEST (NoxaraQuitTest, TheWelcomeManagersQuitReachesTheKernelsQuitPath)
 }
 } // namespace
 } // namespace noxara_test
+} // namespace
 } // namespace nox

@@ -9,6 +9,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace noxara_welcome_gui_test
 {
 namespace
@@ -62,4 +64,5 @@ TEST_F (NoxaraWelcomeTest, CloseContinuesThenQuitsThroughTheKernelAndTheWelcomeS
 }
 } // namespace
 } // namespace noxara_welcome_gui_test
+} // namespace
 } // namespace nox

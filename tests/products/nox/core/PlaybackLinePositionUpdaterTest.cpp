@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace playback_line_position_updater_test
 {
 namespace
@@ -86,4 +88,5 @@ TEST (PlaybackLinePositionUpdaterTest, ThePollThreadHasItsName)
 }
 } // namespace
 } // namespace playback_line_position_updater_test
+} // namespace
 } // namespace nox

@@ -7,6 +7,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace track_icon_painter_test
 {
 namespace
@@ -134,4 +136,5 @@ TEST (TrackIconPainterTest, EveryIconShowsOnItsFamilyColourAtBothHeights)
 }
 } // namespace
 } // namespace track_icon_painter_test
+} // namespace
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace track_style_svc_test
 {
 namespace
@@ -128,4 +130,5 @@ TEST (TrackStyleSvcTest, OverridesReplaceColourAndInitialsButNotTheIcon)
 }
 } // namespace
 } // namespace track_style_svc_test
+} // namespace
 } // namespace nox

@@ -11,6 +11,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace transport_mgr_test
 {
 namespace
@@ -299,4 +301,5 @@ TEST (TransportMgrLifetimeTest, CallsThatFallDueAfterTheManagerWentDoNothing)
 }
 } // namespace
 } // namespace transport_mgr_test
+} // namespace
 } // namespace nox

@@ -7,6 +7,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace vst_play_head_transport_sync_test
 {
 namespace
@@ -70,4 +72,5 @@ TEST (VstPlayHeadTransportSyncTest, AFirstStateThatPlaysStartsTheTransport)
 }
 } // namespace
 } // namespace vst_play_head_transport_sync_test
+} // namespace
 } // namespace nox

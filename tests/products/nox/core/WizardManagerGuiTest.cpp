@@ -11,6 +11,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace wizard_manager_gui_test
 {
 namespace
@@ -189,4 +191,5 @@ TEST_F (WizardManagerTest, ThePageShowsLogoPictureTextsAndTheVersionTiedToItsRig
 }
 } // namespace
 } // namespace wizard_manager_gui_test
+} // namespace
 } // namespace nox

@@ -12,6 +12,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace key_editor_win_gui_test
 {
 namespace
@@ -190,4 +192,5 @@ TEST_F (KeyEditorWinTest, TheHubPaintsASummaryOfTheScore)
 }
 } // namespace
 } // namespace key_editor_win_gui_test
+} // namespace
 } // namespace nox

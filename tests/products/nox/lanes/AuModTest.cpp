@@ -6,6 +6,8 @@
 
 namespace nox::au
 {
+namespace
+{
 namespace au_mod_test
 {
 namespace
@@ -215,4 +217,5 @@ TEST_F (AuModTest, AClearedControllerIsRemovedAndAClearedTabNoLongerCounts)
 }
 } // namespace
 } // namespace au_mod_test
+} // namespace
 } // namespace nox::au

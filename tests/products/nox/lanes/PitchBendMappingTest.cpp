@@ -4,6 +4,8 @@
 
 namespace nox::midi
 {
+namespace
+{
 namespace pitch_bend_mapping_test
 {
 namespace
@@ -129,4 +131,5 @@ TEST (PitchBendMappingTest, LaneRowsAndValues)
 }
 } // namespace
 } // namespace pitch_bend_mapping_test
+} // namespace
 } // namespace nox::midi

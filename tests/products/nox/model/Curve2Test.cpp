@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace curve2_test
 {
 namespace
@@ -314,4 +316,5 @@ TEST (CurvePointTest, EnumerationTablesAndNormalisedSetters)
 }
 } // namespace
 } // namespace curve2_test
+} // namespace
 } // namespace nox

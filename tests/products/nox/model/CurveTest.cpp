@@ -9,6 +9,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace curve_test
 {
 namespace
@@ -304,4 +306,5 @@ TEST (NodePoserTest, TextAndOrdering)
 }
 } // namespace
 } // namespace curve_test
+} // namespace
 } // namespace nox

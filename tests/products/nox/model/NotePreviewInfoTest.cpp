@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace note_preview_info_test
 {
 namespace
@@ -61,4 +63,5 @@ TEST (NotePreviewInfoTest, ReadsTextLikeTheDecoder)
 }
 } // namespace
 } // namespace note_preview_info_test
+} // namespace
 } // namespace nox

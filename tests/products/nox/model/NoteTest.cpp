@@ -6,6 +6,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace note_test
 {
 namespace
@@ -225,4 +227,5 @@ TEST (PhantomIdfTest, Text)
 }
 } // namespace
 } // namespace note_test
+} // namespace
 } // namespace nox

@@ -5,6 +5,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace poser_test
 {
 namespace
@@ -107,4 +109,5 @@ TEST (RegionTest, ParsesAndWritesItsTwoPosers)
 }
 } // namespace
 } // namespace poser_test
+} // namespace
 } // namespace nox

@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace quantize_value_test
 {
 namespace
@@ -106,4 +108,5 @@ TEST (QuantizeValueTest, TupletTextsAndDisplayNames)
 }
 } // namespace
 } // namespace quantize_value_test
+} // namespace
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace model_score_test
 {
 namespace
@@ -498,4 +500,5 @@ TEST_F (ScoreTest, LookupsMatchAPlainWalkWhateverTheBarsHold)
 }
 } // namespace
 } // namespace model_score_test
+} // namespace
 } // namespace nox

@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace selection_svc_test
 {
 namespace
@@ -95,4 +97,5 @@ TEST_F (SelectionSvcTest, HandlesWithoutTreesOrStaves)
 }
 } // namespace
 } // namespace selection_svc_test
+} // namespace
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace model_snap_settings_test
 {
 namespace
@@ -99,4 +101,5 @@ TEST_F (SnapSettingsTest, HandleSharesItsTree)
 }
 } // namespace
 } // namespace model_snap_settings_test
+} // namespace
 } // namespace nox

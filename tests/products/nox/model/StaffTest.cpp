@@ -6,6 +6,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace staff_test
 {
 namespace
@@ -180,4 +182,5 @@ TEST_F (StaffTest, MetadataChildren)
 }
 } // namespace
 } // namespace staff_test
+} // namespace
 } // namespace nox

@@ -9,6 +9,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace text_enumerations_test
 {
 namespace
@@ -40,4 +42,5 @@ TEST (TextEnumerationsTest, LaneType) { expectTable<LaneType> ({ "None", "Veloci
 TEST (TextEnumerationsTest, StaffType) { expectTable<StaffType> ({ "Midi", "Audio" }); }
 } // namespace
 } // namespace text_enumerations_test
+} // namespace
 } // namespace nox

@@ -8,6 +8,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace transport_test
 {
 namespace
@@ -263,4 +265,5 @@ TEST (SoundSetTest, OnlyTheExactNameGetsTheDelay)
 }
 } // namespace
 } // namespace transport_test
+} // namespace
 } // namespace nox

@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace snapping_test
 {
 namespace
@@ -37,4 +39,5 @@ TEST (SnappingTest, TicksWithOff)
 }
 } // namespace
 } // namespace snapping_test
+} // namespace
 } // namespace nox

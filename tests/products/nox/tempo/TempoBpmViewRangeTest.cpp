@@ -4,6 +4,8 @@
 
 namespace nox
 {
+namespace
+{
 namespace tempo_bpm_view_range_test
 {
 namespace
@@ -63,4 +65,5 @@ TEST (TempoBpmViewRangeTest, ConstructorKeepsTheInvariant)
 }
 } // namespace
 } // namespace tempo_bpm_view_range_test
+} // namespace
 } // namespace nox

@@ -5,6 +5,8 @@
 
 namespace nox::actions
 {
+namespace
+{
 namespace edit_curve_test
 {
 namespace
@@ -78,4 +80,5 @@ TEST_F (EditCurveTest, PitchBendIsNamedBAndAClearedRangeStartsAgain)
 }
 } // namespace
 } // namespace edit_curve_test
+} // namespace
 } // namespace nox::actions

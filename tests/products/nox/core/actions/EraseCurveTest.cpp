@@ -5,6 +5,8 @@
 
 namespace nox::actions
 {
+namespace
+{
 namespace erase_curve_test
 {
 namespace
@@ -85,4 +87,5 @@ TEST_F (EraseCurveTest, NotePerformerPitchBendValuesPassUnchanged)
 }
 } // namespace
 } // namespace erase_curve_test
+} // namespace
 } // namespace nox::actions

@@ -5,6 +5,8 @@
 
 namespace nox::actions
 {
+namespace
+{
 namespace note_vel_test
 {
 namespace
@@ -99,4 +101,5 @@ TEST_F (NoteVelTest, ANoteChangedWhileListedIsStillFoundOnce)
 }
 } // namespace
 } // namespace note_vel_test
+} // namespace
 } // namespace nox::actions

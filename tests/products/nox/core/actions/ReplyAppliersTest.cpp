@@ -6,6 +6,8 @@
 
 namespace nox::actions
 {
+namespace
+{
 namespace reply_appliers_test
 {
 namespace
@@ -134,4 +136,5 @@ TEST_F (ReplyAppliersTest, RestoreMarkRepliesThatAreNeitherObjectNorArrayDoNothi
 }
 } // namespace
 } // namespace reply_appliers_test
+} // namespace
 } // namespace nox::actions

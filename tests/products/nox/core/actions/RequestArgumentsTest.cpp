@@ -13,6 +13,8 @@
 
 namespace nox::actions
 {
+namespace
+{
 namespace request_arguments_test
 {
 namespace
@@ -142,4 +144,5 @@ TEST (RequestArgumentsTest, DataStrIsTheOnlyMember)
 }
 } // namespace
 } // namespace request_arguments_test
+} // namespace
 } // namespace nox::actions

@@ -6,6 +6,8 @@
 
 namespace nox::actions
 {
+namespace
+{
 namespace staff_data_strs_test
 {
 namespace
@@ -108,4 +110,5 @@ TEST (StaffDataStrsTest, EscapeWritesPercentFirstSoDecodingInReverseGivesTheText
 }
 } // namespace
 } // namespace staff_data_strs_test
+} // namespace
 } // namespace nox::actions

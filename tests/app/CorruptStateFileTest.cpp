@@ -10,6 +10,10 @@
 
 namespace
 {
+namespace corrupt_state_file_test
+{
+namespace
+{
 // The state files of a run, each holding a mark that a run keeps.
 const std::pair<const char*, const char*> goodFiles[] {
     { "AppState.xml", "<APP_STATE keep=\"app\"/>" },
@@ -31,7 +35,7 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
 {
     const Case cases[] {
         { "cut multi-byte character", "AppState.xml", "<A>\xed" },
-        { "processing instruction before text", "AppState.xml", "<E w=\"\"><??>b" },
+        { "processing instruction before text", "AppState.xml", "<E w=\"\"><?\?>b" },
         { "40,000 nested elements", "AppState.xml", juce::String::repeatedString ("<E>", 40000).toStdString() },
         { "FIFO", "AppState.xml", "" },
         { "another root element", "Comm", "<APP_STATE/>" },
@@ -106,3 +110,5 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
         }
     }
 }
+} // namespace corrupt_state_file_test
+} // namespace

@@ -12,6 +12,10 @@
 
 namespace
 {
+namespace app_crash_handler_test
+{
+namespace
+{
 using platform::DialogService;
 
 // Sets an environment variable for the child processes started while it lives.
@@ -161,4 +165,6 @@ TEST_F (CrashHandlerTest, TheAlertProcessStartsNoApplicationAndFallsBackToTheSup
     ASSERT_EQ (quill::test::runProgram (app, { CrashHandler::alertSwitch, logFile().getFullPathName(), "help@example.org" }).exitCode, 1);
     EXPECT_TRUE (alertRequests()[0]["message"].toString().contains ("to help@example.org.\n\nThanks"));
 }
+} // namespace
+} // namespace app_crash_handler_test
 } // namespace

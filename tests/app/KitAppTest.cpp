@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace kit_app_test
+{
+namespace
+{
 int countScripts()
 {
     return KitPaths::getKitRoot().getNumberOfChildFiles (juce::File::findFiles, "*.plg");
@@ -110,3 +114,5 @@ TEST (KitAppTest, WithoutADisplayTheWelcomeTextGoesToTheErrorStream)
     EXPECT_TRUE (run.output.contains ("Sibelius is not running.")) << run.output;
     EXPECT_EQ (countScripts(), 15);
 }
+} // namespace kit_app_test
+} // namespace

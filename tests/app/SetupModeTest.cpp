@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace setup_mode_test
+{
+namespace
+{
 const char* const toolScripts[] = { "Noxara", "Quorrel", "Sandivar", "Ostrolin", "Fennimax", "Drumlish", "Bellwyn",
                                     "TorvaneTool", "Tessaly", "Corrovan", "Marnet", "BrannockTool", "Istrelle", "Wendrake" };
 }
@@ -57,3 +61,5 @@ TEST (SetupModeTest, InstalledForTheOlderHostTheKitRootIsWhereTheApplicationIs)
     EXPECT_TRUE (olderKitRoot.getChildFile ("App/temp/Ostrolin/state.xml").existsAsFile());
     EXPECT_FALSE (KitPaths::getKitRoot().exists());
 }
+} // namespace setup_mode_test
+} // namespace

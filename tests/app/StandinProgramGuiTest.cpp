@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+namespace standin_program_gui_test
+{
 // The cello chord tool's menu entry, with a described score open in the host: the tool opens
 // its window, and when the host quits the application quits with its state stored.
 TEST (StandinProgramGuiTest, TheCelloToolOpensBesideADescribedScore)
@@ -15,3 +19,5 @@ TEST (StandinProgramGuiTest, TheCelloToolOpensBesideADescribedScore)
     standin.kill();
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
 }
+} // namespace standin_program_gui_test
+} // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+namespace standin_program_test
+{
 // The stand-in host's own program and the application's own binary: a menu pick in the
 // host runs the tool's script, which launches the application, which opens the tool; when
 // the host quits, so does the application.
@@ -16,3 +20,5 @@ TEST (StandinProgramTest, TheStandInProgramOpensAToolInTheApplication)
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Ostrolin/state.xml").existsAsFile(); }, 5000));
 }
+} // namespace standin_program_test
+} // namespace

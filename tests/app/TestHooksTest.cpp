@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace test_hooks_test
+{
+namespace
+{
 using platform::DialogService;
 using ScopedVariable = quill::test::ScopedEnvironmentVariable;
 
@@ -63,4 +67,6 @@ TEST (TestHooksTest, OnlyTheTestBuildObeysTheTestVariables)
         EXPECT_EQ (welcomed.output.contains ("Sibelius is not running."), ! c.obeys) << welcomed.output;
     }
 }
+} // namespace
+} // namespace test_hooks_test
 } // namespace

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+namespace user_trigger_road_test
+{
 // The host's menu entry runs a tool script, whose "Run" asks the engine script to write the
 // host message and launch the application; the application (started, then reached again
 // as the running instance) reads the outbox and opens the tool.
@@ -45,3 +49,5 @@ TEST (UserTriggerRoadTest, ToolScriptsOpenTheirToolsInTheRealApplication)
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Drumlish/state.xml").existsAsFile(); }, 5000));
     EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
 }
+} // namespace user_trigger_road_test
+} // namespace

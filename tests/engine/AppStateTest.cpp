@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace app_state_test
+{
+namespace
+{
 AppState makeAppState() { return AppState (juce::ValueTree (AppState::APP_STATE), "AppState.xml"); }
 }
 
@@ -95,3 +99,5 @@ TEST (AppVersionTest, ShortVersionDropsLeadingZerosAndAZeroPatch)
     appInfo::getVersionComponents (major, minor, patch);
     EXPECT_EQ (std::tuple (major, minor, patch), std::tuple (2026, 9, 1));
 }
+} // namespace app_state_test
+} // namespace

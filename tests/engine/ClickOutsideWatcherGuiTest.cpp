@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace click_outside_watcher_gui_test
+{
+namespace
+{
 // A window on the desktop holding the watched component at (50, 40, 100, 60).
 struct Window
 {
@@ -118,3 +122,5 @@ TEST (ClickOutsideWatcherTest, ItHearsPressesInEveryWindowOnlyWhileItHasATarget)
     second.click ({ 20, 20 });
     EXPECT_EQ (calls, 3) << "a destroyed watcher has left the desktop";
 }
+} // namespace click_outside_watcher_gui_test
+} // namespace

@@ -12,6 +12,10 @@
 
 namespace
 {
+namespace engine_crash_handler_test
+{
+namespace
+{
 // Calls itself `depth` times before it takes the stack, so the stack is deeper than that.
 __attribute__ ((noinline)) juce::String stackAtDepth (int depth)
 {
@@ -131,4 +135,6 @@ TEST (CrashHandlerTest, TheAlertIsShownWhateverHappenedToTheLog)
         EXPECT_TRUE (alerts[0]["message"].toString().contains ("to help@example.org."));
     }
 }
+} // namespace
+} // namespace engine_crash_handler_test
 } // namespace

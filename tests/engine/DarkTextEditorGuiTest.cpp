@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace dark_text_editor_gui_test
+{
+namespace
+{
 using Theme = DarkTextEditor::Theme;
 
 int pixelsLike (const juce::Image& image, juce::uint32 argb)
@@ -69,3 +73,5 @@ TEST (DarkTextEditorTest, ShowsWhiteOnDarkAndAfterTheLightThemeDarkOnWhite)
     EXPECT_GT (pixelsLike (image, 0xffffffff), 1000) << "white background";
     EXPECT_GT (pixelsLike (image, 0xff333333), 20) << "the text typed before is dark now";
 }
+} // namespace dark_text_editor_gui_test
+} // namespace

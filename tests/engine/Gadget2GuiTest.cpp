@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace gadget2_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 using quill::test::paintComponent;
 using quill::test::pumpMessagesFor;
@@ -288,4 +292,6 @@ TEST_F (Gadget2Test, WindowOrDrawerGoneBeforeTheSlideEndsIsLeftAlone)
             }
         }
 }
+} // namespace
+} // namespace gadget2_gui_test
 } // namespace

@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace gadget_button_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 using quill::test::paintComponent;
 
@@ -189,4 +193,6 @@ TEST (GadgetButtonTest, CornerFlagsRunClockwiseFromTheTopLeft)
                 << "corner " << i << " of case " << c.tl << c.tr << c.br << c.bl;
     }
 }
+} // namespace
+} // namespace gadget_button_gui_test
 } // namespace

@@ -15,6 +15,10 @@
 
 namespace
 {
+namespace gadget_controls_demo_gui_test
+{
+namespace
+{
 class ControlsTool : public Product
 {
 public:
@@ -125,4 +129,6 @@ TEST (GadgetControlsDemoTest, EveryControlAndBothOpenListsOnScreen)
     }, 5000));
     quill::test::saveArtifact (shot, "gadget-controls");
 }
+} // namespace
+} // namespace gadget_controls_demo_gui_test
 } // namespace

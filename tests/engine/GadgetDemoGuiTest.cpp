@@ -10,6 +10,10 @@
 
 namespace
 {
+namespace gadget_demo_gui_test
+{
+namespace
+{
 using quill::test::captureScreen;
 using quill::test::pumpMessagesFor;
 using quill::test::saveArtifact;
@@ -130,4 +134,6 @@ TEST (GadgetDemoTest, BothGenerationsOnScreenWithAnOpenDrawer)
     EXPECT_TRUE (near (first.getPixelAt (head.getX() + 3 - 890, head.getCentreY() - 100),
                        old.getGradient().getColourAtPosition ((head.getX() + 3.5 - 900) / old.getWidth())));
 }
+} // namespace
+} // namespace gadget_demo_gui_test
 } // namespace

@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace gadget_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 
 // A first-generation window as the tools derive it: its own geometry, body and head.
@@ -159,4 +163,6 @@ TEST (GadgetTest, BodyOutlivingTheWindowNoLongerPointsAtIt)
     EXPECT_EQ (body.getParentComponent(), nullptr);
     EXPECT_EQ (body.getBounds(), juce::Rectangle<int> (1, 2, 30, 40));
 }
+} // namespace
+} // namespace gadget_gui_test
 } // namespace

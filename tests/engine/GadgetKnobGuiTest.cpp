@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace gadget_knob_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 
 TEST (GadgetKnobTest, DragsWriteTheAngleAsAValueAndSmallOnesAreIgnored)
@@ -62,4 +66,6 @@ TEST (GadgetKnobTest, IndicatorPointsUpAtTheMiddleValue)
     EXPECT_LT (knob.getIndicatorCentre().x, 20.0f);
     EXPECT_GT (knob.getIndicatorCentre().y, 20.0f) << "the lowest value points down-left";
 }
+} // namespace
+} // namespace gadget_knob_gui_test
 } // namespace

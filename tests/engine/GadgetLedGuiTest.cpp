@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace gadget_led_gui_test
+{
+namespace
+{
 using quill::test::paintComponent;
 using quill::test::pumpMessagesUntil;
 
@@ -68,4 +72,6 @@ TEST (GadgetLedTest, BlinksEveryHalfSecondAndShowsFullColourWhenStoppedDimmed)
     EXPECT_FALSE (led.isInLitPhase()) << "the phase is kept";
     EXPECT_EQ (paintComponent (led).getPixelAt (10, 10), full.getPixelAt (10, 10));
 }
+} // namespace
+} // namespace gadget_led_gui_test
 } // namespace

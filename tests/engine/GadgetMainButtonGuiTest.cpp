@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace gadget_main_button_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 using quill::test::paintComponent;
 
@@ -50,4 +54,6 @@ TEST (GadgetMainButtonTest, FaceShowsTheGradientAndBrightensUnderThePointer)
     button.mouseEnter (makeMouseEvent (button, { 60, 60 }));
     EXPECT_EQ (paintComponent (button).getPixelAt (60, 85), juce::Colour (0xff803020).brighter (0.5f));
 }
+} // namespace
+} // namespace gadget_main_button_gui_test
 } // namespace

@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace gadget_parts_gui_test
+{
+namespace
+{
 using quill::test::argbAt;
 using quill::test::countPixels;
 using quill::test::makeMouseEvent;
@@ -240,4 +244,6 @@ TEST (GadgetDrawerTest, NewContentReplacesTheOldWithoutDeletingIt)
     EXPECT_EQ (drawer.getNumChildComponents(), 0);
     first.reset(); // still ours to delete
 }
+} // namespace
+} // namespace gadget_parts_gui_test
 } // namespace

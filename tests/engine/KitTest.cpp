@@ -10,6 +10,10 @@
 
 #include <csignal>
 
+namespace
+{
+namespace kit_test
+{
 TEST (KitTest, StartRunsTheRegistrarAndOnlyAStartedKernelStoresTheApplicationState)
 {
     const auto appStateFile = KitPaths::getTempDirectory().getChildFile ("AppState.xml");
@@ -92,3 +96,5 @@ TEST (KitTest, AToolAsksToQuitThroughTheKernelsQuitPath)
     tool->requestApplicationQuit();
     EXPECT_EQ (quitRequests, 1);
 }
+} // namespace kit_test
+} // namespace

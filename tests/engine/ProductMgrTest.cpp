@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace product_mgr_test
+{
+namespace
+{
 int constructed = 0;
 
 class CountedTool : public Product
@@ -110,3 +114,5 @@ TEST (EngineInstallTest, EngineScriptLandsInTheParentOfTheBundlesFolder)
         EXPECT_EQ (quill::test::readBytes (written), source.replace ("\n", "\r\n")) << bundlePath;
     }
 }
+} // namespace product_mgr_test
+} // namespace

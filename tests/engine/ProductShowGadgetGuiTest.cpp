@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace product_show_gadget_gui_test
+{
+namespace
+{
 class WindowedTool : public Product
 {
 public:
@@ -68,4 +72,6 @@ TEST (ShowGadgetTest, PlacesTheWindowFromItsStateAndShowsItFramelessOnTop)
         quill::test::pumpMessagesFor (30);
     }
 }
+} // namespace
+} // namespace product_show_gadget_gui_test
 } // namespace

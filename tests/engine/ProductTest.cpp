@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace product_test
+{
+namespace
+{
 // A tool that records its openings; it can run a nested trigger from inside its first one,
 // as a modal welcome window does.
 class RecordingTool : public Product
@@ -170,3 +174,5 @@ TEST_F (ProductTest, PreferencesFolderIsCreatedEvenByAReadAndFilesRoundTrip)
     EXPECT_TRUE (restored.isEquivalentTo (prefs));
     EXPECT_TRUE (quill::test::readBytes (dir.getChildFile ("preferences.xml")).contains ("\r\n"));
 }
+} // namespace product_test
+} // namespace

@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace tree_files_test
+{
+namespace
+{
 juce::File folder()
 {
     auto f = quill::test::TestEnvironment::getHome().getChildFile ("tree-files");
@@ -65,7 +69,7 @@ TEST (TreeFilesTest, DamagedFilesAreSetAsideOnceAndTheTreeKept)
     const auto deep = juce::String::repeatedString ("<E>", 40000).toStdString();
     const std::pair<const char*, std::string> cases[] {
         { "a cut multi-byte character", "<STATE>\xed" },
-        { "a processing instruction before text", "<STATE w=\"\"><??>b" },
+        { "a processing instruction before text", "<STATE w=\"\"><?\?>b" },
         { "40,000 nested elements", "<STATE>" + deep },
         { "another root element", "<OTHER a=\"1\"/>" },
         { "a declaration only", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" },
@@ -126,4 +130,6 @@ TEST (TreeFilesTest, MissingAndEmptyFilesAreNoDamageAndAnEarlierSetAsideFileIsKe
     EXPECT_EQ (quill::test::readBytes (folder().getChildFile ("twice.xml.bad")), "first <");
     EXPECT_EQ (quill::test::readBytes (folder().getChildFile (log.entries[1].fromFirstOccurrenceOf ("-> ", false, false))), "second <");
 }
+} // namespace
+} // namespace tree_files_test
 } // namespace

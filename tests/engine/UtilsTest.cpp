@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+namespace engine_utils_test
+{
 TEST (UtilsTest, ShortenPath)
 {
     struct Case
@@ -36,3 +40,5 @@ TEST (UtilsTest, ShortenPath)
     for (const auto& c : cases)
         EXPECT_EQ (Utils::shortenPath (c.path, c.maxLength), juce::String (c.expected)) << c.path << " / " << c.maxLength;
 }
+} // namespace engine_utils_test
+} // namespace

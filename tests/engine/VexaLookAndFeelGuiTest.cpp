@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace vexa_look_and_feel_gui_test
+{
+namespace
+{
 using quill::test::argbAt;
 using quill::test::countPixels;
 using quill::test::countPixelsUnlike;
@@ -205,4 +209,6 @@ TEST_F (VexaLookAndFeelTest, AlertBoxesShowReadableText)
     }
     owner.setLookAndFeel (nullptr);
 }
+} // namespace
+} // namespace vexa_look_and_feel_gui_test
 } // namespace

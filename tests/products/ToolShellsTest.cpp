@@ -22,6 +22,10 @@
 
 namespace
 {
+namespace tool_shells_test
+{
+namespace
+{
 struct Shell
 {
     const char* code;
@@ -167,3 +171,5 @@ TEST_F (ToolShellsTest, ScriptsForAllToolsAreInstalledWithCrlf)
         EXPECT_FALSE (bytes.replace ("\r\n", "").containsChar ('\n')) << shell.code;
     }
 }
+} // namespace tool_shells_test
+} // namespace

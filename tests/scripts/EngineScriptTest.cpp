@@ -10,6 +10,10 @@
 
 namespace
 {
+namespace engine_script_test
+{
+namespace
+{
 const char* const noxFixture = "{\n"
                                "\tProcessGuestMessage \"(id, type, payload) {\n"
                                "Trace('nox ' & id & ' ' & type & ' ' & payload);\n"
@@ -239,3 +243,5 @@ TEST_F (EngineScriptTest, LocationsWalkTheSystemStaff)
     const auto text = script.callWithValues ("Ombra", "Location_toString", { quantized.value });
     EXPECT_EQ (text.result.toString(), "1,256");
 }
+} // namespace engine_script_test
+} // namespace

@@ -12,6 +12,10 @@
 
 namespace
 {
+namespace marnet_script_test
+{
+namespace
+{
 const char* const svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240.00\" height=\"100.00\"></svg>";
 
 using standin::ScoreModel;
@@ -246,4 +250,6 @@ TEST_F (MarnetScriptTest, SizesAndTheirPlacementValues)
         EXPECT_EQ (displacement.result, c.displacement) << c.size;
     }
 }
+} // namespace
+} // namespace marnet_script_test
 } // namespace

@@ -20,6 +20,10 @@
 
 namespace
 {
+namespace noxara_round_trip_test
+{
+namespace
+{
 using quill::test::NoxaraStandin;
 using standin::ScoreModel;
 
@@ -263,4 +267,6 @@ TEST (NoxaraRoundTripDetails, WithoutTheTempoCurveOnlyTheStartLevelArrives)
     EXPECT_EQ (curve.getOrCreateCoreSt().getNumChildren(), 0);
     EXPECT_NEAR (curve.getStartLevel(), 112.0f, 0.5f);
 }
+} // namespace
+} // namespace noxara_round_trip_test
 } // namespace

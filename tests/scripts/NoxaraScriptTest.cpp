@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace noxara_script_test
+{
+namespace
+{
 using quill::test::NoxaraStandin;
 using standin::ScoreModel;
 
@@ -397,4 +401,6 @@ TEST_F (NoxaraScriptTest, RequestTempoCurveEncodesTheWholeSystemStaff)
     EXPECT_NEAR ((double) reply["tempoCurve"]["startLevel"], 120.0, 1e-9);
     EXPECT_EQ (reply["tempoCurve"]["points"].size(), 0);
 }
+} // namespace
+} // namespace noxara_script_test
 } // namespace

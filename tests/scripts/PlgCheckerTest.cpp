@@ -4,6 +4,10 @@
 #include <EmbeddedScripts.h>
 #include <gtest/gtest.h>
 
+namespace
+{
+namespace plg_checker_test
+{
 using quill::test::PlgChecker;
 
 TEST (PlgCheckerTest, EveryEmbeddedScriptIsSoundAndHasItsFunctions)
@@ -59,3 +63,5 @@ TEST (PlgCheckerTest, BrokenScriptsAreCaught)
     EXPECT_TRUE (sound.ok()) << sound.problems.joinIntoString ("\n");
     EXPECT_EQ (sound.functionNames, juce::StringArray ({ "Run" }));
 }
+} // namespace plg_checker_test
+} // namespace

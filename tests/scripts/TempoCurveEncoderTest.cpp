@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace tempo_curve_encoder_test
+{
+namespace
+{
 using quill::test::NoxaraStandin;
 
 // Four 4/4 bars at 120 bpm with the given system staff.
@@ -141,4 +145,6 @@ TEST (TempoCurveEncoder, AMarkAloneGivesItsPointsWithoutARange)
     EXPECT_EQ (pointsOf (1, 1), juce::StringArray());
     EXPECT_EQ (pointsOf (2, 0), juce::StringArray ({ "M 2:960 S 128 accel. P", "P 2:992", "P 3:0", "P 3:32" }));
 }
+} // namespace
+} // namespace tempo_curve_encoder_test
 } // namespace

@@ -28,7 +28,7 @@ constexpr std::array<KeyPairs::Pair, 8> kKeys { {
     { "sf", "srcFile" },
 } };
 
-constexpr int schemaVersion = 1;
+constexpr int staffSchemaVersion = 1;
 
 constexpr KeyPairs keys { kKeys };
 
@@ -64,7 +64,7 @@ juce::String StaffMetaDataCodec::encode (Staff staff)
         return {};
 
     auto object = std::make_unique<juce::DynamicObject>();
-    object->setProperty ("sv", schemaVersion);
+    object->setProperty ("sv", staffSchemaVersion);
 
     if (! layoutIsDefault)
     {

@@ -9,18 +9,18 @@ namespace nox::score::io
 {
 namespace
 {
-const juce::Identifier startLevelKey ("startLevel");
-const juce::Identifier pointsKey ("points");
-const juce::Identifier typeKey ("type");
-const juce::Identifier barNumKey ("barNum");
-const juce::Identifier barIdKey ("barId");
-const juce::Identifier posKey ("pos");
-const juce::Identifier valKey ("val");
-const juce::Identifier reachShapeKey ("reachShape");
-const juce::Identifier motionTypeKey ("motionType");
-const juce::Identifier spanDurationKey ("spanDuration");
-const juce::Identifier labelKey ("label");
-const juce::Identifier mutedKey ("muted");
+const juce::Identifier curveStartLevelKey ("startLevel");
+const juce::Identifier curvePointsKey ("points");
+const juce::Identifier curveTypeKey ("type");
+const juce::Identifier curveBarNumKey ("barNum");
+const juce::Identifier curveBarIdKey ("barId");
+const juce::Identifier curvePosKey ("pos");
+const juce::Identifier curveValKey ("val");
+const juce::Identifier curveReachShapeKey ("reachShape");
+const juce::Identifier curveMotionTypeKey ("motionType");
+const juce::Identifier curveSpanDurationKey ("spanDuration");
+const juce::Identifier curveLabelKey ("label");
+const juce::Identifier curveMutedKey ("muted");
 
 // Wing points mark the edges of an encoded range; they are not points of the curve.
 const char* const leftWingType = "LW";
@@ -45,7 +45,7 @@ float varToFloat (const juce::var& value)
     return static_cast<float> (static_cast<double> (value));
 }
 
-bool isPresent (const juce::DynamicObject& object, const juce::Identifier& key)
+bool isCurvePropertyPresent (const juce::DynamicObject& object, const juce::Identifier& key)
 {
     return object.hasProperty (key) && ! object.getProperty (key).isVoid();
 }
@@ -59,9 +59,9 @@ bool TempoCurveLoader::loadCurveObject (const juce::var& curveObject, Score& sco
         return false;
 
     auto curve = score.getOrCreateTempoCurve();
-    curve.setStartLevel (varToFloat (object->getProperty (startLevelKey)));
+    curve.setStartLevel (varToFloat (object->getProperty (curveStartLevelKey)));
 
-    const auto* points = object->getProperty (pointsKey).getArray();
+    const auto* points = object->getProperty (curvePointsKey).getArray();
 
     if (points == nullptr)
         return false;
@@ -105,7 +105,7 @@ std::optional<CurvePoint> TempoCurveLoader::curvePointFromVar (const juce::var& 
     if (object == nullptr)
         return std::nullopt;
 
-    const auto typeText = object->getProperty (typeKey).toString();
+    const auto typeText = object->getProperty (curveTypeKey).toString();
 
     if (typeText.isEmpty() || typeText == leftWingType || typeText == rightWingType)
         return std::nullopt;
@@ -113,22 +113,22 @@ std::optional<CurvePoint> TempoCurveLoader::curvePointFromVar (const juce::var& 
     CurvePoint point { juce::ValueTree (CurvePoint::CURVEPOINT) };
     point.setTypeFromString (typeText);
 
-    const auto barId = MetaDataValues::readInt (object->getProperty (isPresent (*object, barNumKey) ? barNumKey : barIdKey));
-    const auto pos = MetaDataValues::readInt (object->getProperty (posKey));
+    const auto barId = MetaDataValues::readInt (object->getProperty (isCurvePropertyPresent (*object, curveBarNumKey) ? curveBarNumKey : curveBarIdKey));
+    const auto pos = MetaDataValues::readInt (object->getProperty (curvePosKey));
     point.tree.setProperty (CurvePoint::barId, barId, nullptr);
     point.tree.setProperty (CurvePoint::pos, pos, nullptr);
-    point.tree.setProperty (CurvePoint::val, static_cast<double> (varToFloat (object->getProperty (valKey))), nullptr);
+    point.tree.setProperty (CurvePoint::val, static_cast<double> (varToFloat (object->getProperty (curveValKey))), nullptr);
 
     switch (point.getType())
     {
         case CurvePoint::Type::node:
-            point.setReachShapeFromString (object->getProperty (reachShapeKey).toString());
+            point.setReachShapeFromString (object->getProperty (curveReachShapeKey).toString());
             break;
 
         case CurvePoint::Type::mark:
         {
-            point.setMotionTypeFromString (object->getProperty (motionTypeKey).toString());
-            const auto span = MetaDataValues::readInt (object->getProperty (spanDurationKey));
+            point.setMotionTypeFromString (object->getProperty (curveMotionTypeKey).toString());
+            const auto span = MetaDataValues::readInt (object->getProperty (curveSpanDurationKey));
             point.setSpanDuration (span);
 
             const auto spanEnd = clampToInt (static_cast<double> (pos) + static_cast<double> (span));
@@ -136,8 +136,8 @@ std::optional<CurvePoint> TempoCurveLoader::curvePointFromVar (const juce::var& 
             if (const auto end = score.getRealPoser (barId, spanEnd))
                 point.setSpanToPoser (*end);
 
-            point.setLabel (MetaDataValues::unslashQuotes (object->getProperty (labelKey).toString()));
-            point.setMutedFromString (object->getProperty (mutedKey).toString());
+            point.setLabel (MetaDataValues::unslashQuotes (object->getProperty (curveLabelKey).toString()));
+            point.setMutedFromString (object->getProperty (curveMutedKey).toString());
             point.setReachShape (ReachShape::jump);
             break;
         }

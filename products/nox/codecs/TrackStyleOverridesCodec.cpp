@@ -11,16 +11,16 @@ namespace nox::score::io
 {
 namespace
 {
-constexpr std::array<KeyPairs::Pair, 3> kKeys { {
+constexpr std::array<KeyPairs::Pair, 3> kOverrideKeys { {
     { "bgc", "backgroundColor" },
     { "ini", "initials" },
     { "ico", "iconId" },
 } };
 
-constexpr KeyPairs keys { kKeys };
+constexpr KeyPairs overrideKeys { kOverrideKeys };
 
-bool hasProp (const juce::DynamicObject& object, const char* shortKey) { return keys.has (object, shortKey); }
-juce::var getProp (const juce::DynamicObject& object, const char* shortKey) { return keys.get (object, shortKey); }
+bool hasOverrideProp (const juce::DynamicObject& object, const char* shortKey) { return overrideKeys.has (object, shortKey); }
+juce::var getOverrideProp (const juce::DynamicObject& object, const char* shortKey) { return overrideKeys.get (object, shortKey); }
 
 juce::String normalisedColour (const juce::String& text)
 {
@@ -66,13 +66,13 @@ void TrackStyleOverridesCodec::loadObject (juce::DynamicObject& object, Staff& s
 {
     auto overrides = StaffMetaData (staff.getOrCreateStaffMetaData()).getOrCreateTrackStyleOverrides();
 
-    if (hasProp (object, "bgc"))
-        overrides.tree.setProperty (TrackStyleOverrides::backgroundColor, normalisedColour (getProp (object, "bgc").toString()), nullptr);
+    if (hasOverrideProp (object, "bgc"))
+        overrides.tree.setProperty (TrackStyleOverrides::backgroundColor, normalisedColour (getOverrideProp (object, "bgc").toString()), nullptr);
 
-    if (hasProp (object, "ini"))
-        overrides.tree.setProperty (TrackStyleOverrides::initials, getProp (object, "ini").toString(), nullptr);
+    if (hasOverrideProp (object, "ini"))
+        overrides.tree.setProperty (TrackStyleOverrides::initials, getOverrideProp (object, "ini").toString(), nullptr);
 
-    if (hasProp (object, "ico"))
-        overrides.tree.setProperty (TrackStyleOverrides::iconId, getProp (object, "ico").toString(), nullptr);
+    if (hasOverrideProp (object, "ico"))
+        overrides.tree.setProperty (TrackStyleOverrides::iconId, getOverrideProp (object, "ico").toString(), nullptr);
 }
 } // namespace nox::score::io

@@ -41,7 +41,7 @@ Enum tableFromString (const std::array<const char*, N>& texts, const juce::Strin
 
 constexpr std::array<const char*, 3> typeTexts { "N", "M", "P" };
 constexpr std::array<const char*, 2> mutedTexts { "P", "M" };
-constexpr std::array<const char*, 2> reachShapeTexts { "J", "R" };
+constexpr std::array<const char*, 2> pointReachShapeTexts { "J", "R" };
 constexpr std::array<const char*, 3> motionTypeTexts { "", "P", "S" };
 } // namespace
 
@@ -49,8 +49,8 @@ juce::String CurvePoint::Type_toString (Type value) { return tableToString (type
 CurvePoint::Type CurvePoint::Type_fromString (const juce::String& text) { return tableFromString<Type> (typeTexts, text); }
 juce::String CurvePoint::Muted_toString (Muted value) { return tableToString (mutedTexts, value); }
 CurvePoint::Muted CurvePoint::Muted_fromString (const juce::String& text) { return tableFromString<Muted> (mutedTexts, text); }
-juce::String CurvePoint::ReachShape_toString (ReachShape value) { return tableToString (reachShapeTexts, value); }
-ReachShape CurvePoint::ReachShape_fromString (const juce::String& text) { return tableFromString<ReachShape> (reachShapeTexts, text); }
+juce::String CurvePoint::ReachShape_toString (ReachShape value) { return tableToString (pointReachShapeTexts, value); }
+ReachShape CurvePoint::ReachShape_fromString (const juce::String& text) { return tableFromString<ReachShape> (pointReachShapeTexts, text); }
 juce::String CurvePoint::MotionType_toString (MotionType value) { return tableToString (motionTypeTexts, value); }
 CurvePoint::MotionType CurvePoint::MotionType_fromString (const juce::String& text) { return tableFromString<MotionType> (motionTypeTexts, text); }
 

@@ -31,7 +31,7 @@ const char* const mutedText = "muted";
 const char* const halfMutedText = "halfMuted";
 const char* const notMutedText = "notMuted";
 
-std::optional<juce::ValueTree> optionalChild (const juce::ValueTree& parent, const juce::Identifier& type)
+std::optional<juce::ValueTree> optionalStaffChild (const juce::ValueTree& parent, const juce::Identifier& type)
 {
     auto child = parent.getChildWithName (type);
 
@@ -256,7 +256,7 @@ juce::ValueTree Staff::getOrCreateStaffMetaData()
 
 std::optional<juce::ValueTree> Staff::findStaffMetaData() const
 {
-    return optionalChild (tree, StaffMetaData::STAFF_META_DATA);
+    return optionalStaffChild (tree, StaffMetaData::STAFF_META_DATA);
 }
 
 juce::ValueTree Staff::getOrCreateAudioStaffData()
@@ -266,6 +266,6 @@ juce::ValueTree Staff::getOrCreateAudioStaffData()
 
 std::optional<juce::ValueTree> Staff::findAudioStaffData() const
 {
-    return optionalChild (tree, AudioStaffData::AUDIO_STAFF_DATA);
+    return optionalStaffChild (tree, AudioStaffData::AUDIO_STAFF_DATA);
 }
 } // namespace nox

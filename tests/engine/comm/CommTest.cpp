@@ -10,6 +10,10 @@
 
 namespace
 {
+namespace comm_test
+{
+namespace
+{
 struct Recorder : IProductMessageHandler
 {
     void processHostMessageStr (juce::String code, juce::String message, juce::String payload) override
@@ -194,3 +198,5 @@ TEST_F (CommTest, HostVersionReachesTheApplicationStateAndTheStateFileIsStored)
     comm->shutDown();
     EXPECT_TRUE (quill::test::readBytes (temp ("Comm")).contains ("<COMM_STATE"));
 }
+} // namespace comm_test
+} // namespace

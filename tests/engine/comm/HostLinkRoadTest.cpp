@@ -14,6 +14,10 @@
 
 namespace
 {
+namespace host_link_road_test
+{
+namespace
+{
 // The whole road in one process: the kernel and its host link on this thread, the stand-in
 // host's server on its own, running the real engine script on a simulated score.
 struct HostLinkRoadTest : ::testing::Test
@@ -95,3 +99,5 @@ TEST_F (HostLinkRoadTest, AConnectionRequestTravelsTheWholeRoad)
     EXPECT_EQ (frames[1].text, "{\"message\": \"invokePlugin\", \"name\": \"Ombra\", \"method\": \"callMethod\", "
                                "\"args\": [1, \"Ombra\", \"connectRequest\", null]}");
 }
+} // namespace host_link_road_test
+} // namespace

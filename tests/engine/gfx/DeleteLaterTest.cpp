@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace delete_later_test
+{
+namespace
+{
 struct Tracked : juce::Component
 {
     explicit Tracked (int& d) : deletions (d) {}
@@ -45,4 +49,6 @@ TEST (DeleteLaterTest, NothingToDeleteIsFine)
     gfx::deleteLater (nullptr);
     quill::test::pumpMessagesFor (5);
 }
+} // namespace
+} // namespace delete_later_test
 } // namespace

@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace dialogs_gui_test
+{
+namespace
+{
 using platform::DialogService;
 using quill::test::pumpMessagesFor;
 using quill::test::pumpMessagesUntil;
@@ -207,4 +211,6 @@ TEST_F (DialogsTest, EnvironmentLogRecordsEveryBoxAndScriptsTheAnswers)
     EXPECT_EQ (lines[0]["kind"].toString(), "question");
     EXPECT_EQ (lines[1]["message"].toString(), "Second?");
 }
+} // namespace
+} // namespace dialogs_gui_test
 } // namespace

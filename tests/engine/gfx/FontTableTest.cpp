@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace font_table_test
+{
+namespace
+{
 using quill::test::countPixels;
 using quill::test::paintToImage;
 
@@ -106,4 +110,6 @@ TEST (FontTableTest, DisplayFaceIsTheEmbeddedOneMadeOnce)
     EXPECT_NE (first.getTypefacePtr()->getName(), platform::FontFamilyMap::resolve ("Tahoma"));
     EXPECT_GT (first.getStringWidthFloat ("Title"), 0.0f);
 }
+} // namespace
+} // namespace font_table_test
 } // namespace

@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace gfx_message_sender_test
+{
+namespace
+{
 struct Note
 {
     int value = 0;
@@ -147,4 +151,6 @@ TEST_F (TypedMessagingTest, SenderDestroyedFirstLeavesItsListenersWorking)
 
     EXPECT_EQ (log, (Log { "A1", "A2" }));
 }
+} // namespace
+} // namespace gfx_message_sender_test
 } // namespace

@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace numbers_test
+{
+namespace
+{
 TEST (NumbersTest, LeadingIntegerOfText)
 {
     const std::pair<const char*, int> cases[] { { "12abc", 12 }, { "xyz", 0 }, { "", 0 },
@@ -45,4 +49,6 @@ TEST (NumbersTest, FixedDecimalsWithAPointInAnyLocale)
     ASSERT_TRUE (comma.isActive());
     check();
 }
+} // namespace
+} // namespace numbers_test
 } // namespace

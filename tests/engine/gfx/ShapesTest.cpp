@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace shapes_test
+{
+namespace
+{
 using quill::test::argbAt;
 using quill::test::paintToImage;
 
@@ -142,4 +146,6 @@ TEST (ShapesTest, TrianglesPointTheirWayAndLeaveTheirColourSet)
         EXPECT_EQ (argbAt (image, c.outside.x, c.outside.y), clear);
     }
 }
+} // namespace
+} // namespace shapes_test
 } // namespace

@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace gui_combo_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 using quill::test::paintComponent;
 
@@ -113,4 +117,6 @@ TEST (ExpandedWindowTest, PinkWithABlackOutline)
     EXPECT_EQ (image.getPixelAt (0, 15), juce::Colours::black);
     EXPECT_EQ (image.getPixelAt (39, 29), juce::Colours::black);
 }
+} // namespace
+} // namespace gui_combo_gui_test
 } // namespace

@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace gui_message_sender_test
+{
+namespace
+{
 // A message of the untyped links that carries a field of its own, as the key editor's do.
 struct LaneMessage : public gui::Message
 {
@@ -47,4 +51,6 @@ TEST (UntypedMessagingTest, ListenersSeeTheTextAndTheDerivedMessage)
     EXPECT_EQ (second.texts, juce::StringArray ({ "OPEN_NODE_PANEL" }));
     EXPECT_EQ (second.lanes, (std::vector<int> { 7 }));
 }
+} // namespace
+} // namespace gui_message_sender_test
 } // namespace

@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace number_editor_gui_test
+{
+namespace
+{
 const auto up = juce::KeyPress (juce::KeyPress::upKey);
 const auto down = juce::KeyPress (juce::KeyPress::downKey);
 const auto shiftUp = juce::KeyPress (juce::KeyPress::upKey, juce::ModifierKeys::shiftModifier, 0);
@@ -104,3 +108,5 @@ TEST (NumberEditorTest, EachModeLimitsWhatCanBeTyped)
     back.keyPressed (up);
     EXPECT_EQ (back.getText(), "10");
 }
+} // namespace number_editor_gui_test
+} // namespace

@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace tab_gui_test
+{
+namespace
+{
 using State = gui::Tab::State;
 
 struct RecordingTab : gui::Tab
@@ -76,3 +80,5 @@ TEST (TabTest, ASelectedTabIsLitAndItsContentSitsOnePixelLowerAndRight)
     image = quill::test::paintComponent (tab);
     EXPECT_EQ (quill::test::argbAt (image, 30, 12), 0xff2266aau);
 }
+} // namespace tab_gui_test
+} // namespace

@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace zoomer_gui_test
+{
+namespace
+{
 const juce::Identifier zoom ("zoom");
 
 juce::MouseEvent mouseAt (juce::Component& component, juce::Point<float> position, juce::Point<float> downAt)
@@ -228,3 +232,5 @@ TEST (ZoomerTest, DegenerateSizesAndRangesStayFinite)
         }
     }
 }
+} // namespace zoomer_gui_test
+} // namespace

@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace app_msg_listener_test
+{
+namespace
+{
 struct OtherMsg
 {
     int value = 0;
@@ -56,4 +60,6 @@ TEST (AppMsgTest, EachTypeReachesItsOwnHandlerAndRelaysPassMessagesOn)
     EXPECT_EQ (window.kinds, (std::vector<int> { 1, 2 }));
     EXPECT_EQ (window.others, (std::vector<int> { 42 }));
 }
+} // namespace
+} // namespace app_msg_listener_test
 } // namespace

@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace interval_test
+{
+namespace
+{
 using music::Interval;
 using music::Pitch;
 using Type = Interval::Type;
@@ -141,4 +145,6 @@ TEST (IntervalHostFormat, TypeCodes)
     for (const auto& c : cases)
         EXPECT_EQ (Interval::fromString (c.text).getTypeInHostFormat(), c.code) << c.text;
 }
+} // namespace
+} // namespace interval_test
 } // namespace

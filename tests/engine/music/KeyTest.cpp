@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace key_test
+{
+namespace
+{
 using music::Key;
 
 const char* const letters[] = { "C", "D", "E", "F", "G", "A", "B" };
@@ -93,4 +97,6 @@ TEST (KeySignature, LettersCompareExactly)
     EXPECT_EQ (d.getAccidentalForNoteName ("F#"), 0);
     EXPECT_EQ (d.getAccidentalForNoteName (""), 0);
 }
+} // namespace
+} // namespace key_test
 } // namespace

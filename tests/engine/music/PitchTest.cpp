@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace pitch_test
+{
+namespace
+{
 using music::Pitch;
 
 struct Spelled
@@ -148,4 +152,6 @@ TEST (PitchOctaveTest, AnswersTrueForEveryNote)
     for (int midi : { 60, 72, 48, 61, 0, -5, 127, 1000 })
         EXPECT_TRUE (c4.isEqualOrOctaveOf (midi)) << midi;
 }
+} // namespace
+} // namespace pitch_test
 } // namespace

@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace music_utils_test
+{
+namespace
+{
 using music::Interval;
 using music::Pitch;
 using music::Utils;
@@ -146,4 +150,6 @@ TEST (Transposition, AgreesWithLineOfFifthsArithmetic)
     // Per, Dim, Aug on the 14 perfect numbers and Maj, Min, Dim, Aug on the 18 others.
     EXPECT_EQ (checked, 7 * 5 * 6 * (14 * 3 + 18 * 4));
 }
+} // namespace
+} // namespace music_utils_test
 } // namespace

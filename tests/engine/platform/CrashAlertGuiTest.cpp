@@ -10,6 +10,10 @@
 
 namespace
 {
+namespace crash_alert_gui_test
+{
+namespace
+{
 using platform::CrashAlert;
 
 juce::AlertWindow* currentBox()
@@ -105,3 +109,5 @@ TEST (CrashAlertTest, TheBoxShowsBothTextsInTheApplicationsLook)
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
+} // namespace crash_alert_gui_test
+} // namespace

@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace credential_store_test
+{
+namespace
+{
 // Without a session bus there is no Secret Service to reach: the store keeps the token in
 // memory for the run, and nothing lands in a file under HOME.
 struct NoSessionBus
@@ -58,3 +62,5 @@ TEST (CredentialStore, MemoryFallbackWritesNoFile)
     for (const auto& name : after)
         EXPECT_FALSE (juce::File (name).loadFileAsString().contains ("secret-value-123")) << name;
 }
+} // namespace credential_store_test
+} // namespace

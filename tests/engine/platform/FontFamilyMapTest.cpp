@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace font_family_map_test
+{
+namespace
+{
 TEST (FontFamilyMapTest, MissingFamiliesResolveToTheirInstalledStandIns)
 {
     const std::pair<const char*, const char*> cases[] {
@@ -35,4 +39,6 @@ TEST (FontFamilyMapTest, InstalledFamiliesStayAndUnknownOnesStillDraw)
     });
     EXPECT_GT (quill::test::countPixels (image, image.getBounds(), [] (juce::Colour c) { return c.getAlpha() > 128; }), 10);
 }
+} // namespace
+} // namespace font_family_map_test
 } // namespace

@@ -8,6 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace
+{
+namespace host_presence_test
+{
 TEST (HostPresenceTest, ExactlyOneHostProcessCountsAsRunning)
 {
     quill::test::FakeHostProcesses hosts;
@@ -54,3 +58,5 @@ TEST (HostPresenceTest, UnreapedProcessWithTheHostsNameAndNoCommandLineIsNotRunn
     int status = 0;
     ::waitpid (child, &status, 0);
 }
+} // namespace host_presence_test
+} // namespace

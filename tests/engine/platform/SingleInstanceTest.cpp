@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace single_instance_test
+{
+namespace
+{
 // A second launch whose running instance has already closed the socket learns that the hand-over
 // failed; it is not killed by SIGPIPE (the death test's child keeps the default action for it).
 TEST (SingleInstanceTest, SendingToAPeerThatHasGoneFailsWithoutKillingTheSender)
@@ -41,4 +45,6 @@ TEST (SingleInstanceTest, SendingToAListeningPeerDeliversEveryByte)
     ::close (ends[1]);
     EXPECT_EQ (received, text);
 }
+} // namespace
+} // namespace single_instance_test
 } // namespace

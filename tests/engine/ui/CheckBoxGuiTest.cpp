@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace check_box_gui_test
+{
+namespace
+{
 using State = ui::CheckBox::State;
 
 juce::MouseEvent pressOn (juce::Component& component)
@@ -103,3 +107,5 @@ TEST (CheckBoxTest, PaintsATickForCheckedADashForMixedAndNothingForUnchecked)
     const auto image = quill::test::paintComponent (coloured);
     EXPECT_EQ (quill::test::argbAt (image, 10, 10), 0xff0000ffu) << "the mark in the box's colour";
 }
+} // namespace check_box_gui_test
+} // namespace

@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace ui_combo_gui_test
+{
+namespace
+{
 using quill::test::makeMouseEvent;
 using quill::test::paintComponent;
 
@@ -152,4 +156,6 @@ TEST_F (UiComboTest, DuplicateIdsShowTheFirstText)
     const auto image = paintComponent (twins);
     EXPECT_GT (quill::test::countPixels (image, { 4, 4, 70, 12 }, [] (juce::Colour c) { return c.getBrightness() > 0.9f; }), 10);
 }
+} // namespace
+} // namespace ui_combo_gui_test
 } // namespace

@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace scroll_bar_gui_test
+{
+namespace
+{
 juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position, juce::Point<float> downAt)
 {
     const auto now = juce::Time::getCurrentTime();
@@ -208,3 +212,5 @@ TEST (ScrollBarTest, PaintsArrowsThumbAndShadow)
     image = quill::test::paintComponent (b.bar);
     EXPECT_EQ (quill::test::argbAt (image, 10, 30), juce::Colour (0xff666666).brighter (0.4f).getARGB()) << "lit under the mouse";
 }
+} // namespace scroll_bar_gui_test
+} // namespace

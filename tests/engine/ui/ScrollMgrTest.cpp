@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace scroll_mgr_test
+{
+namespace
+{
 using Call = std::array<float, 3>; // position, viewport size, content size
 
 // A manager that has a viewport and content and then starts counting its reports.
@@ -80,3 +84,5 @@ TEST (ScrollMgrTest, TheSameSizeAgainReportsNothing)
     r.mgr.setContentSize (500);
     EXPECT_TRUE (r.calls.empty());
 }
+} // namespace scroll_mgr_test
+} // namespace

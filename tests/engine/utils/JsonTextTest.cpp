@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace json_text_test
+{
+namespace
+{
 TEST (JsonTextTest, LongIntegersAreReadAsTheNearestDouble)
 {
     struct Case
@@ -74,4 +78,6 @@ TEST (JsonTextTest, NestingBeyondTheLimitIsRefusedAndWithinItRead)
     EXPECT_TRUE (JsonText::parse ("[-o222222222222222222]").isVoid()) << "a minus before no digit is no number";
     EXPECT_EQ (JsonText::parse ("[- 12, \"-x\"]")[0], juce::var (-12));
 }
+} // namespace
+} // namespace json_text_test
 } // namespace

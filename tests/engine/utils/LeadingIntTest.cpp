@@ -10,6 +10,10 @@
 
 namespace
 {
+namespace leading_int_test
+{
+namespace
+{
 constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
 
@@ -72,4 +76,6 @@ TEST (VarIntTest, NumbersOutsideTheIntRangeNeverOverflow)
     for (const auto& [value, expected] : cases)
         EXPECT_EQ (VarInt::read (value), expected) << value.toString();
 }
+} // namespace
+} // namespace leading_int_test
 } // namespace

@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace midi_test
+{
+namespace
+{
 using namespace utils::midi;
 
 TEST (MidiControlIds, IdTextToNumber)
@@ -84,4 +88,6 @@ TEST (MidiNoteNames, SharpNamesWithMiddleCInOctaveFour)
     for (const auto& c : cases)
         EXPECT_EQ (pitchToNoteName ((std::int8_t) c.pitch), c.name) << c.pitch;
 }
+} // namespace
+} // namespace midi_test
 } // namespace

@@ -17,6 +17,10 @@
 
 namespace
 {
+namespace midi_file_import_test
+{
+namespace
+{
 using crv::SnapSettings;
 using crv::test::bytesToFile;
 using crv::test::csvToMidi;
@@ -640,4 +644,6 @@ TEST (PasteMidiContent, ReadPayloadBecomesThePasteArgument)
                R"({"totalTicks": 256, "staffList": [{"relativeStaffIndex": 0, "noteList": [[0, 60, 256, 100, 1]]}, )"
                R"({"relativeStaffIndex": 1, "noteList": [[0, 48, 256, 100, 1]]}]})");
 }
+} // namespace
+} // namespace midi_file_import_test
 } // namespace

@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace crv_snap_settings_test
+{
+namespace
+{
 using crv::QuantizeValue;
 using crv::SnapSettings;
 
@@ -118,4 +122,6 @@ TEST (SnapSettingsSnap, GridWithoutAStepLeavesTicksAlone)
     EXPECT_EQ (noResolution.snapToNearest (37), 37);
     EXPECT_EQ (brokenTuplet.snapToNearest (100), 0);
 }
+} // namespace
+} // namespace crv_snap_settings_test
 } // namespace

@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace var_to_int_test
+{
+namespace
+{
 TEST (VarToInt, ReadsEveryKindOfJsonValueAsAnInt)
 {
     struct Case
@@ -35,4 +39,6 @@ TEST (VarToInt, ReadsEveryKindOfJsonValueAsAnInt)
     for (const auto& c : cases)
         EXPECT_EQ (crv::varToInt (c.value), c.expected) << c.what;
 }
+} // namespace
+} // namespace var_to_int_test
 } // namespace

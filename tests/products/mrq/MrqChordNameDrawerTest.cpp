@@ -8,6 +8,10 @@ namespace mrq
 {
 namespace
 {
+namespace mrq_chord_name_drawer_test
+{
+namespace
+{
 TEST (MrqChordNameDrawer, RootTextLength)
 {
     const std::pair<const char*, int> cases[] {
@@ -164,5 +168,7 @@ TEST_F (MrqChordNameOutline, EmptyNameIsEmpty)
     EXPECT_TRUE (path.isEmpty());
     EXPECT_TRUE (path.getBounds().isEmpty());
 }
+} // namespace
+} // namespace mrq_chord_name_drawer_test
 } // namespace
 } // namespace mrq

@@ -8,6 +8,10 @@ namespace mrq
 {
 namespace
 {
+namespace mrq_fingering_test
+{
+namespace
+{
 using Spot = MrqFingering::Spot;
 
 using quill::test::propertyNames;
@@ -142,5 +146,7 @@ TEST (MrqFingering, StringColumnsRunFromTheCStringLeft)
     for (const auto& [stringNumber, column] : cases)
         EXPECT_EQ (MrqFingering::stringNumberToIndex (stringNumber), column) << stringNumber;
 }
+} // namespace
+} // namespace mrq_fingering_test
 } // namespace
 } // namespace mrq

@@ -8,6 +8,10 @@ namespace mrq
 {
 namespace
 {
+namespace mrq_fretboard_analyzer_test
+{
+namespace
+{
 MrqState stateWith (const MrqFingering& fingering)
 {
     MrqState state;
@@ -105,5 +109,7 @@ TEST (MrqFretboardAnalyzer, RespellsFlatNamesOutsideFlatKeys)
     for (const auto& [name, expected] : cases)
         EXPECT_EQ (analyzer.correctEnharmonic (name), expected) << name;
 }
+} // namespace
+} // namespace mrq_fretboard_analyzer_test
 } // namespace
 } // namespace mrq

@@ -14,6 +14,10 @@ namespace mrq
 {
 namespace
 {
+namespace mrq_product_gui_test
+{
+namespace
+{
 using quill::test::propertyNames;
 
 struct MrqProductTest : ::testing::Test
@@ -187,5 +191,7 @@ TEST (MrqLibraryState, ItemListIsMadeOnceAndKeepsItsOrder)
     EXPECT_EQ (list.getItem (0).getStoreName(), "b");
     EXPECT_EQ (list.getItem (0).getTree().getType().toString(), "ITEM");
 }
+} // namespace
+} // namespace mrq_product_gui_test
 } // namespace
 } // namespace mrq

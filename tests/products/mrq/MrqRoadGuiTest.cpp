@@ -19,6 +19,10 @@
 
 namespace
 {
+namespace mrq_road_gui_test
+{
+namespace
+{
 // The cello chord tool on the whole road in one process: the kernel and its host link here,
 // the stand-in host's server on its own thread running the real engine and tool scripts on
 // a score of four bars with a selected note at position 512 of bar 3.
@@ -115,3 +119,5 @@ TEST_F (MrqRoadTest, TheDiagramLandsUprightAtTheSelectedNote)
     EXPECT_GT (quill::test::countPixels (upright, { 30 * zoom, 0, 60 * zoom, 15 * zoom }, isDark), 100);
     EXPECT_GT (quill::test::countPixels (upright, { 0, 22 * zoom, 17 * zoom, 16 * zoom }, isDark), 30);
 }
+} // namespace mrq_road_gui_test
+} // namespace

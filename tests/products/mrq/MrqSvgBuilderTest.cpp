@@ -10,6 +10,10 @@ namespace mrq
 {
 namespace
 {
+namespace mrq_svg_builder_test
+{
+namespace
+{
 const char* const emptyDiagram =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240.00\" height=\"100.00\" viewBox=\"0 0 240.00 100.00\">\n"
     "<defs><style>.a{fill:none;stroke:#000;stroke-width:1.00;}</style></defs>\n"
@@ -167,5 +171,7 @@ TEST (MrqSvgBuilder, PathDataOfEveryElementKind)
     EXPECT_EQ (MrqSvgBuilder::pathToSvg (path, 0).upToFirstOccurrenceOf (" Q", false, false), "M 1 2 L 3 -4");
     EXPECT_EQ (MrqSvgBuilder::pathToSvg (juce::Path(), 2), "");
 }
+} // namespace
+} // namespace mrq_svg_builder_test
 } // namespace
 } // namespace mrq

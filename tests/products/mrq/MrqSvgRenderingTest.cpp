@@ -11,6 +11,10 @@ namespace mrq
 {
 namespace
 {
+namespace mrq_svg_rendering_test
+{
+namespace
+{
 constexpr int zoom = 3;
 
 juce::Image renderWithRsvg (const juce::String& svg) { return quill::test::renderSvgWithRsvg (svg, zoom); }
@@ -99,5 +103,7 @@ TEST (MrqSvgRendering, OutlineAloneDrawsTheName)
         inkedColumns += quill::test::countPixels (rendered, { x, 0, 1, rendered.getHeight() }, isDark) > 0 ? 1 : 0;
     EXPECT_GT (inkedColumns, columns * 3 / 5);
 }
+} // namespace
+} // namespace mrq_svg_rendering_test
 } // namespace
 } // namespace mrq

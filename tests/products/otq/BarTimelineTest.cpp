@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace bar_timeline_test
+{
+namespace
+{
 otq::BarTimeline timelineOf (const std::vector<std::pair<int, int>>& numbersAndLengths)
 {
     juce::ValueTree list ("BAR_LIST");
@@ -71,4 +75,6 @@ TEST (BarTimelineTest, TicksAndLocationsAsAWalkOverTheBarsGivesThem)
     EXPECT_EQ (none.locationToTicks (1, 5), 5);
     EXPECT_EQ (none.getRealLocation (2, 5).position, 5);
 }
+} // namespace
+} // namespace bar_timeline_test
 } // namespace

@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace otq_chord_pitch_list_test
+{
+namespace
+{
 using otq::ChordPitchList;
 
 TEST (ChordPitchListText, ReadsEveryItemAsAnInteger)
@@ -33,4 +37,6 @@ TEST (ChordPitchListValues, ConvertsTheHostsValues)
     juce::Array<juce::var> values { juce::var ("60"), juce::var (64), juce::var (67.9), juce::var ("x"), juce::var() };
     EXPECT_EQ (ChordPitchList (values).getPitches(), (std::vector<int> { 60, 64, 67, 0, 0 }));
 }
+} // namespace
+} // namespace otq_chord_pitch_list_test
 } // namespace

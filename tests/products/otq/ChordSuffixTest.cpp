@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace otq_chord_suffix_test
+{
+namespace
+{
 using otq::ChordSuffix;
 using otq::ChordSuffixList;
 
@@ -88,4 +92,6 @@ TEST (ChordSuffixListText, HostListsKeepOrderDuplicatesAndUnknowns)
     EXPECT_EQ (list.toString(), "m,7,,b9,7");
     EXPECT_TRUE (ChordSuffixList::fromSibeliusStringList ({}).getSuffixes().empty());
 }
+} // namespace
+} // namespace otq_chord_suffix_test
 } // namespace

@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace otq_chord_test
+{
+namespace
+{
 using otq::Chord;
 
 Chord chordWith (const char* suffixList, int diatonicRoot = 35, int chromaticRoot = 60)
@@ -104,4 +108,6 @@ TEST (ChordStaffPitches, MissingRootStillGetsItsIntervals)
     EXPECT_EQ (pitches[1].getMidiNumber(), 3);
     EXPECT_EQ (pitches[2].getMidiNumber(), 6);
 }
+} // namespace
+} // namespace otq_chord_test
 } // namespace

@@ -11,6 +11,10 @@
 
 namespace
 {
+namespace otq_line_property_test
+{
+namespace
+{
 using namespace otq;
 
 constexpr int lowest = 28, highest = 55;
@@ -226,4 +230,6 @@ TEST (OtqLineProperties, RandomProgressionsMakeSoundLines)
     EXPECT_GT (linksChecked, 1000);
     EXPECT_GT (preLinksChecked, 500);
 }
+} // namespace
+} // namespace otq_line_property_test
 } // namespace

@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace otq_line_test
+{
+namespace
+{
 using namespace otq;
 using test::BarSpec;
 using test::ChordSpec;
@@ -469,4 +473,6 @@ TEST_F (OtqLineTest, EmptyPassagesWriteNothing)
     EXPECT_FALSE (line.getSegments()[0].startNote.has_value());
     EXPECT_TRUE (written().empty());
 }
+} // namespace
+} // namespace otq_line_test
 } // namespace

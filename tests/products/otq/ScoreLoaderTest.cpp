@@ -7,6 +7,10 @@
 
 namespace
 {
+namespace otq_score_loader_test
+{
+namespace
+{
 using namespace otq;
 
 juce::var parse (const char* json)
@@ -158,3 +162,5 @@ TEST (ScoreLoading, ChordsWithNumbersFarBeyondAnyPitchAreLeftOut)
         }
     }
 }
+} // namespace otq_score_loader_test
+} // namespace

@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace otq_score_test
+{
+namespace
+{
 using otq::Bar;
 using otq::Poser;
 using otq::Score;
@@ -154,4 +158,6 @@ TEST (ScoreStaves, StaffBarsChordsAndNotes)
 
     EXPECT_TRUE (otq::Staff().getAllChords().empty());
 }
+} // namespace
+} // namespace otq_score_test
 } // namespace

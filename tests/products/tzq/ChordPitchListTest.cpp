@@ -6,6 +6,10 @@ namespace tzq
 {
 namespace
 {
+namespace tzq_chord_pitch_list_test
+{
+namespace
+{
 TEST (ChordPitchList, ReadsCommaText)
 {
     const struct { juce::String text; std::vector<int> pitches; } cases[] = {
@@ -35,5 +39,7 @@ TEST (ChordPitchList, WritesCommaTextWithoutBlanks)
     EXPECT_EQ (ChordPitchList().toString(), "");
     EXPECT_EQ (ChordPitchList::fromString ("48, 55 ,60").toString(), "48,55,60");
 }
+} // namespace
+} // namespace tzq_chord_pitch_list_test
 } // namespace
 } // namespace tzq

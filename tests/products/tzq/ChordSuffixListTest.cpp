@@ -6,6 +6,10 @@ namespace tzq
 {
 namespace
 {
+namespace chord_suffix_list_test
+{
+namespace
+{
 std::vector<int> idsOf (const ChordSuffixList& list)
 {
     std::vector<int> ids;
@@ -61,5 +65,7 @@ TEST (ChordSuffixList, WritesCanonicalTokensJoinedByCommas)
     list.addSuffix (ChordSuffix::seven);
     EXPECT_EQ (list.toString(), "sus4,7");
 }
+} // namespace
+} // namespace chord_suffix_list_test
 } // namespace
 } // namespace tzq

@@ -8,6 +8,10 @@ namespace tzq
 {
 namespace
 {
+namespace tzq_chord_suffix_test
+{
+namespace
+{
 TEST (ChordSuffix, TokenMapHoldsEveryHostTokenOnce)
 {
     const auto& map = ChordSuffix::getSibeliusMap();
@@ -64,5 +68,7 @@ TEST (ChordSuffix, ListsTokensLongestFirstThenByCharacterCode)
     };
     EXPECT_EQ (ChordSuffix::allSibeliusTokenStringsLongestFirst(), expected);
 }
+} // namespace
+} // namespace tzq_chord_suffix_test
 } // namespace
 } // namespace tzq

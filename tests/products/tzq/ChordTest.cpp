@@ -6,6 +6,10 @@ namespace tzq
 {
 namespace
 {
+namespace tzq_chord_test
+{
+namespace
+{
 // A chord tree as an earlier reply left it.
 Chord makeEarlierChord()
 {
@@ -85,5 +89,7 @@ TEST (Chord, GivesThePitchesOfItsList)
     EXPECT_TRUE (Chord().getMidiPitches().empty());
     EXPECT_TRUE (Chord (juce::ValueTree()).getMidiPitches().empty());
 }
+} // namespace
+} // namespace tzq_chord_test
 } // namespace
 } // namespace tzq

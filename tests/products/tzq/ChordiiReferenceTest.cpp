@@ -18,6 +18,10 @@ namespace tzq
 {
 namespace
 {
+namespace chordii_reference_test
+{
+namespace
+{
 using Frets = FingeringCalculator::Frets;
 
 struct ChartVoicing
@@ -291,5 +295,7 @@ TEST (ChordiiReference, FindsEveryChartVoicingThatKeepsTheRules)
     // Guards against a chart that parsed into nothing useful.
     EXPECT_GT (checked, 50);
 }
+} // namespace
+} // namespace chordii_reference_test
 } // namespace
 } // namespace tzq

@@ -6,6 +6,10 @@ namespace tzq
 {
 namespace
 {
+namespace diagram_analyzer_test
+{
+namespace
+{
 TEST (DiagramAnalyzer, ListsSoundingPitchesFromTheLowestString)
 {
     Fingering fBarre;
@@ -26,5 +30,7 @@ TEST (DiagramAnalyzer, ListsSoundingPitchesFromTheLowestString)
     EXPECT_EQ (DiagramAnalyzer (GuitarTuning::fromString ("62,59,55,50,43,38")).getMidiPitches (cMajor),
                (std::vector<int> { 46, 52, 55, 60, 62 }));
 }
+} // namespace
+} // namespace diagram_analyzer_test
 } // namespace
 } // namespace tzq

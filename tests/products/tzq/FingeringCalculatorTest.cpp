@@ -9,6 +9,10 @@ namespace tzq
 {
 namespace
 {
+namespace fingering_calculator_test
+{
+namespace
+{
 using Frets = FingeringCalculator::Frets;
 using namespace tzq::test;
 using Spot = Fingering::PlayingSpot;
@@ -288,5 +292,7 @@ TEST (FingeringCalculator, OffersOnlyPlayableVoicingsInRankOrder)
     }
     EXPECT_GT (checked, 1000u);
 }
+} // namespace
+} // namespace fingering_calculator_test
 } // namespace
 } // namespace tzq

@@ -8,6 +8,10 @@ namespace tzq
 {
 namespace
 {
+namespace fingering_test
+{
+namespace
+{
 using Spot = Fingering::PlayingSpot;
 
 // F major with a barre at the first fret.
@@ -201,5 +205,7 @@ TEST (Fingering, SoundsTheHighestStopOfEachString)
         allMuted.setStringMode (s, Fingering::muted);
     EXPECT_TRUE (allMuted.getMidiPitches (standard).empty());
 }
+} // namespace
+} // namespace fingering_test
 } // namespace
 } // namespace tzq

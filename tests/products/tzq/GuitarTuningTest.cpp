@@ -6,6 +6,10 @@ namespace tzq
 {
 namespace
 {
+namespace guitar_tuning_test
+{
+namespace
+{
 TEST (GuitarTuning, ReadsSixPitchesOrFallsBackToStandard)
 {
     const struct { juce::String text; juce::String expected; } cases[] = {
@@ -58,5 +62,7 @@ TEST (GuitarTuning, SetsOnlyRealStringsToMidiPitches)
     tuning.setOpenStringMidiPitch (2, 0);
     EXPECT_EQ (tuning.toString(), "127,0,55,50,45,38");
 }
+} // namespace
+} // namespace guitar_tuning_test
 } // namespace
 } // namespace tzq

@@ -6,6 +6,10 @@ namespace tzq
 {
 namespace
 {
+namespace state_test
+{
+namespace
+{
 TEST (State, StoresAChordInItsChordChild)
 {
     State state;
@@ -31,5 +35,7 @@ TEST (State, StoresAChordInItsChordChild)
     copy.getChord().getTree().setProperty (Chord::name, "E", nullptr);
     EXPECT_EQ (state.getChord().getName(), "E");
 }
+} // namespace
+} // namespace state_test
 } // namespace
 } // namespace tzq

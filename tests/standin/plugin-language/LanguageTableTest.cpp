@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace language_table_test
+{
+namespace
+{
 // A plug-in whose Run method holds `body` (its first line is line 3 of the file), plus
 // further entries written as they stand in a plug-in file.
 juce::String pluginWith (const juce::String& body, const juce::String& extra)
@@ -176,4 +180,6 @@ INSTANTIATE_TEST_SUITE_P (Expressions, LanguageTable, ::testing::ValuesIn (expre
 INSTANTIATE_TEST_SUITE_P (Statements, LanguageTable, ::testing::ValuesIn (statementCases), caseName);
 INSTANTIATE_TEST_SUITE_P (BuiltIns, LanguageTable, ::testing::ValuesIn (builtinCases), caseName);
 INSTANTIATE_TEST_SUITE_P (Errors, LanguageTable, ::testing::ValuesIn (errorCases), caseName);
+} // namespace
+} // namespace language_table_test
 } // namespace

@@ -8,6 +8,10 @@
 
 namespace
 {
+namespace script_host_test
+{
+namespace
+{
 using Status = standin::CallOutcome::Status;
 
 juce::String json (const juce::var& v)
@@ -425,4 +429,6 @@ TEST_F (ScriptHostTest, TheProjectsScriptsLoadWithoutProblems)
     EXPECT_TRUE (host.getPluginNames().contains ("Ombra"));
     EXPECT_EQ (host.getPluginNames().size(), scripts.getNumberOfChildFiles (juce::File::findFiles, "*.plg"));
 }
+} // namespace
+} // namespace script_host_test
 } // namespace

@@ -9,6 +9,10 @@
 
 namespace
 {
+namespace standin_program_port_test
+{
+namespace
+{
 // Runs the stand-in program with the main tool's scripts installed and an application that
 // only writes down the host port it was given; returns that and the port the program listens
 // on (empty texts when it did not happen).
@@ -69,3 +73,5 @@ TEST (StandinProgramPort, ARefusedDescriptionEndsTheProgram)
     EXPECT_EQ (standin.getExitCode(), 1u);
     EXPECT_TRUE (output.contains ("broken-score.json: bars[0].meter")) << output;
 }
+} // namespace standin_program_port_test
+} // namespace

@@ -4,6 +4,10 @@
 
 namespace
 {
+namespace score_description_loader_test
+{
+namespace
+{
 using standin::ScoreDescriptionLoader;
 using standin::ScoreModel;
 
@@ -139,4 +143,6 @@ TEST (ScoreDescriptionLoader, TheTempoMapTimesTextsAndRampingLines)
     for (const std::int64_t ticks : { 1024, 1024 + 1, 2048 + 511 })
         EXPECT_EQ (quartet.getTicksAtTime (quartet.getTimeMillisAt (ticks)), ticks) << ticks;
 }
+} // namespace
+} // namespace score_description_loader_test
 } // namespace

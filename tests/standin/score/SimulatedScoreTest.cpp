@@ -5,6 +5,10 @@
 
 namespace
 {
+namespace simulated_score_test
+{
+namespace
+{
 using standin::CallOutcome;
 
 // A stand-in host (no installed plug-ins) with one described score and a test plug-in "T"
@@ -168,8 +172,6 @@ TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
     EXPECT_EQ (run ("Sibelius.FolderExists('relative');").status, CallOutcome::Status::failed);
 }
 
-namespace simulated_score_test_edits
-{
 TEST_F (SimulatedScoreTest, HitPointsStayInTimeOrderAsScriptsChangeThem)
 {
     const auto made = run ("points = Sibelius.ActiveScore.HitPoints;\n"
@@ -222,4 +224,5 @@ TEST_F (SimulatedScoreTest, NotesAreSelectedAndTheSelectionClearsThem)
     EXPECT_EQ (selected.result, juce::var (true));
     EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "go_to_selection" }));
 }
-} // namespace simulated_score_test_edits
+} // namespace simulated_score_test
+} // namespace

@@ -6,6 +6,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+namespace
+{
+namespace host_server_test
+{
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
@@ -106,3 +110,5 @@ TEST (HostServer, RecordsLargeMessagesAndAnswersTheClose)
     EXPECT_EQ (client.ws.reason().code, 1001);
     EXPECT_EQ (server.getConnectionCount(), 1);
 }
+} // namespace host_server_test
+} // namespace

@@ -5,6 +5,10 @@
 
 #include "WebSocketTestSupport.h"
 
+namespace
+{
+namespace web_socket_manager_test
+{
 using namespace quill::test;
 using standin::HostServer;
 
@@ -468,3 +472,5 @@ TEST (WebSocketManagerPort, ThePortComesFromTheStandInsVariable)
     manager.closeSession();
     server.stop();
 }
+} // namespace web_socket_manager_test
+} // namespace

@@ -6,6 +6,10 @@
 
 #include <thread>
 
+namespace
+{
+namespace web_socket_session_test
+{
 using namespace quill::test;
 using standin::HostServer;
 
@@ -576,3 +580,5 @@ TEST (WebSocketSessionClose, AHostThatNeverAnswersTheCloseDoesNotHoldItUp)
         rig.networkThread.join();
     }
 }
+} // namespace web_socket_session_test
+} // namespace

@@ -6,6 +6,10 @@
 
 namespace
 {
+namespace text_dir_database_test
+{
+namespace
+{
 using core::db::TextDirDatabase;
 
 juce::File databaseFile (const char* name)
@@ -124,3 +128,5 @@ TEST (TextDirDatabaseTest, TextIsReadAsUtf8OrAsUtf16AfterItsByteOrderMark)
         EXPECT_EQ (db.getVarFromMap (name, "tabs", "tab0"), juce::String (juce::CharPointer_UTF8 ("Lautst\xc3\xa4rke"))) << name;
     }
 }
+} // namespace text_dir_database_test
+} // namespace

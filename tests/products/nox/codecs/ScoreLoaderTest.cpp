@@ -21,6 +21,10 @@ namespace nox::score::io
 {
 namespace
 {
+namespace codecs_score_loader_test
+{
+namespace
+{
 using quill::test::parseScoreDataFixture;
 
 juce::var json (const juce::String& text)
@@ -791,5 +795,7 @@ TEST_F (ScoreLoaderTest, GeneratedScoresLoadWhole)
         EXPECT_EQ (score.tree.toXmlString(), once);
     }
 }
+} // namespace
+} // namespace codecs_score_loader_test
 } // namespace
 } // namespace nox::score::io

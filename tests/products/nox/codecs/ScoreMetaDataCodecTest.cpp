@@ -7,6 +7,10 @@ namespace nox::score::io
 {
 namespace
 {
+namespace score_meta_data_codec_test
+{
+namespace
+{
 juce::var json (const juce::String& text)
 {
     return juce::JSON::parse (text);
@@ -165,5 +169,7 @@ TEST (ScoreMetaDataCodecTest, RoundTripsEverySetting)
     ASSERT_TRUE (ScoreMetaDataCodec::load (juce::var (defaults), again));
     EXPECT_EQ (ScoreMetaDataCodec::encode (again), defaults);
 }
+} // namespace
+} // namespace score_meta_data_codec_test
 } // namespace
 } // namespace nox::score::io

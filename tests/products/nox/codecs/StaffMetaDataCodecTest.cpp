@@ -11,6 +11,10 @@ namespace nox::score::io
 {
 namespace
 {
+namespace staff_meta_data_codec_test
+{
+namespace
+{
 juce::var json (const juce::String& text)
 {
     return juce::JSON::parse (text);
@@ -199,5 +203,7 @@ TEST (StaffMetaDataCodecTest, RoundTripsEverySetting)
     EXPECT_TRUE (metadataOf (decoded).isEquivalentTo (metadataOf (original))) << text;
     EXPECT_EQ (StaffMetaDataCodec::encode (decoded), text);
 }
+} // namespace
+} // namespace staff_meta_data_codec_test
 } // namespace
 } // namespace nox::score::io

@@ -6,6 +6,10 @@ namespace nox::score::io
 {
 namespace
 {
+namespace tempo_curve_loader_test
+{
+namespace
+{
 juce::var json (const char* text)
 {
     return juce::JSON::parse (juce::String::fromUTF8 (text));
@@ -192,5 +196,7 @@ TEST_F (TempoCurveLoaderTest, RestoredTempoTextClearsOnlyItsOwnPlace)
     ])"), score));
     EXPECT_EQ (core().getNumChildren(), 3);
 }
+} // namespace
+} // namespace tempo_curve_loader_test
 } // namespace
 } // namespace nox::score::io

@@ -16,6 +16,10 @@ namespace nox
 {
 namespace
 {
+namespace config_win_gui_test
+{
+namespace
+{
 using quill::test::clickInPeer;
 using quill::test::pumpMessagesFor;
 using quill::test::readBytes;
@@ -163,5 +167,7 @@ TEST_F (ConfigWinTest, ApplicationMessagesOpenAndCloseTheWindowAndOthersAreIgnor
     EXPECT_EQ (tool->getConfigWin(), nullptr);
     pumpMessagesFor (20);
 }
+} // namespace
+} // namespace config_win_gui_test
 } // namespace
 } // namespace nox

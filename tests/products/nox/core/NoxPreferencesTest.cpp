@@ -13,6 +13,10 @@ namespace nox::preferences
 {
 namespace
 {
+namespace nox_preferences_test
+{
+namespace
+{
 using Tab = AutomationTab;
 
 const juce::Identifier AUTOMATION_MAP ("AUTOMATION_MAP");
@@ -281,5 +285,7 @@ TEST_F (PreferencesLoadingTest, AStoredFileOfTheOlderLayoutIsNormalisedOnLoading
     EXPECT_EQ (loaded.tree[Tab::tabLabel].toString(), "EXP");
     EXPECT_EQ (loaded.tree[Tab::controlId].toString(), "11");
 }
+} // namespace
+} // namespace nox_preferences_test
 } // namespace
 } // namespace nox::preferences

@@ -12,6 +12,10 @@ namespace nox
 {
 namespace
 {
+namespace nox_state_test
+{
+namespace
+{
 TEST (NoxStateTest, TempoStateGetsItsDefaultsOnFirstUse)
 {
     NoxState state { juce::ValueTree (NoxState::NOX_STATE) };
@@ -237,5 +241,7 @@ TEST (NoxStateFileTest, UnreadableFileLeavesAnEmptyState)
     EXPECT_EQ (tool.getNoxState().tree.getNumProperties(), 0);
     EXPECT_EQ (tool.getNoxState().getOrCreateTempoState().tree[NoxTempoState::bpmViewRange].toString(), "0,200");
 }
+} // namespace
+} // namespace nox_state_test
 } // namespace
 } // namespace nox

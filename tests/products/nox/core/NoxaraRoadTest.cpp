@@ -31,6 +31,10 @@ namespace nox
 {
 namespace
 {
+namespace noxara_road_test
+{
+namespace
+{
 using quill::test::NamedRequest;
 using quill::test::pumpMessagesFor;
 using quill::test::pumpMessagesUntil;
@@ -404,5 +408,7 @@ TEST_F (NoxaraRoadTest, AnEditedTempoCurveMovesTheHitPoints)
     EXPECT_TRUE (muted) << juce::JSON::toString (curve);
     expectNoErrors();
 }
+} // namespace
+} // namespace noxara_road_test
 } // namespace
 } // namespace nox

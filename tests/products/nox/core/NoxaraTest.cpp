@@ -14,6 +14,10 @@ namespace nox
 {
 namespace
 {
+namespace noxara_test
+{
+namespace
+{
 using quill::test::readBytes;
 
 juce::File stateFile() { return quill::test::getTempFolder().getChildFile ("Noxara/nox-state.xml"); }
@@ -184,5 +188,7 @@ TEST (NoxaraQuitTest, TheWelcomeManagersQuitReachesTheKernelsQuitPath)
     tool->onMessage (WizardManager::quitApplication);
     EXPECT_EQ (quitRequests, 1);
 }
+} // namespace
+} // namespace noxara_test
 } // namespace
 } // namespace nox

@@ -11,6 +11,10 @@ namespace nox
 {
 namespace
 {
+namespace noxara_welcome_gui_test
+{
+namespace
+{
 using quill::test::clickInPeer;
 
 const juce::Point<int> closeCentre { 322 + 58, 328 + 20 };
@@ -58,5 +62,7 @@ TEST_F (NoxaraWelcomeTest, CloseContinuesThenQuitsThroughTheKernelAndTheWelcomeS
     EXPECT_NE (tool().getWizardManager().getWindow(), nullptr) << "the flag stayed unset";
     EXPECT_EQ (events.size(), 2);
 }
+} // namespace
+} // namespace noxara_welcome_gui_test
 } // namespace
 } // namespace nox

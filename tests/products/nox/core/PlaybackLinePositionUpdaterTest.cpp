@@ -10,6 +10,10 @@ namespace nox
 {
 namespace
 {
+namespace playback_line_position_updater_test
+{
+namespace
+{
 TEST (PlaybackLinePositionUpdaterTest, RepliesMoveThePlayLineMeterAndTime)
 {
     struct Case
@@ -82,5 +86,7 @@ TEST (PlaybackLinePositionUpdaterTest, ThePollThreadHasItsName)
     PlaybackLinePositionUpdater::PollThread thread (updater);
     EXPECT_EQ (thread.getThreadName(), "Noxara PlaybackLinePosition Poll Thread");
 }
+} // namespace
+} // namespace playback_line_position_updater_test
 } // namespace
 } // namespace nox

@@ -9,6 +9,10 @@ namespace nox
 {
 namespace
 {
+namespace track_icon_painter_test
+{
+namespace
+{
 using IconId = TrackIconRegistry::IconId;
 
 TEST (TrackIconRegistryTest, EveryIdHasItsOwnReadableImage)
@@ -130,5 +134,7 @@ TEST (TrackIconPainterTest, EveryIconShowsOnItsFamilyColourAtBothHeights)
         EXPECT_GT (quill::test::countPixelsUnlike (sheet, small, background), 24 * 24 / 25) << i;
     }
 }
+} // namespace
+} // namespace track_icon_painter_test
 } // namespace
 } // namespace nox

@@ -10,6 +10,10 @@ namespace nox
 {
 namespace
 {
+namespace track_style_svc_test
+{
+namespace
+{
 using IconId = TrackIconRegistry::IconId;
 
 Staff makeStaff (const juce::String& instrumentType, const juce::String& name, const juce::String& shortName = {})
@@ -124,5 +128,7 @@ TEST (TrackStyleSvcTest, OverridesReplaceColourAndInitialsButNotTheIcon)
     style = svc.resolve (staff);
     EXPECT_EQ (style.initials, "Vc.") << "empty initials fall back to the automatic ones";
 }
+} // namespace
+} // namespace track_style_svc_test
 } // namespace
 } // namespace nox

@@ -13,6 +13,10 @@ namespace nox
 {
 namespace
 {
+namespace transport_mgr_test
+{
+namespace
+{
 using quill::test::pumpMessagesFor;
 using quill::test::pumpMessagesUntil;
 
@@ -295,5 +299,7 @@ TEST (TransportMgrLifetimeTest, CallsThatFallDueAfterTheManagerWentDoNothing)
     EXPECT_EQ (sender.requests.size(), sentBefore);
     EXPECT_EQ (transport.getPlayLinePoser(), Poser (3, 0));
 }
+} // namespace
+} // namespace transport_mgr_test
 } // namespace
 } // namespace nox

@@ -9,6 +9,10 @@ namespace nox
 {
 namespace
 {
+namespace vst_play_head_transport_sync_test
+{
+namespace
+{
 TEST (VstPlayHeadTransportSyncTest, FollowsThePlayHead)
 {
     Score score { juce::ValueTree (Score::SCORE) };
@@ -66,5 +70,7 @@ TEST (VstPlayHeadTransportSyncTest, AFirstStateThatPlaysStartsTheTransport)
     EXPECT_EQ (transport.getPlayLinePoser(), Poser (1, 256));
     EXPECT_EQ (transport.getCurrentPlayStartedFrom(), Poser (1, 256)) << "the line is placed before playing starts";
 }
+} // namespace
+} // namespace vst_play_head_transport_sync_test
 } // namespace
 } // namespace nox

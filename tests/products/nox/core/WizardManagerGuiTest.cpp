@@ -13,6 +13,10 @@ namespace nox
 {
 namespace
 {
+namespace wizard_manager_gui_test
+{
+namespace
+{
 using quill::test::argbAt;
 using quill::test::clickInPeer;
 using quill::test::pumpMessagesFor;
@@ -185,5 +189,7 @@ TEST_F (WizardManagerTest, ThePageShowsLogoPictureTextsAndTheVersionTiedToItsRig
         EXPECT_EQ (quill::test::countPixels (image, { width - 200, 30, 90, 20 }, grey), 0);
     }
 }
+} // namespace
+} // namespace wizard_manager_gui_test
 } // namespace
 } // namespace nox

@@ -14,6 +14,10 @@ namespace nox
 {
 namespace
 {
+namespace key_editor_win_gui_test
+{
+namespace
+{
 struct AppMsgRecorder : legacy::AppMsgListener
 {
     void onAppMsg (const legacy::AppMsg& m) override { kinds.push_back (m.kind); }
@@ -186,5 +190,7 @@ TEST_F (KeyEditorWinTest, TheHubPaintsASummaryOfTheScore)
     EXPECT_GT (quill::test::countPixelsUnlike (image, { 16, 90, 300, 80 }, juce::Colour (KeyEditorHub::backgroundColour)), 300)
         << "one row per staff";
 }
+} // namespace
+} // namespace key_editor_win_gui_test
 } // namespace
 } // namespace nox

@@ -8,6 +8,10 @@ namespace nox::au
 {
 namespace
 {
+namespace au_mod_test
+{
+namespace
+{
 using Tab = preferences::AutomationTab;
 
 struct AuModTest : ::testing::Test
@@ -211,5 +215,7 @@ TEST_F (AuModTest, AClearedControllerIsRemovedAndAClearedTabNoLongerCounts)
     mod.loadPref();
     expectDefaults (mod.laneConfigs);
 }
+} // namespace
+} // namespace au_mod_test
 } // namespace
 } // namespace nox::au

@@ -6,6 +6,10 @@ namespace nox::midi
 {
 namespace
 {
+namespace pitch_bend_mapping_test
+{
+namespace
+{
 TEST (PitchBendMappingTest, DecodesCommandTexts)
 {
     const struct
@@ -125,5 +129,7 @@ TEST (PitchBendMappingTest, LaneRowsAndValues)
 
     EXPECT_EQ (viewYToPitchBendVal (10, 12, 6, false), 127) << "a lane without usable height";
 }
+} // namespace
+} // namespace pitch_bend_mapping_test
 } // namespace
 } // namespace nox::midi

@@ -6,6 +6,10 @@ namespace nox
 {
 namespace
 {
+namespace curve2_test
+{
+namespace
+{
 struct PointFields
 {
     const char* type;
@@ -310,5 +314,7 @@ TEST (CurvePointTest, EnumerationTablesAndNormalisedSetters)
     EXPECT_EQ (point.tree[CurvePoint::spanToPoser].toString(), "5,512");
     EXPECT_FALSE (CurvePoint (juce::ValueTree (CurvePoint::CURVEPOINT)).isMuted()) << "no muted state means it plays";
 }
+} // namespace
+} // namespace curve2_test
 } // namespace
 } // namespace nox

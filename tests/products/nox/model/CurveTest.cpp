@@ -11,6 +11,10 @@ namespace nox
 {
 namespace
 {
+namespace curve_test
+{
+namespace
+{
 using Place = std::pair<int, int>;
 
 Poser clearPoser (int bar, int pos)
@@ -300,5 +304,7 @@ TEST (NodePoserTest, TextAndOrdering)
     EXPECT_FALSE (a > cleared);
     EXPECT_FALSE (cleared < b);
 }
+} // namespace
+} // namespace curve_test
 } // namespace
 } // namespace nox

@@ -6,6 +6,10 @@ namespace nox
 {
 namespace
 {
+namespace note_preview_info_test
+{
+namespace
+{
 TEST (NotePreviewInfoTest, ConstructorRaisesDurationToOne)
 {
     const NotePreviewInfo info (4, 96, 0);
@@ -57,5 +61,7 @@ TEST (NotePreviewInfoTest, ReadsTextLikeTheDecoder)
         EXPECT_EQ (info.isUnreadable(), c.unreadable);
     }
 }
+} // namespace
+} // namespace note_preview_info_test
 } // namespace
 } // namespace nox

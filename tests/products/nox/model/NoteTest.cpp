@@ -8,6 +8,10 @@ namespace nox
 {
 namespace
 {
+namespace note_test
+{
+namespace
+{
 class NoteTest : public ::testing::Test
 {
 protected:
@@ -221,5 +225,7 @@ TEST (PhantomIdfTest, Text)
 
     EXPECT_EQ (Note::PhantomIdf (3, 256, 128).toString(), "3,256,128");
 }
+} // namespace
+} // namespace note_test
 } // namespace
 } // namespace nox

@@ -7,6 +7,10 @@ namespace nox
 {
 namespace
 {
+namespace poser_test
+{
+namespace
+{
 struct PoserTextCase
 {
     const char* text;
@@ -103,5 +107,7 @@ TEST (RegionTest, ParsesAndWritesItsTwoPosers)
     EXPECT_TRUE (none.start.isClear());
     EXPECT_TRUE (none.end.isClear());
 }
+} // namespace
+} // namespace poser_test
 } // namespace
 } // namespace nox

@@ -6,6 +6,10 @@ namespace nox
 {
 namespace
 {
+namespace quantize_value_test
+{
+namespace
+{
 struct QuantizeCase
 {
     const char* text;
@@ -102,5 +106,7 @@ TEST (QuantizeValueTest, TupletTextsAndDisplayNames)
         EXPECT_EQ (tuplet.toDisplayName(), c.display);
     }
 }
+} // namespace
+} // namespace quantize_value_test
 } // namespace
 } // namespace nox

@@ -10,6 +10,10 @@ namespace nox
 {
 namespace
 {
+namespace model_score_test
+{
+namespace
+{
 std::optional<std::pair<int, int>> placeOf (const std::optional<Poser>& poser)
 {
     if (! poser.has_value())
@@ -494,5 +498,7 @@ TEST_F (ScoreTest, LookupsMatchAPlainWalkWhateverTheBarsHold)
         }
     }
 }
+} // namespace
+} // namespace model_score_test
 } // namespace
 } // namespace nox

@@ -6,6 +6,10 @@ namespace nox
 {
 namespace
 {
+namespace selection_svc_test
+{
+namespace
+{
 struct ChangeCounter : juce::ValueTree::Listener
 {
     int changes = 0;
@@ -91,5 +95,7 @@ TEST_F (SelectionSvcTest, HandlesWithoutTreesOrStaves)
     none.clearAll();
     EXPECT_FALSE (empty.findStaffList().has_value()) << "reading creates no staff list";
 }
+} // namespace
+} // namespace selection_svc_test
 } // namespace
 } // namespace nox

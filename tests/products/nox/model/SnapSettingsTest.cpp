@@ -10,6 +10,10 @@ namespace nox
 {
 namespace
 {
+namespace model_snap_settings_test
+{
+namespace
+{
 class SnapSettingsTest : public ::testing::Test
 {
 protected:
@@ -95,5 +99,7 @@ TEST_F (SnapSettingsTest, HandleSharesItsTree)
     settings.tree.setProperty (SnapSettings::quantizeValue, "Half", nullptr);
     EXPECT_EQ (copy.toSnapTicks(), 512);
 }
+} // namespace
+} // namespace model_snap_settings_test
 } // namespace
 } // namespace nox

@@ -8,6 +8,10 @@ namespace nox
 {
 namespace
 {
+namespace staff_test
+{
+namespace
+{
 class StaffTest : public ::testing::Test
 {
 protected:
@@ -176,5 +180,7 @@ TEST_F (StaffTest, MetadataChildren)
     EXPECT_EQ (audio.getType(), AudioStaffData::AUDIO_STAFF_DATA);
     EXPECT_EQ (staff.findAudioStaffData(), audio);
 }
+} // namespace
+} // namespace staff_test
 } // namespace
 } // namespace nox

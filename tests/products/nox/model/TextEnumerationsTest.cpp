@@ -11,6 +11,10 @@ namespace nox
 {
 namespace
 {
+namespace text_enumerations_test
+{
+namespace
+{
 // Each stored enumeration: its texts in value order; unknown text reads as value 0 and an
 // unknown value writes value 0's text.
 template <typename Enum>
@@ -36,5 +40,7 @@ TEST (TextEnumerationsTest, HeightMode) { expectTable<HeightMode> ({ "AutoFit", 
 TEST (TextEnumerationsTest, KeyEditorActiveTool) { expectTable<KeyEditorActiveTool> ({ "Pointer", "Phantom" }); }
 TEST (TextEnumerationsTest, LaneType) { expectTable<LaneType> ({ "None", "Velocity", "Automation" }); }
 TEST (TextEnumerationsTest, StaffType) { expectTable<StaffType> ({ "Midi", "Audio" }); }
+} // namespace
+} // namespace text_enumerations_test
 } // namespace
 } // namespace nox

@@ -10,6 +10,10 @@ namespace nox
 {
 namespace
 {
+namespace transport_test
+{
+namespace
+{
 struct CountingListener : juce::ValueTree::Listener
 {
     int changes = 0;
@@ -259,5 +263,7 @@ TEST (SoundSetTest, OnlyTheExactNameGetsTheDelay)
         EXPECT_EQ (set.isNotePerformer(), c.delay > 0);
     }
 }
+} // namespace
+} // namespace transport_test
 } // namespace
 } // namespace nox

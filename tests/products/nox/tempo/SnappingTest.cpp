@@ -6,6 +6,10 @@ namespace nox
 {
 namespace
 {
+namespace snapping_test
+{
+namespace
+{
 TEST (SnappingTest, TicksWithOff)
 {
     const struct
@@ -33,5 +37,7 @@ TEST (SnappingTest, TicksWithOff)
         EXPECT_EQ (snapping.utilGetTicksWithOff(), c.readBack);
     }
 }
+} // namespace
+} // namespace snapping_test
 } // namespace
 } // namespace nox

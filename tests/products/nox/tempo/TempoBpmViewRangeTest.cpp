@@ -6,6 +6,10 @@ namespace nox
 {
 namespace
 {
+namespace tempo_bpm_view_range_test
+{
+namespace
+{
 TEST (TempoBpmViewRangeTest, ParsesText)
 {
     const struct
@@ -59,5 +63,7 @@ TEST (TempoBpmViewRangeTest, ConstructorKeepsTheInvariant)
     EXPECT_EQ (TempoBpmViewRange (50, 70).toString(), "50,70");
     EXPECT_EQ (TempoBpmViewRange::fromString (TempoBpmViewRange (30, 95).toString()).toString(), "30,95");
 }
+} // namespace
+} // namespace tempo_bpm_view_range_test
 } // namespace
 } // namespace nox

@@ -7,6 +7,10 @@ namespace nox::actions
 {
 namespace
 {
+namespace edit_curve_test
+{
+namespace
+{
 using Type = Node::Type;
 
 class EditCurveTest : public ::testing::Test
@@ -74,5 +78,7 @@ TEST_F (EditCurveTest, PitchBendIsNamedBAndAClearedRangeStartsAgain)
     EXPECT_TRUE (request.to.isClear());
     EXPECT_EQ (request.buildCurveEditPayload(), "B;2;");
 }
+} // namespace
+} // namespace edit_curve_test
 } // namespace
 } // namespace nox::actions

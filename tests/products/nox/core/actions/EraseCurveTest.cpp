@@ -7,6 +7,10 @@ namespace nox::actions
 {
 namespace
 {
+namespace erase_curve_test
+{
+namespace
+{
 using Type = Node::Type;
 
 class EraseCurveTest : public ::testing::Test
@@ -81,5 +85,7 @@ TEST_F (EraseCurveTest, NotePerformerPitchBendValuesPassUnchanged)
     bend.removeNode (*bend.getNodeAtPoser ({ 1, 0 }));
     EXPECT_EQ (erase.buildErasePayload(), "B;2;1,0,1023:0:2,0,512:1");
 }
+} // namespace
+} // namespace erase_curve_test
 } // namespace
 } // namespace nox::actions

@@ -7,6 +7,10 @@ namespace nox::actions
 {
 namespace
 {
+namespace note_vel_test
+{
+namespace
+{
 class NoteVelTest : public ::testing::Test
 {
 protected:
@@ -95,5 +99,7 @@ TEST_F (NoteVelTest, ANoteChangedWhileListedIsStillFoundOnce)
     request.addAffectedNoteState (note.tree);
     EXPECT_EQ (request.getAffectedNotes().size(), 1u);
 }
+} // namespace
+} // namespace note_vel_test
 } // namespace
 } // namespace nox::actions

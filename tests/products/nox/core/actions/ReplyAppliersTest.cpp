@@ -8,6 +8,10 @@ namespace nox::actions
 {
 namespace
 {
+namespace reply_appliers_test
+{
+namespace
+{
 juce::var json (const char* text)
 {
     return juce::JSON::parse (juce::String::fromUTF8 (text));
@@ -130,5 +134,7 @@ TEST_F (ReplyAppliersTest, RestoreMarkRepliesThatAreNeitherObjectNorArrayDoNothi
     EXPECT_EQ (hitPoints(), juce::StringArray ("Old@1,0"));
     EXPECT_EQ (noxara.playLineUpdateRequests, 0);
 }
+} // namespace
+} // namespace reply_appliers_test
 } // namespace
 } // namespace nox::actions

@@ -15,6 +15,10 @@ namespace nox::actions
 {
 namespace
 {
+namespace request_arguments_test
+{
+namespace
+{
 juce::String jsonOf (const WebSocketAction& action)
 {
     return juce::JSON::toString (action.getArg(), true, 15);
@@ -138,5 +142,7 @@ TEST (RequestArgumentsTest, DataStrIsTheOnlyMember)
     setArgWithDataStr (request, "5,256");
     EXPECT_EQ (jsonOf (request), R"({"dataStr": "5,256"})");
 }
+} // namespace
+} // namespace request_arguments_test
 } // namespace
 } // namespace nox::actions

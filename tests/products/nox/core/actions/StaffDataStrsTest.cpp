@@ -8,6 +8,10 @@ namespace nox::actions
 {
 namespace
 {
+namespace staff_data_strs_test
+{
+namespace
+{
 // A score whose staves carry the given ids; std::nullopt leaves a staff without one.
 Score scoreWithStaves (std::initializer_list<std::optional<int>> ids)
 {
@@ -104,5 +108,7 @@ TEST (StaffDataStrsTest, EscapeWritesPercentFirstSoDecodingInReverseGivesTheText
     const auto accented = juce::String::fromUTF8 ("Fl\xc3\xbbte: solo");
     EXPECT_EQ (escapeDataStrText (accented), juce::String::fromUTF8 ("Fl\xc3\xbbte%3A solo"));
 }
+} // namespace
+} // namespace staff_data_strs_test
 } // namespace
 } // namespace nox::actions

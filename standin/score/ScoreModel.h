@@ -31,6 +31,7 @@ public:
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
+        bool tied = false; // tied on to the next note of its pitch
     };
 
     enum class Kind { noteRest, text, line, chordSymbol, graphic };

@@ -4,7 +4,10 @@
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedNote.h"
 #include "standin/score/SimulatedStaff.h"
+
+#include <algorithm>
 
 namespace standin
 {
@@ -48,7 +51,7 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -70,6 +73,8 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
 
     if (name == "AddGraphic")
         return addGraphic (context, args);
+    if (name == "AddNote")
+        return addNote (context, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -127,6 +132,61 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
         return ScriptValue::boolean (false);
     model->addObject (staffNumber, barNumber, std::move (graphic));
     return ScriptValue::boolean (true);
+}
+
+// AddNote (position, pitch, duration [, tied [, voice]]): joins the note-rest of that voice at
+// that position (a rest becomes the note, a chord gains it, lowest pitch first), or adds a new
+// one. A note that would run past its bar, or lies outside it, stops the script.
+ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddNote");
+    auto* bar = context.checkArgumentCount (what, args, 3, 5) ? findBar (context, what) : nullptr;
+    int position = 0, pitch = 0, duration = 0, voice = 1;
+    bool tied = false;
+    if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], pitch)
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration))
+        return {};
+    if (args.size() > 3 && ! args[3].isNull() && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
+        return {};
+    if (args.size() > 4 && ! args[4].isNull() && ! ScoreObjectAccess::integerArg (context, what, args[4], voice))
+        return {};
+
+    const auto length = model->bars[(size_t) barNumber - 1].length;
+    if (pitch < 0 || pitch > 127 || duration < 1 || voice < 1 || voice > 4 || position < 0 || position >= length
+        || duration > length - position)
+    {
+        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", duration " + juce::String (duration)
+                      + " in voice " + juce::String (voice) + " at " + juce::String (position) + " of a bar of "
+                      + juce::String (length));
+        return {};
+    }
+
+    auto note = std::make_shared<ScoreModel::Note>();
+    note->pitch = pitch;
+    note->tied = tied;
+    for (auto& object : bar->objects)
+    {
+        if (object->kind != ScoreModel::Kind::noteRest || object->position != position || object->voice != voice)
+            continue;
+        model->aboutToChange();
+        if (object->notes.empty())
+            object->duration = duration;
+        note->parent = object.get();
+        auto where = std::upper_bound (object->notes.begin(), object->notes.end(), pitch,
+                                       [] (int p, const std::shared_ptr<ScoreModel::Note>& n) { return p < n->pitch; });
+        object->notes.insert (where, note);
+        return ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note));
+    }
+
+    ScoreModel::BarObject noteRest;
+    noteRest.kind = ScoreModel::Kind::noteRest;
+    noteRest.position = position;
+    noteRest.duration = duration;
+    noteRest.voice = voice;
+    noteRest.notes.push_back (note);
+    auto added = model->addObject (staffNumber, barNumber, std::move (noteRest));
+    return ScriptValue::object (std::make_shared<SimulatedNote> (model, added, note));
 }
 
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)

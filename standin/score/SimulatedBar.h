@@ -6,7 +6,7 @@
 namespace standin
 {
 // A bar of a staff (0: the system staff): number, external number, length, its objects in
-// position order (`NthBarObject`, `for each [Type]`), `AddText` and `AddGraphic`. Deleting an object of
+// position order (`NthBarObject`, `for each [Type]`), `AddText`, `AddGraphic` and `AddNote`. Deleting an object of
 // the bar while a `for each` walks it stops the script.
 class SimulatedBar : public ScriptObject
 {
@@ -28,6 +28,7 @@ private:
     ScoreModel::Bar* findBar (CallContext& context, const juce::String& what) const;
     bool checkPosition (CallContext& context, const juce::String& what, int position) const;
     ScriptValue addGraphic (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue addNote (CallContext& context, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber, barNumber;

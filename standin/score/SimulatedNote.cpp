@@ -28,6 +28,8 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.useOriginalDuration);
     else if (name == "UseOriginalDeltaSrForPlayback")
         result = ScriptValue::boolean (n.useOriginalDeltaSr);
+    else if (name == "Tied")
+        result = ScriptValue::boolean (n.tied);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else

@@ -12,6 +12,7 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
 #include "standin/server/HostServer.h"
+#include "support/Pixels.h"
 #include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
 
@@ -107,7 +108,10 @@ TEST_F (CrvRoadTest, ThePassageLeavesAsAMidiFileWithExactlyItsNotes)
     tool.fetchMidi();
     waitForHost ("fetchMidi", 1);
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return crv::State (tool.getState()).getExportChipContentVar().isObject(); }));
-    EXPECT_EQ (dynamic_cast<crv::CrvGadget*> (tool.getWindow())->getClipStatus(), GadgetLed::Status::custom);
+    auto* window = dynamic_cast<crv::CrvGadget*> (tool.getWindow());
+    EXPECT_EQ (window->getClipStatus(), GadgetLed::Status::custom);
+    EXPECT_TRUE (window->isOnDesktop());
+    quill::test::saveArtifact (window->createComponentSnapshot (window->getLocalBounds()), "crv-road-window");
 
     // What the score holds in bars 1 to 4 of the two violins, as (track, on, off, pitch) in score ticks.
     juce::StringArray expected;
@@ -122,7 +126,7 @@ TEST_F (CrvRoadTest, ThePassageLeavesAsAMidiFileWithExactlyItsNotes)
                 }
     ASSERT_GT (expected.size(), 20);
 
-    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("VEXA_Corrovan_clip.mid");
+    const auto file = quill::test::getTempFolder().getChildFile ("VEXA_Corrovan_clip.mid");
     const auto written = crv::writeMidiFileFromScoreData (file, crv::State (tool.getState()).getExportChipContentVar());
     ASSERT_TRUE (written.wasOk()) << written.getErrorMessage();
 

@@ -36,13 +36,32 @@ constexpr juce::uint8 exportNoteOnVelocity = 100;
 constexpr int exportMicrosecondsPerQuarter = 500000;
 constexpr int exportMaxPitchWheel = 16383;
 
-// The row of the table the payload's bar element refers to, or null for a bar not in it.
-const ScorePayloadBarInfo* findExportBar (const juce::var& staffBar,
-                                          const ScorePayloadBarTable& bars,
-                                          const ScorePayloadBarIndex& indexByBarNumber)
+// Calls visit (object, the bar's start tick) for every object of the list under `key` in each
+// staff bar whose bar is in the table, in payload order.
+template <typename Visit>
+void forEachListedObject (const juce::var& staffBarList,
+                          const ScorePayloadBarTable& bars,
+                          const ScorePayloadBarIndex& indexByBarNumber,
+                          const juce::Identifier& key,
+                          Visit&& visit)
 {
-    const auto found = indexByBarNumber.find (varToInt (staffBar[export_keys::barNumber]));
-    return found == indexByBarNumber.end() ? nullptr : &bars[found->second];
+    const auto* staffBars = staffBarList.getArray();
+    if (staffBars == nullptr)
+        return;
+
+    for (const auto& staffBar : *staffBars)
+    {
+        if (! isJsonObject (staffBar))
+            continue;
+        const auto found = indexByBarNumber.find (varToInt (staffBar[export_keys::barNumber]));
+        const auto* objects = staffBar[key].getArray();
+        if (found == indexByBarNumber.end() || objects == nullptr)
+            continue;
+
+        for (const auto& object : *objects)
+            if (isJsonObject (object))
+                visit (object, bars[found->second].startTick);
+    }
 }
 
 // A meter a MIDI file can hold: a numerator that fits its byte and a power-of-two denominator.
@@ -157,38 +176,27 @@ void forEachNoteInStaffBarList (const juce::var& staffBarList,
                                 const ScorePayloadBarIndex& indexByBarNumber,
                                 const ScorePayloadNoteVisitor& visit)
 {
-    const auto* staffBars = staffBarList.getArray();
-    if (staffBars == nullptr || ! visit)
+    if (! visit)
         return;
 
-    for (const auto& staffBar : *staffBars)
-    {
-        if (! isJsonObject (staffBar))
-            continue;
-        const auto* bar = findExportBar (staffBar, bars, indexByBarNumber);
-        const auto* pots = staffBar[export_keys::potList].getArray();
-        if (bar == nullptr || pots == nullptr)
-            continue;
+    forEachListedObject (staffBarList, bars, indexByBarNumber, export_keys::potList,
+                         [&visit] (const juce::var& pot, double barStart) {
+                             const auto* notes = pot[export_keys::noteList].getArray();
+                             if (notes == nullptr || notes->isEmpty())
+                                 return;
 
-        for (const auto& pot : *pots)
-        {
-            const auto* notes = pot[export_keys::noteList].getArray();
-            if (! isJsonObject (pot) || notes == nullptr || notes->isEmpty())
-                continue;
+                             const auto on = varToInt (pot[export_keys::position]) * fileTicksPerScoreTick + barStart;
+                             const auto off = on + varToInt (pot[export_keys::duration]) * fileTicksPerScoreTick;
 
-            const auto on = varToInt (pot[export_keys::position]) * fileTicksPerScoreTick + bar->startTick;
-            const auto off = on + varToInt (pot[export_keys::duration]) * fileTicksPerScoreTick;
-
-            for (const auto& note : *notes)
-            {
-                if (! isJsonObject (note))
-                    continue;
-                const auto pitch = varToInt (note[export_keys::pitch]);
-                if (pitch >= 0 && pitch <= 127)
-                    visit (on, off, pitch);
-            }
-        }
-    }
+                             for (const auto& note : *notes)
+                             {
+                                 if (! isJsonObject (note))
+                                     continue;
+                                 const auto pitch = varToInt (note[export_keys::pitch]);
+                                 if (pitch >= 0 && pitch <= 127)
+                                     visit (on, off, pitch);
+                             }
+                         });
 }
 
 void appendStaffBarsToMidiTrack (juce::MidiMessageSequence& track,
@@ -201,27 +209,11 @@ void appendStaffBarsToMidiTrack (juce::MidiMessageSequence& track,
         track.addEvent (juce::MidiMessage::noteOff (exportChannel, pitch, (juce::uint8) 0), off);
     });
 
-    const auto* staffBars = staffBarList.getArray();
-    if (staffBars == nullptr)
-        return;
-
-    for (const auto& staffBar : *staffBars)
-    {
-        if (! isJsonObject (staffBar))
-            continue;
-        const auto* bar = findExportBar (staffBar, bars, indexByBarNumber);
-        const auto* commands = staffBar[export_keys::commandList].getArray();
-        if (bar == nullptr || commands == nullptr)
-            continue;
-
-        for (const auto& command : *commands)
-        {
-            if (! isJsonObject (command))
-                continue;
-            if (auto message = commandToMidiMessage (command[export_keys::text].toString()))
-                track.addEvent (*message, varToInt (command[export_keys::position]) * fileTicksPerScoreTick + bar->startTick);
-        }
-    }
+    forEachListedObject (staffBarList, bars, indexByBarNumber, export_keys::commandList,
+                         [&track] (const juce::var& command, double barStart) {
+                             if (auto message = commandToMidiMessage (command[export_keys::text].toString()))
+                                 track.addEvent (*message, varToInt (command[export_keys::position]) * fileTicksPerScoreTick + barStart);
+                         });
 }
 
 juce::Result writeMidiFileFromScoreData (const juce::File& file, const juce::var& scorePayload)

@@ -1,11 +1,6 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/FakeActionSender.h"
-#include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -39,16 +34,7 @@ struct CorrovanScriptTest : ::testing::Test
 {
     CorrovanScriptTest()
     {
-        quill::test::FakeActionSender sender;
-        ProductRegistry registry;
-        ProductMgr products (sender, registry);
-        products.installPlgFilesForProducts ({ "CRV" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        KitPaths::getTempDirectory().createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& p : host->loadPlugins())
-            ADD_FAILURE() << p.toString();
+        host = quill::test::loadToolScripts ({ "CRV" });
 
         juce::String error;
         score = host->openScoreText (scoreDescription, error);

@@ -1,4 +1,3 @@
-#include "engine/EngineInstall.h"
 #include "engine/Kit.h"
 #include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
@@ -15,6 +14,7 @@
 #include "support/Pixels.h"
 #include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,7 @@ struct CrvRoadTest : ::testing::Test
 {
     CrvRoadTest()
     {
-        kit.getProductMgr().installPlgFilesForProducts ({ "CRV" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
+        host = quill::test::loadToolScripts (kit.getProductMgr(), { "CRV" });
         juce::String error;
         score = host->openScoreText (
             juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json").loadFileAsString(), error);

@@ -5,7 +5,9 @@
 
 #include "engine/utils/LeadingInt.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace crv
 {
@@ -204,16 +206,27 @@ void appendStaffBarsToMidiTrack (juce::MidiMessageSequence& track,
                                  const ScorePayloadBarTable& bars,
                                  const ScorePayloadBarIndex& indexByBarNumber)
 {
-    forEachNoteInStaffBarList (staffBarList, bars, indexByBarNumber, [&track] (double on, double off, int pitch) {
-        track.addEvent (juce::MidiMessage::noteOn (exportChannel, pitch, exportNoteOnVelocity), on);
-        track.addEvent (juce::MidiMessage::noteOff (exportChannel, pitch, (juce::uint8) 0), off);
+    // All notes, then all commands, ordered by time with ties kept in that order. The
+    // sequence itself would find each event's place by walking back from its end, which for
+    // commands coming after every note of the staff grows with the square of the staff.
+    std::vector<juce::MidiMessage> events;
+    forEachNoteInStaffBarList (staffBarList, bars, indexByBarNumber, [&events] (double on, double off, int pitch) {
+        events.push_back (juce::MidiMessage::noteOn (exportChannel, pitch, exportNoteOnVelocity).withTimeStamp (on));
+        events.push_back (juce::MidiMessage::noteOff (exportChannel, pitch, (juce::uint8) 0).withTimeStamp (off));
     });
 
     forEachListedObject (staffBarList, bars, indexByBarNumber, export_keys::commandList,
-                         [&track] (const juce::var& command, double barStart) {
+                         [&events] (const juce::var& command, double barStart) {
                              if (auto message = commandToMidiMessage (command[export_keys::text].toString()))
-                                 track.addEvent (*message, varToInt (command[export_keys::position]) * fileTicksPerScoreTick + barStart);
+                                 events.push_back (message->withTimeStamp (
+                                     varToInt (command[export_keys::position]) * fileTicksPerScoreTick + barStart));
                          });
+
+    std::stable_sort (events.begin(), events.end(), [] (const juce::MidiMessage& a, const juce::MidiMessage& b) {
+        return a.getTimeStamp() < b.getTimeStamp();
+    });
+    for (const auto& event : events)
+        track.addEvent (event);
 }
 
 juce::Result writeMidiFileFromScoreData (const juce::File& file, const juce::var& scorePayload)

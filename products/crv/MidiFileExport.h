@@ -26,8 +26,9 @@ void forEachNoteInStaffBarList (const juce::var& staffBarList,
                                 const ScorePayloadBarIndex& indexByBarNumber,
                                 const ScorePayloadNoteVisitor& visit);
 
-// Appends a staff's notes (channel 1, velocity 100) and then the controller and pitch-bend
-// events of its command texts; the caller sorts the track.
+// Adds a staff's notes (channel 1, velocity 100) and the controller and pitch-bend events of
+// its command texts in time order; at one time the track's own events come first, then notes,
+// then commands, each in payload order.
 void appendStaffBarsToMidiTrack (juce::MidiMessageSequence& track,
                                  const juce::var& staffBarList,
                                  const ScorePayloadBarTable& bars,

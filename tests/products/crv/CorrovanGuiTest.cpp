@@ -1,11 +1,10 @@
 #include "products/crv/Corrovan.h"
 
-#include "engine/GadgetCloseButton.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
 #include "products/crv/CrvGadget.h"
 #include "support/FakeActionSender.h"
-#include "support/Pixels.h"
+#include "support/CloseButtonPress.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +29,7 @@ TEST (CorrovanWindow, ClosingWithItsButtonWritesTheStateAndDeletesTheWindowAfter
     EXPECT_TRUE (gadget->isOnDesktop());
     juce::Component::SafePointer<crv::CrvGadget> window (gadget);
 
-    GadgetCloseButton* button = nullptr;
-    for (auto* child : window->getChildren())
-        if (auto* b = dynamic_cast<GadgetCloseButton*> (child))
-            button = b;
-    ASSERT_NE (button, nullptr);
-    button->mouseDown (quill::test::makeMouseEvent (*button, { 5, 5 }));
-    button->mouseUp (quill::test::makeMouseEvent (*button, { 5, 5 }));
+    ASSERT_TRUE (quill::test::pressCloseButton (*gadget));
 
     EXPECT_EQ (tool.getWindow(), nullptr);
     EXPECT_TRUE (stateFile.existsAsFile());

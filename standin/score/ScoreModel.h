@@ -34,6 +34,7 @@ public:
         bool deleted = false;
         std::optional<int> diatonicPitch; // the spelling set by a script; none: spelt with sharps
         bool selected = false;
+        bool tied = false; // tied on to the next note of its pitch
     };
 
     // What the host reports of a chord symbol, as the description gives it: the stand-in

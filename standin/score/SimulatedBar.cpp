@@ -138,11 +138,11 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
 }
 
 // AddNote (position, pitch, duration [, tied [, voice]]) answers the new note, spelt with sharps.
-// A note-rest of the voice at that position with that duration takes the note as one more
-// note of its chord; otherwise a new note-rest is made, and rests of the voice that it
-// overlaps go (the host writes over rests). A note running past the bar, or overlapping a
-// note-rest of the voice that holds notes, stops the script: what the host would do there
-// (ties, re-notation) is not simulated.
+// A note-rest of the voice at that position holding notes takes the note as one more note of
+// its chord (keeping its duration); otherwise a new note-rest is made, and rests of the voice
+// that it overlaps go (the host writes over rests). A note overlapping notes of its voice is
+// added as given (the host's re-notation is not simulated); a note outside its bar or running
+// past it stops the script.
 ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue>& args)
 {
     const juce::String what ("Bar.AddNote");
@@ -151,36 +151,34 @@ ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue
     bool tied = false;
     if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], position)
         || ! ScoreObjectAccess::integerArg (context, what, args[1], pitch)
-        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration)
-        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
-        || (args.size() > 4 && ! ScoreObjectAccess::integerArg (context, what, args[4], voice)))
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration))
+        return {};
+    if (args.size() > 3 && ! args[3].isNull() && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
+        return {};
+    if (args.size() > 4 && ! args[4].isNull() && ! ScoreObjectAccess::integerArg (context, what, args[4], voice))
         return {};
     const auto length = model->bars[(size_t) barNumber - 1].length;
-    if (pitch < 0 || pitch > 127 || voice < 1 || voice > 4 || duration < 1 || position < 0 || position + duration > length)
+    if (pitch < 0 || pitch > 127 || voice < 1 || voice > 4 || duration < 1 || position < 0 || position >= length
+        || duration > length - position)
     {
-        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", voice " + juce::String (voice) + " from "
-                      + juce::String (position) + " for " + juce::String (duration) + " ticks fits in the bar");
+        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", duration " + juce::String (duration)
+                      + " in voice " + juce::String (voice) + " at " + juce::String (position) + " fits in a bar of "
+                      + juce::String (length));
         return {};
     }
 
     std::shared_ptr<ScoreModel::BarObject> chord;
-    std::vector<std::shared_ptr<ScoreModel::BarObject>> restsToGo;
     for (auto& object : bar->objects)
-    {
-        if (object->kind != ScoreModel::Kind::noteRest || object->voice != voice)
-            continue;
-        if (object->position == position && object->duration == duration)
+        if (object->kind == ScoreModel::Kind::noteRest && object->voice == voice && object->position == position
+            && ! object->notes.empty())
             chord = object;
-        else if (object->position < position + duration && position < object->position + object->duration)
-        {
-            if (! object->notes.empty())
-            {
-                context.fail (what + ": the note would overlap the notes at " + juce::String (object->position));
-                return {};
-            }
-            restsToGo.push_back (object);
-        }
-    }
+
+    std::vector<std::shared_ptr<ScoreModel::BarObject>> restsToGo;
+    if (chord == nullptr)
+        for (auto& object : bar->objects)
+            if (object->kind == ScoreModel::Kind::noteRest && object->voice == voice && object->notes.empty()
+                && object->position < position + duration && position < object->position + object->duration)
+                restsToGo.push_back (object);
 
     model->aboutToChange();
     for (auto& rest : restsToGo)
@@ -199,6 +197,7 @@ ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue
     }
     auto note = std::make_shared<ScoreModel::Note>();
     note->pitch = pitch;
+    note->tied = tied;
     note->parent = chord.get();
     // Lowest first, as the host keeps a chord's notes.
     auto where = std::upper_bound (chord->notes.begin(), chord->notes.end(), pitch,

@@ -35,6 +35,8 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.useOriginalDeltaSr);
     else if (name == "Selected")
         result = ScriptValue::boolean (n.selected);
+    else if (name == "Tied")
+        result = ScriptValue::boolean (n.tied);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else

@@ -34,7 +34,7 @@ bool SimulatedSelection::getProperty (CallContext& context, const juce::String& 
 
 bool SimulatedSelection::hasMethod (const juce::String& name) const
 {
-    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff";
+    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "Delete";
 }
 
 void SimulatedSelection::clear (ScoreModel& m)
@@ -65,6 +65,9 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
             clear (*model);
         return {};
     }
+
+    if (name == "Delete")
+        return deleteContents (context, args);
 
     auto& s = model->selection;
     const auto staffCount = (int) model->staves.size();
@@ -146,17 +149,59 @@ std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& co
             values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
     };
     for (auto& staff : model->staves)
-    {
-        const bool staffInPassage = s.isPassage && std::find (s.staves.begin(), s.staves.end(), staff.number) != s.staves.end();
         for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)
             for (auto& object : staff.bars[(size_t) bar - 1].objects)
-            {
-                const bool inPassage = staffInPassage && bar >= s.firstBar && bar <= s.lastBar
-                                       && (bar > s.firstBar || object->position >= s.startPosition)
-                                       && (bar < s.lastBar || object->position < s.endPosition);
-                visit (object, inPassage);
-            }
-    }
+                visit (object, isInPassage (s, staff.number, bar, object->position));
     return values;
+}
+
+bool SimulatedSelection::isInPassage (const ScoreModel::Selection& s, int staffNumber, int bar, int position)
+{
+    return s.isPassage && std::find (s.staves.begin(), s.staves.end(), staffNumber) != s.staves.end()
+           && bar >= s.firstBar && bar <= s.lastBar && (bar > s.firstBar || position >= s.startPosition)
+           && (bar < s.lastBar || position < s.endPosition);
+}
+
+// Delete ([remove staves]): every object of the passage's staves that starts inside it, or
+// every object selected on its own. Removing the staves themselves is not simulated.
+ScriptValue SimulatedSelection::deleteContents (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Selection.Delete");
+    bool removeStaves = false;
+    if (! context.checkArgumentCount (what, args, 0, 1)
+        || (args.size() == 1 && ! ScoreObjectAccess::boolArg (context, what, args[0], removeStaves)))
+        return {};
+    if (removeStaves)
+    {
+        context.fail (what + ": removing staves is not simulated");
+        return {};
+    }
+
+    const auto& s = model->selection;
+    bool changed = false;
+    for (auto& staff : model->staves)
+        for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)
+        {
+            auto& objects = staff.bars[(size_t) bar - 1].objects;
+            auto doomed = [&] (const std::shared_ptr<ScoreModel::BarObject>& object) {
+                return object->selected || isInPassage (s, staff.number, bar, object->position);
+            };
+            if (std::none_of (objects.begin(), objects.end(), doomed))
+                continue;
+            if (staff.bars[(size_t) bar - 1].walkers > 0)
+            {
+                context.fail (what + ": deleting objects of a bar while a for each walks that bar");
+                return {};
+            }
+            if (! changed)
+                model->aboutToChange();
+            changed = true;
+            for (auto& object : objects)
+                if (doomed (object))
+                    object->deleted = true;
+            objects.erase (std::remove_if (objects.begin(), objects.end(), [] (const auto& o) { return o->deleted; }),
+                           objects.end());
+        }
+    return {};
 }
 } // namespace standin

@@ -15,3 +15,13 @@ TEST (StandinProgramGuiTest, TheCelloToolOpensBesideADescribedScore)
     standin.kill();
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
 }
+
+// The MIDI clip tool's menu entry beside the piano sample: the application receives it.
+TEST (StandinProgramGuiTest, TheMidiClipToolOpensBesideADescribedScore)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/piano-piece.json");
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_Corrovan", { "--score", sample.getFullPathName() });
+    EXPECT_TRUE (quill::test::receivedMenuPick (temp, "CRV"));
+    standin.kill();
+}

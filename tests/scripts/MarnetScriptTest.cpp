@@ -3,6 +3,7 @@
 #include "standin/score/SimulatedSelection.h"
 #include "support/InstalledScripts.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 

@@ -223,3 +223,47 @@ TEST_F (SimulatedScoreTest, NotesAreSelectedAndTheSelectionClearsThem)
     EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "go_to_selection" }));
 }
 } // namespace simulated_score_test_edits
+
+namespace
+{
+namespace simulated_score_notes_test
+{
+TEST_F (SimulatedScoreTest, AddNoteJoinsTheNoteRestOfItsVoiceOrStopsOutsideItsBar)
+{
+    const auto added = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                            "a = bar.AddNote(0, 55, 128, True, 1);\nb = bar.AddNote(512, 67, 256, False, 2);\n"
+                            "c = bar.AddNote(768, 69, 256);\n"
+                            "return CreateDictionary('a', a.Tied, 'b', b.Tied, 'c', c.Tied, 'count', bar.BarObjectCount);");
+    ASSERT_TRUE (added.succeeded()) << added.error.toString();
+    EXPECT_EQ (juce::JSON::toString (added.result, true), R"({"a": true, "b": false, "c": false, "count": 5})");
+    const auto& objects = score->getModel().findBar (1, 1)->objects;
+    ASSERT_EQ (objects[0]->notes.size(), 2u);
+    EXPECT_EQ (objects[0]->notes[0]->pitch, 55); // lowest first; the chord keeps its duration
+    EXPECT_EQ (objects[0]->duration, 256);
+    EXPECT_EQ (objects[3]->voice, 2);
+
+    for (const auto* call : { "AddNote(900, 60, 256)", "AddNote(1024, 60, 1)", "AddNote(-1, 60, 1)", "AddNote(0, 128, 1)",
+                              "AddNote(0, 60, 0)", "AddNote(0, 60, 256, False, 5)" })
+    {
+        const auto refused = run (juce::String ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(2);\nbar.") + call + ";");
+        EXPECT_EQ (refused.status, CallOutcome::Status::failed) << call;
+        EXPECT_TRUE (refused.error.toString().contains ("Bar.AddNote")) << refused.error.toString();
+    }
+    EXPECT_TRUE (score->getModel().findBar (1, 2)->objects.empty());
+}
+
+TEST_F (SimulatedScoreTest, DeletingAPassageRemovesWhatStartsInsideIt)
+{
+    const auto deleted = run ("sel = Sibelius.ActiveScore.Selection;\nsel.SelectPassage(1, 1, 1, 1, 0, 256);\n"
+                              "nr = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(0);\nsel.Delete(False);\n"
+                              "return IsValid(nr) or sel.IsPassage = False;");
+    ASSERT_TRUE (deleted.succeeded()) << deleted.error.toString();
+    EXPECT_EQ (deleted.result, juce::var (false));
+    const auto& objects = score->getModel().findBar (1, 1)->objects;
+    ASSERT_EQ (objects.size(), 1u);
+    EXPECT_EQ (objects[0]->text, "two");
+
+    EXPECT_EQ (run ("Sibelius.ActiveScore.Selection.Delete(True);").status, CallOutcome::Status::failed);
+}
+} // namespace simulated_score_notes_test
+} // namespace

@@ -3,7 +3,9 @@
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ScoreObjectAccess.h"
+#include "standin/plugin-language/NativeObject.h"
 #include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedNote.h"
 #include "standin/score/SimulatedStaff.h"
 
 namespace standin
@@ -48,7 +50,8 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
+           || name == "GetKeySignatureAt" || name == "GetClefAt";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -70,6 +73,15 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
 
     if (name == "AddGraphic")
         return addGraphic (context, args);
+    if (name == "AddNote")
+        return addNote (context, args);
+    if (name == "AddLine")
+        return addLine (context, args);
+    if (name == "GetKeySignatureAt")
+        return getKeySignatureAt (context, args);
+    if (name == "GetClefAt")
+        // Clef changes inside the score are not simulated: every staff keeps its first clef.
+        return context.checkArgumentCount (what, args, 1, 1) ? ScriptValue() : ScriptValue();
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -147,5 +159,103 @@ void SimulatedBar::endIteration()
 {
     if (auto* bar = model->findBar (staffNumber, barNumber); bar != nullptr && bar->walkers > 0)
         --bar->walkers;
+}
+
+// AddNote (position, pitch, duration [, tied [, voice [, diatonic pitch]]]): the new note. It
+// joins the chord of that voice at the position, or takes the place of a rest there.
+ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddNote");
+    int position = 0, pitch = 0, duration = 0, voice = 1, diatonic = -1;
+    bool tied = false;
+    auto* bar = context.checkArgumentCount (what, args, 3, 6) ? findBar (context, what) : nullptr;
+    if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], pitch)
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
+        || (args.size() > 4 && ! ScoreObjectAccess::integerArg (context, what, args[4], voice))
+        || (args.size() > 5 && ! ScoreObjectAccess::integerArg (context, what, args[5], diatonic)))
+        return {};
+    if (! checkPosition (context, what, position))
+        return {};
+    if (position == model->bars[(size_t) barNumber - 1].length || duration < 1 || pitch < 0 || pitch > 127
+        || voice < 1 || voice > 4)
+    {
+        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", duration " + juce::String (duration)
+                      + " in voice " + juce::String (voice) + " at " + juce::String (position));
+        return {};
+    }
+    std::shared_ptr<ScoreModel::BarObject> chord;
+    for (auto& object : bar->objects)
+        if (object->kind == ScoreModel::Kind::noteRest && object->voice == voice && object->position == position)
+            chord = object;
+    if (chord == nullptr)
+    {
+        ScoreModel::BarObject noteRest;
+        noteRest.kind = ScoreModel::Kind::noteRest;
+        noteRest.position = position;
+        noteRest.voice = voice;
+        noteRest.duration = duration;
+        chord = model->addObject (staffNumber, barNumber, noteRest);
+    }
+    else if (chord->notes.empty())
+    {
+        model->aboutToChange();
+        chord->duration = duration;
+    }
+    auto note = SimulatedBarObject::addNoteTo (*model, *chord, pitch, tied, diatonic);
+    return ScriptValue::object (std::make_shared<SimulatedNote> (model, chord, note));
+}
+
+// AddLine (position, duration, style id [, dx [, dy [, voice [, hidden]]]]): the new line.
+ScriptValue SimulatedBar::addLine (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddLine");
+    ScoreModel::BarObject line;
+    line.kind = ScoreModel::Kind::line;
+    if (! context.checkArgumentCount (what, args, 3, 7) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], line.position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], line.duration)
+        || ! context.getText (what, args[2], line.styleId))
+        return {};
+    double* numbers[] { &line.dx, &line.dy };
+    for (size_t i = 3; i < args.size() && i < 5; ++i)
+    {
+        ScriptValue number;
+        if (! context.getNumber (what, args[i], number))
+            return {};
+        *numbers[i - 3] = number.getNumber();
+    }
+    if ((args.size() > 5 && ! ScoreObjectAccess::integerArg (context, what, args[5], line.voice))
+        || (args.size() > 6 && ! ScoreObjectAccess::boolArg (context, what, args[6], line.hidden)))
+        return {};
+    if (! checkPosition (context, what, line.position))
+        return {};
+    line.styleName = line.styleId.fromLastOccurrenceOf (".", false, false);
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, line)));
+}
+
+// GetKeySignatureAt (position): the key in force there, C major before any change.
+ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.GetKeySignatureAt");
+    int position = 0;
+    if (! context.checkArgumentCount (what, args, 1, 1) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], position))
+        return {};
+    ScoreModel::KeyChange key;
+    for (auto& change : model->findStaff (staffNumber)->keys)
+        if (change.bar < barNumber || (change.bar == barNumber && change.position <= position))
+            key = change;
+
+    static const char* const majors[] { "Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#" };
+    static const char* const minors[] { "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#", "G#", "D#", "A#" };
+    const auto index = (size_t) juce::jlimit (0, 14, key.sharps + 7);
+    const auto text = juce::String (key.major ? majors[index] : minors[index]) + (key.major ? " major" : " minor");
+    auto signature = std::make_shared<NativeObject> ("KeySignature");
+    signature->addProperty ("Sharps", [n = key.sharps] (CallContext&) { return ScriptValue::integer (n); });
+    signature->addProperty ("Major", [major = key.major] (CallContext&) { return ScriptValue::boolean (major); });
+    signature->addProperty ("AsText", [text] (CallContext&) { return ScriptValue::text (text); });
+    return ScriptValue::object (signature);
 }
 } // namespace standin

@@ -3,6 +3,8 @@
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
 
+#include <algorithm>
+
 namespace standin
 {
 SimulatedNote::SimulatedNote (std::shared_ptr<ScoreModel> m, std::shared_ptr<ScoreModel::BarObject> nr,
@@ -28,6 +30,22 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.useOriginalDuration);
     else if (name == "UseOriginalDeltaSrForPlayback")
         result = ScriptValue::boolean (n.useOriginalDeltaSr);
+    else if (name == "DiatonicPitch" || name == "WrittenDiatonicPitch")
+        result = ScriptValue::integer (n.diatonicPitch);
+    else if (name == "WrittenPitch")
+        result = ScriptValue::integer (n.pitch);
+    else if (name == "Name")
+        result = ScriptValue::text (nameOf (n));
+    else if (name == "Accidental")
+        result = ScriptValue::integer (n.accidental);
+    else if (name == "AccidentalType")
+        result = ScriptValue::integer (n.accidentalType);
+    else if (name == "NoteStyle")
+        result = ScriptValue::integer (n.noteStyle);
+    else if (name == "Hidden")
+        result = ScriptValue::boolean (n.hidden);
+    else if (name == "Tied")
+        result = ScriptValue::boolean (n.tied);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else
@@ -47,7 +65,7 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
                : name == "UseOriginalDeltaSrForPlayback"  ? &n.useOriginalDeltaSr
                                                           : nullptr;
     if (number == nullptr && flag == nullptr)
-        return false;
+        return setSpellingOrLook (context, name, value);
     if (! ScoreObjectAccess::checkOpen (context, *model, "Note." + name))
         return true;
     int newNumber = 0;
@@ -61,5 +79,112 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
     else
         *flag = newFlag;
     return true;
+}
+
+juce::String SimulatedNote::nameOf (const ScoreModel::Note& n)
+{
+    static const char* const letters[] { "C", "D", "E", "F", "G", "A", "B" };
+    juce::String name (letters[((n.diatonicPitch % 7) + 7) % 7]);
+    switch (n.accidental)
+    {
+        case 2:  return name + "x";
+        case 1:  return name + "#";
+        case -1: return name + "b";
+        case -2: return name + "bb";
+        default: return name;
+    }
+}
+
+// The diatonic pitch respells (the pitch stays); the accidental moves the pitch from the
+// step's natural one, as the host's accidental does.
+bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String& name, const ScriptValue& value)
+{
+    auto& n = *note;
+    const auto what = "Note." + name;
+    int number = 0;
+    bool flag = false;
+    if (name == "Hidden")
+    {
+        if (ScoreObjectAccess::checkOpen (context, *model, what) && ScoreObjectAccess::boolArg (context, what, value, flag))
+        {
+            model->aboutToChange();
+            n.hidden = flag;
+        }
+        return true;
+    }
+    if (name != "DiatonicPitch" && name != "Accidental" && name != "AccidentalType" && name != "NoteStyle")
+        return false;
+    if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! ScoreObjectAccess::integerArg (context, what, value, number))
+        return true;
+    if (name == "Accidental" && (number < -2 || number > 2))
+    {
+        context.fail (what + ": " + juce::String (number) + " is not an accidental");
+        return true;
+    }
+    model->aboutToChange();
+    if (name == "DiatonicPitch")
+    {
+        n.diatonicPitch = number;
+        n.accidental = n.pitch - ScoreModel::Note::naturalPitch (number);
+    }
+    else if (name == "Accidental")
+    {
+        n.accidental = number;
+        n.pitch = ScoreModel::Note::naturalPitch (n.diatonicPitch) + number;
+    }
+    else if (name == "AccidentalType")
+        n.accidentalType = number;
+    else
+        n.noteStyle = number;
+    return true;
+}
+
+bool SimulatedNote::hasMethod (const juce::String& name) const
+{
+    return name == "Delete" || name == "Select" || name == "SetPlayedOnNthPass" || name == "PlayedOnNthPass";
+}
+
+ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Note." + name;
+    const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
+    if (! context.checkArgumentCount (what, args, count, count) || ! ScoreObjectAccess::checkOpen (context, *model, what))
+        return {};
+    if (note->deleted || noteRest->deleted)
+    {
+        context.fail (what + ": the note was deleted");
+        return {};
+    }
+    if (name == "Delete")
+    {
+        // The chord loses the note; its last note gone, it is a rest.
+        model->aboutToChange();
+        auto& notes = noteRest->notes;
+        notes.erase (std::remove (notes.begin(), notes.end(), note), notes.end());
+        note->deleted = true;
+        return {};
+    }
+    if (name == "Select")
+    {
+        // The stand-in selects objects, so a note selects its note-rest.
+        noteRest->selected = true;
+        return {};
+    }
+    int pass = 0;
+    if (! ScoreObjectAccess::integerArg (context, what, args[0], pass))
+        return {};
+    if (pass < 1 || pass > 8)
+    {
+        context.fail (what + ": there is no pass " + juce::String (pass));
+        return {};
+    }
+    if (name == "PlayedOnNthPass")
+        return ScriptValue::boolean (note->passes[(size_t) pass - 1]);
+    bool play = false;
+    if (! ScoreObjectAccess::boolArg (context, what, args[1], play))
+        return {};
+    model->aboutToChange();
+    note->passes[(size_t) pass - 1] = play;
+    return {};
 }
 } // namespace standin

@@ -5,7 +5,8 @@
 
 namespace standin
 {
-// A note of a note-rest: its MIDI pitch and its live-playback values with their switches.
+// A note of a note-rest: its MIDI pitch and spelling, its look (hidden, note style), the passes
+// it plays on, and its live-playback values with their switches.
 class SimulatedNote : public ScriptObject
 {
 public:
@@ -17,8 +18,15 @@ public:
 
     bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
     bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
+    bool hasMethod (const juce::String& name) const override;
+    ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
+
+    // The letter of the note's step followed by its accidental ("#", "b", "x", "bb").
+    static juce::String nameOf (const ScoreModel::Note& note);
 
 private:
+    bool setSpellingOrLook (CallContext& context, const juce::String& name, const ScriptValue& value);
+
     std::shared_ptr<ScoreModel> model;
     std::shared_ptr<ScoreModel::BarObject> noteRest;
     std::shared_ptr<ScoreModel::Note> note;

@@ -33,7 +33,8 @@ bool SimulatedSelection::getProperty (CallContext& context, const juce::String& 
 
 bool SimulatedSelection::hasMethod (const juce::String& name) const
 {
-    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff";
+    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "StoreCurrentSelection"
+           || name == "RestoreSelection";
 }
 
 void SimulatedSelection::clear (ScoreModel& m)
@@ -58,6 +59,13 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
     {
         if (context.checkArgumentCount (what, args, 0, 0))
             clear (*model);
+        return {};
+    }
+
+    if (name == "StoreCurrentSelection" || name == "RestoreSelection")
+    {
+        if (context.checkArgumentCount (what, args, 0, 0))
+            storeOrRestore (name == "StoreCurrentSelection");
         return {};
     }
 
@@ -110,6 +118,33 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
     for (int staff = v[2]; staff <= v[3]; ++staff)
         s.staves.push_back (staff);
     return {};
+}
+
+// One stored selection per score; a restore brings back the passage and those of the objects
+// selected one by one that still exist.
+void SimulatedSelection::storeOrRestore (bool store)
+{
+    auto& m = *model;
+    if (store)
+    {
+        m.storedSelection = m.selection;
+        m.storedSelectedObjects.clear();
+        auto keep = [&m] (ScoreModel::Staff& staff) {
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    if (object->selected)
+                        m.storedSelectedObjects.push_back (object);
+        };
+        keep (m.systemStaff);
+        for (auto& staff : m.staves)
+            keep (staff);
+        return;
+    }
+    clear (m);
+    m.selection = m.storedSelection;
+    for (auto& object : m.storedSelectedObjects)
+        if (! object->deleted)
+            object->selected = true;
 }
 
 std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& context, const juce::String& type)

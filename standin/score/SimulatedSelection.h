@@ -27,6 +27,8 @@ public:
     static void clear (ScoreModel& model);
 
 private:
+    void storeOrRestore (bool store);
+
     std::shared_ptr<ScoreModel> model;
 };
 } // namespace standin

@@ -102,7 +102,7 @@ public:
     struct Staff
     {
         juce::String clefStyleId { "clef.treble" };
-        std::vector<KeyChange> keys;   // in score order; none is C major
+        std::vector<KeyChange> keys;   // in any order; none is C major
         juce::StringArray spaceResets; // ResetSpaceAroundStaff calls: above, below, from bar, to bar
         int number = 0;
         juce::String fullName, shortName, styleId;

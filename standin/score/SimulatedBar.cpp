@@ -244,8 +244,10 @@ ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<S
         || ! ScoreObjectAccess::integerArg (context, what, args[0], position))
         return {};
     ScoreModel::KeyChange key;
+    key.bar = 0;
     for (auto& change : model->findStaff (staffNumber)->keys)
-        if (change.bar < barNumber || (change.bar == barNumber && change.position <= position))
+        if ((change.bar < barNumber || (change.bar == barNumber && change.position <= position))
+            && (change.bar > key.bar || (change.bar == key.bar && change.position >= key.position)))
             key = change;
 
     static const char* const majors[] { "Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#" };

@@ -222,23 +222,7 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
         return {};
     }
 
-    int pass = 0;
-    if (! ScoreObjectAccess::integerArg (context, what, args[0], pass))
-        return {};
-    if (pass < 1 || pass > 8)
-    {
-        context.fail (what + ": there is no pass " + juce::String (pass));
-        return {};
-    }
-    if (name == "PlayedOnNthPass")
-        return ScriptValue::boolean (object->passes[(size_t) pass - 1]);
-
-    bool play = false;
-    if (! ScoreObjectAccess::boolArg (context, what, args[1], play))
-        return {};
-    model->aboutToChange();
-    object->passes[(size_t) pass - 1] = play;
-    return {};
+    return ScoreObjectAccess::passes (context, *model, what, args, object->passes);
 }
 
 ScriptValue SimulatedBarObject::getElement (CallContext& context, const ScriptValue& index)

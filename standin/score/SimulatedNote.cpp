@@ -170,21 +170,6 @@ ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String&
         noteRest->selected = true;
         return {};
     }
-    int pass = 0;
-    if (! ScoreObjectAccess::integerArg (context, what, args[0], pass))
-        return {};
-    if (pass < 1 || pass > 8)
-    {
-        context.fail (what + ": there is no pass " + juce::String (pass));
-        return {};
-    }
-    if (name == "PlayedOnNthPass")
-        return ScriptValue::boolean (note->passes[(size_t) pass - 1]);
-    bool play = false;
-    if (! ScoreObjectAccess::boolArg (context, what, args[1], play))
-        return {};
-    model->aboutToChange();
-    note->passes[(size_t) pass - 1] = play;
-    return {};
+    return ScoreObjectAccess::passes (context, *model, what, args, note->passes);
 }
 } // namespace standin

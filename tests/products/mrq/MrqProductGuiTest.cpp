@@ -104,13 +104,7 @@ TEST_F (MrqProductTest, CloseWritesBothFilesAndDeletesTheWindowAfterwards)
     ASSERT_NE (tool.getGadget(), nullptr);
     juce::Component::SafePointer<MrqGadget> window (tool.getGadget());
 
-    GadgetCloseButton* button = nullptr;
-    for (auto* child : window->getChildren())
-        if (auto* b = dynamic_cast<GadgetCloseButton*> (child))
-            button = b;
-    ASSERT_NE (button, nullptr);
-    button->mouseDown (quill::test::makeMouseEvent (*button, { 5, 5 }));
-    button->mouseUp (quill::test::makeMouseEvent (*button, { 5, 5 }));
+    ASSERT_TRUE (quill::test::clickCloseButton (*window));
 
     EXPECT_EQ (tool.getGadget(), nullptr);
     EXPECT_TRUE (stateFile.existsAsFile());

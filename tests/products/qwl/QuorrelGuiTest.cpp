@@ -1,4 +1,3 @@
-#include "engine/GadgetCloseButton.h"
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
 #include "products/qwl/Quorrel.h"
@@ -176,13 +175,7 @@ TEST_F (QuorrelTest, CloseButtonStoresTheStateAndDeletesTheWindowAfterwards)
     tool.openInterface (R"({"name":"E major","isMajor":1})");
     juce::Component::SafePointer<QwlGadget> window (tool.getGadget());
 
-    GadgetCloseButton* button = nullptr;
-    for (auto* child : window->getChildren())
-        if (auto* b = dynamic_cast<GadgetCloseButton*> (child))
-            button = b;
-    ASSERT_NE (button, nullptr);
-    button->mouseDown (quill::test::makeMouseEvent (*button, { 5, 5 }));
-    button->mouseUp (quill::test::makeMouseEvent (*button, { 5, 5 }));
+    ASSERT_TRUE (quill::test::clickCloseButton (*window));
 
     EXPECT_EQ (tool.getGadget(), nullptr);
     ASSERT_TRUE (stateFile.existsAsFile());

@@ -267,6 +267,11 @@ TEST_F (QuorrelScriptTest, KeyPayloadNamesTheKeyAtTheSelection)
     EXPECT_EQ (call ("utils_EncodeKeySignature", {}).result.toString(), cases[0].second);
     standin::SimulatedSelection::clear (model());
     EXPECT_TRUE (call ("utils_EncodeKeySignature", {}).result.isVoid());
+
+    // The menu entry without a selection hands the application an empty payload.
+    KitPaths::getTempDirectory().createDirectory();
+    call ("Run", {});
+    EXPECT_EQ (quill::test::readBytes (KitPaths::getTempDirectory().getChildFile ("hostOutbox.txt")), "H1:QWL.USER_TRIGGER|\n");
 }
 
 // --- the glissando ---

@@ -59,6 +59,23 @@ ScoreModel ScoreModel::copyContent() const
     return copy;
 }
 
+int ScoreModel::Note::naturalPitch (int diatonic)
+{
+    static constexpr int semitones[] { 0, 2, 4, 5, 7, 9, 11 };
+    const auto step = ((diatonic % 7) + 7) % 7;
+    const auto octave = (diatonic - step) / 7;
+    return octave * 12 + semitones[step];
+}
+
+void ScoreModel::Note::spell (int midiPitch)
+{
+    static constexpr int steps[] { 0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6 };
+    const auto semitone = ((midiPitch % 12) + 12) % 12;
+    diatonicPitch = (midiPitch - semitone) / 12 * 7 + steps[semitone];
+    pitch = midiPitch;
+    accidental = midiPitch - naturalPitch (diatonicPitch);
+}
+
 ScoreModel::Staff* ScoreModel::findStaff (int staffNumber)
 {
     if (staffNumber == 0)

@@ -32,9 +32,21 @@ public:
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
-        std::optional<int> diatonicPitch; // the spelling set by a script; none: spelt with sharps
-        bool selected = false;
+        // Spelling: the diatonic step (35 is middle C) and the accidental in semitones, so
+        // the pitch is the step's natural pitch plus the accidental.
+        int diatonicPitch = 35;
+        int accidental = 0;
+        int accidentalType = 0;
+        int noteStyle = 0;
+        bool hidden = false;
         bool tied = false; // tied on to the next note of its pitch
+        bool selected = false;
+        std::array<bool, 8> passes { true, true, true, true, true, true, true, true };
+
+        // The natural pitch of a diatonic step: 35 is 60, 36 is 62.
+        static int naturalPitch (int diatonic);
+        // Spells a pitch with naturals and sharps, as a description gives it.
+        void spell (int midiPitch);
     };
 
     // What the host reports of a chord symbol, as the description gives it: the stand-in
@@ -46,7 +58,7 @@ public:
         std::optional<std::vector<int>> closePositionPitches;
     };
 
-    enum class Kind { noteRest, text, line, chordSymbol, graphic };
+    enum class Kind { noteRest, text, line, chordSymbol, graphic, barRest };
 
     struct BarObject
     {
@@ -73,6 +85,11 @@ public:
         bool deleted = false;
         int staffNumber = 0, barNumber = 0;      // where the object lives
         ChordFacts chord;                        // chord symbols
+        int beam = 0;                            // note-rests: beam value as set by a script
+        juce::String beamCommand;                // note-rests: "end_beam" or "start_sub_beam" run on it
+        int crossStaff = 0;                      // note-rests: 1 shown on the staff above, 2 below
+        bool flipped = false;                    // note-rests and lines: "flip" turned it over
+        double rhDx = 0.0, rhDy = 0.0;           // lines: the right-hand end's offsets
     };
 
     struct Bar
@@ -87,8 +104,18 @@ public:
         juce::String name;
     };
 
+    struct KeyChange
+    {
+        int bar = 1, position = 0;
+        int sharps = 0; // flats below 0
+        bool major = true;
+    };
+
     struct Staff
     {
+        juce::String clefStyleId { "clef.treble" };
+        std::vector<KeyChange> keys;   // in any order; none is C major
+        juce::StringArray spaceResets; // ResetSpaceAroundStaff calls: above, below, from bar, to bar
         int number = 0;
         juce::String fullName, shortName, styleId;
         bool solo = false;
@@ -130,6 +157,10 @@ public:
     std::vector<HitPoint> hitPoints;
     std::int64_t lastHitPointSerial = 0;
     Selection selection;
+    // What StoreCurrentSelection kept: the selection and the objects selected one by one.
+    Selection storedSelection;
+    std::vector<std::shared_ptr<BarObject>> storedSelectedObjects;
+    double spacesBetweenStaves = 7.0;
     int playLineBar = 1, playLinePosition = 0;
     double defaultBpm = 120.0;
     bool closed = false;

@@ -3,6 +3,7 @@
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ScoreObjectAccess.h"
+#include "standin/plugin-language/NativeObject.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedNote.h"
 #include "standin/score/SimulatedStaff.h"
@@ -51,7 +52,8 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
+           || name == "GetKeySignatureAt" || name == "GetClefAt";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -75,6 +77,13 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return addGraphic (context, args);
     if (name == "AddNote")
         return addNote (context, args);
+    if (name == "AddLine")
+        return addLine (context, args);
+    if (name == "GetKeySignatureAt")
+        return getKeySignatureAt (context, args);
+    if (name == "GetClefAt")
+        // Clef changes inside the score are not simulated: every staff keeps its first clef.
+        return context.checkArgumentCount (what, args, 1, 1) ? ScriptValue() : ScriptValue();
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -137,7 +146,8 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
     return ScriptValue::boolean (true);
 }
 
-// AddNote (position, pitch, duration [, tied [, voice]]) answers the new note, spelt with sharps.
+// AddNote (position, pitch, duration [, tied [, voice [, diatonic pitch]]]) answers the new note,
+// spelt with sharps unless the diatonic pitch is given.
 // A note-rest of the voice at that position holding notes takes the note as one more note of
 // its chord (keeping its duration); otherwise a new note-rest is made, and rests of the voice
 // that it overlaps go (the host writes over rests). A note overlapping notes of its voice is
@@ -146,8 +156,8 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
 ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue>& args)
 {
     const juce::String what ("Bar.AddNote");
-    auto* bar = context.checkArgumentCount (what, args, 3, 5) ? findBar (context, what) : nullptr;
-    int position = 0, pitch = 0, duration = 0, voice = 1;
+    auto* bar = context.checkArgumentCount (what, args, 3, 6) ? findBar (context, what) : nullptr;
+    int position = 0, pitch = 0, duration = 0, voice = 1, diatonic = -1;
     bool tied = false;
     if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], position)
         || ! ScoreObjectAccess::integerArg (context, what, args[1], pitch)
@@ -156,6 +166,8 @@ ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue
     if (args.size() > 3 && ! args[3].isNull() && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
         return {};
     if (args.size() > 4 && ! args[4].isNull() && ! ScoreObjectAccess::integerArg (context, what, args[4], voice))
+        return {};
+    if (args.size() > 5 && ! args[5].isNull() && ! ScoreObjectAccess::integerArg (context, what, args[5], diatonic))
         return {};
     const auto length = model->bars[(size_t) barNumber - 1].length;
     if (pitch < 0 || pitch > 127 || voice < 1 || voice > 4 || duration < 1 || position < 0 || position >= length
@@ -195,14 +207,7 @@ ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue
         noteRest.voice = voice;
         chord = model->addObject (staffNumber, barNumber, std::move (noteRest));
     }
-    auto note = std::make_shared<ScoreModel::Note>();
-    note->pitch = pitch;
-    note->tied = tied;
-    note->parent = chord.get();
-    // Lowest first, as the host keeps a chord's notes.
-    auto where = std::upper_bound (chord->notes.begin(), chord->notes.end(), pitch,
-                                   [] (int p, const std::shared_ptr<ScoreModel::Note>& n) { return p < n->pitch; });
-    chord->notes.insert (where, note);
+    auto note = SimulatedBarObject::addNoteTo (*model, *chord, pitch, tied, diatonic);
     return ScriptValue::object (std::make_shared<SimulatedNote> (model, chord, note));
 }
 
@@ -232,5 +237,59 @@ void SimulatedBar::endIteration()
 {
     if (auto* bar = model->findBar (staffNumber, barNumber); bar != nullptr && bar->walkers > 0)
         --bar->walkers;
+}
+
+// AddLine (position, duration, style id [, dx [, dy [, voice [, hidden]]]]): the new line.
+ScriptValue SimulatedBar::addLine (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddLine");
+    ScoreModel::BarObject line;
+    line.kind = ScoreModel::Kind::line;
+    if (! context.checkArgumentCount (what, args, 3, 7) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], line.position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], line.duration)
+        || ! context.getText (what, args[2], line.styleId))
+        return {};
+    double* numbers[] { &line.dx, &line.dy };
+    for (size_t i = 3; i < args.size() && i < 5; ++i)
+    {
+        ScriptValue number;
+        if (! context.getNumber (what, args[i], number))
+            return {};
+        *numbers[i - 3] = number.getNumber();
+    }
+    if ((args.size() > 5 && ! ScoreObjectAccess::integerArg (context, what, args[5], line.voice))
+        || (args.size() > 6 && ! ScoreObjectAccess::boolArg (context, what, args[6], line.hidden)))
+        return {};
+    if (! checkPosition (context, what, line.position))
+        return {};
+    line.styleName = line.styleId.fromLastOccurrenceOf (".", false, false);
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, line)));
+}
+
+// GetKeySignatureAt (position): the key in force there, C major before any change.
+ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.GetKeySignatureAt");
+    int position = 0;
+    if (! context.checkArgumentCount (what, args, 1, 1) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], position))
+        return {};
+    ScoreModel::KeyChange key;
+    key.bar = 0;
+    for (auto& change : model->findStaff (staffNumber)->keys)
+        if ((change.bar < barNumber || (change.bar == barNumber && change.position <= position))
+            && (change.bar > key.bar || (change.bar == key.bar && change.position >= key.position)))
+            key = change;
+
+    static const char* const majors[] { "Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#" };
+    static const char* const minors[] { "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#", "G#", "D#", "A#" };
+    const auto index = (size_t) juce::jlimit (0, 14, key.sharps + 7);
+    const auto text = juce::String (key.major ? majors[index] : minors[index]) + (key.major ? " major" : " minor");
+    auto signature = std::make_shared<NativeObject> ("KeySignature");
+    signature->addProperty ("Sharps", [n = key.sharps] (CallContext&) { return ScriptValue::integer (n); });
+    signature->addProperty ("Major", [major = key.major] (CallContext&) { return ScriptValue::boolean (major); });
+    signature->addProperty ("AsText", [text] (CallContext&) { return ScriptValue::text (text); });
+    return ScriptValue::object (signature);
 }
 } // namespace standin

@@ -30,6 +30,8 @@ private:
     bool checkPosition (CallContext& context, const juce::String& what, int position) const;
     ScriptValue addGraphic (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue addNote (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue addLine (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber, barNumber;

@@ -41,6 +41,11 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
     addProperty ("StaffCount", [this] (CallContext&) { return ScriptValue::integer ((std::int64_t) model->staves.size()); });
     addProperty ("SystemStaff", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedStaff> (model, 0)); });
     addProperty ("Selection", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedSelection> (model)); });
+    addProperty ("EngravingRules", [this] (CallContext&) {
+        auto rules = std::make_shared<NativeObject> ("EngravingRules");
+        rules->addProperty ("SpacesBetweenStaves", [m = model] (CallContext&) { return SimulatedBarObject::number (m->spacesBetweenStaves); });
+        return ScriptValue::object (rules);
+    });
     addProperty ("HitPoints", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedHitPointList> (model)); });
     addProperty ("CurrentPlaybackPosBar", [this] (CallContext&) {
         desk.updatePlayLine();

@@ -34,7 +34,8 @@ bool SimulatedSelection::getProperty (CallContext& context, const juce::String& 
 
 bool SimulatedSelection::hasMethod (const juce::String& name) const
 {
-    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "Delete";
+    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "Delete"
+           || name == "StoreCurrentSelection" || name == "RestoreSelection";
 }
 
 void SimulatedSelection::clear (ScoreModel& m)
@@ -68,6 +69,12 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
 
     if (name == "Delete")
         return deleteContents (context, args);
+    if (name == "StoreCurrentSelection" || name == "RestoreSelection")
+    {
+        if (context.checkArgumentCount (what, args, 0, 0))
+            storeOrRestore (name == "StoreCurrentSelection");
+        return {};
+    }
 
     auto& s = model->selection;
     const auto staffCount = (int) model->staves.size();
@@ -118,6 +125,33 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
     for (int staff = v[2]; staff <= v[3]; ++staff)
         s.staves.push_back (staff);
     return {};
+}
+
+// One stored selection per score; a restore brings back the passage and those of the objects
+// selected one by one that still exist.
+void SimulatedSelection::storeOrRestore (bool store)
+{
+    auto& m = *model;
+    if (store)
+    {
+        m.storedSelection = m.selection;
+        m.storedSelectedObjects.clear();
+        auto keep = [&m] (ScoreModel::Staff& staff) {
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    if (object->selected)
+                        m.storedSelectedObjects.push_back (object);
+        };
+        keep (m.systemStaff);
+        for (auto& staff : m.staves)
+            keep (staff);
+        return;
+    }
+    clear (m);
+    m.selection = m.storedSelection;
+    for (auto& object : m.storedSelectedObjects)
+        if (! object->deleted)
+            object->selected = true;
 }
 
 std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& context, const juce::String& type)

@@ -31,6 +31,7 @@ public:
 
 private:
     ScriptValue deleteContents (CallContext& context, std::vector<ScriptValue>& args);
+    void storeOrRestore (bool store);
 
     std::shared_ptr<ScoreModel> model;
 };

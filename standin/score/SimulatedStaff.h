@@ -22,6 +22,7 @@ public:
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
 private:
+    ScriptValue resetSpaceAroundStaff (CallContext& context, std::vector<ScriptValue>& args);
     ScoreModel::Staff* findStaff (CallContext& context, const juce::String& what) const;
 
     std::shared_ptr<ScoreModel> model;

@@ -267,3 +267,60 @@ TEST_F (SimulatedScoreTest, DeletingAPassageRemovesWhatStartsInsideIt)
 }
 } // namespace simulated_score_notes_test
 } // namespace
+
+namespace simulated_score_harp_test
+{
+// Notes added by a script, spelled and respelled, as the harp script uses them.
+TEST_F (SimulatedScoreTest, NotesAreAddedSpelledAndJoinTheirChord)
+{
+    const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                              "a = bar.AddNote(256, 61, 128);\n"         // C sharp
+                              "b = bar.AddNote(256, 64, 128, False, 1);\n" // joins the chord
+                              "c = a.ParentNoteRest.AddNote(63, False, 38);\n" // E flat spelled as F double flat
+                              "b.Accidental = -1;\n"                     // E becomes E flat
+                              "a.DiatonicPitch = 36;\n"                  // C sharp respelled as D flat
+                              "nr = a.ParentNoteRest;\n"
+                              "names = '';\n"
+                              "for each n in nr {\nnames = names & n.Name & n.Pitch & ' ';\n}\n"
+                              "return names & nr.NoteCount;");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result, juce::var ("Db61 Eb63 Fbb63 3"));
+
+    const auto pastTheEnd = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nbar.AddNote(1024, 60, 16);");
+    EXPECT_EQ (pastTheEnd.status, CallOutcome::Status::failed);
+}
+
+TEST_F (SimulatedScoreTest, KeySignaturesReadAsTheHostNamesThem)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "{\"sharps\": 4}", "E major" },  { "{\"sharps\": -3}", "Eb major" },
+        { "{\"sharps\": -1, \"major\": false}", "D minor" }, { "{\"sharps\": 7, \"major\": false}", "A# minor" },
+    };
+    for (const auto& [key, text] : cases)
+    {
+        standin::ScoreModel model;
+        juce::String error;
+        ASSERT_TRUE (standin::ScoreDescriptionLoader::loadText ("{\"bars\": [{}, {}], \"staves\": [{\"keys\": [{\"bar\": 2, \"pos\": 256, \"sharps\": 0}, "
+                                                                + juce::String (key).replace ("{", "{\"bar\": 1, \"pos\": 0, ") + "]}]}", "k", model, error)) << error;
+        host->getDesk().open (std::move (model));
+        const auto outcome = run ("staff = Sibelius.ActiveScore.NthStaff(1);\n"
+                                  "return staff.NthBar(2).GetKeySignatureAt(255).AsText & '/' & staff.NthBar(2).GetKeySignatureAt(256).AsText;");
+        EXPECT_EQ (outcome.result.toString(), juce::String (text) + "/C major") << key;
+    }
+}
+
+TEST_F (SimulatedScoreTest, SelectionCommandsActOnObjectsAndTheSelectionComesBack)
+{
+    const auto outcome = run ("score = Sibelius.ActiveScore;\nbar = score.NthStaff(1).NthBar(1);\nsel = score.Selection;\n"
+                              "nr = bar.NthBarObject(0);\nbefore = nr.Stemweight;\n"
+                              "sel.SelectPassage(1, 1);\nsel.StoreCurrentSelection();\nsel.Clear();\n"
+                              "nr.Select();\nSibelius.Execute('flip');\nSibelius.Execute('end_beam');\nsel.RestoreSelection();\n"
+                              "passage = 'no';\nif (sel.IsPassage) {\npassage = 'passage';\n}\n"
+                              "return before & ' ' & nr.Stemweight & ' ' & passage;");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result, juce::var ("-6 6 passage"));
+    EXPECT_FALSE (score->getModel().findBar (1, 1)->objects[0]->selected);
+    EXPECT_EQ (score->getModel().findBar (1, 1)->objects[0]->beamCommand, "end_beam");
+    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "flip", "end_beam" }));
+}
+} // namespace simulated_score_harp_test

@@ -1,6 +1,9 @@
 #include "standin/score/ScoreDescriptionLoader.h"
 
+#include "standin/score/NoteSpelling.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -24,13 +27,23 @@ public:
     void readScore (const juce::var& root)
     {
         object (root, "", { "title", "fileName", "information", "tempo", "bars", "systemStaff", "staves",
-                            "hitPoints", "selection", "playLine" });
+                            "hitPoints", "selection", "playLine", "keySignature", "dynamicPart" });
         model = ScoreModel();
         model.title = text (root, "", "title");
         model.fileName = text (root, "", "fileName");
         model.otherInformation = text (root, "", "information");
         if (has (root, "tempo"))
             model.defaultBpm = positiveNumber (root, "", "tempo");
+        model.dynamicPart = flag (root, "", "dynamicPart");
+        if (has (root, "keySignature"))
+        {
+            const auto& key = root["keySignature"];
+            object (key, "keySignature", { "sharps", "major" });
+            model.initialSharps = integer (key, "keySignature", "sharps", true);
+            if (model.initialSharps < -7 || model.initialSharps > 7)
+                throw Refusal ("keySignature.sharps", "not from -7 to 7");
+            model.initialMajor = ! has (key, "major") || flag (key, "keySignature", "major");
+        }
 
         readBars (root);
         model.systemStaff.bars.assign (model.bars.size(), {});
@@ -322,11 +335,15 @@ private:
             for (int n = 0; n < notes.size(); ++n)
             {
                 const auto r = q + ".notes[" + juce::String (n) + "]";
-                object (notes[n], r, { "pitch", "liveVelocity", "liveDuration", "liveDelta" });
+                object (notes[n], r, { "pitch", "liveVelocity", "liveDuration", "liveDelta", "diatonicPitch", "tied" });
                 auto note = std::make_shared<ScoreModel::Note>();
                 note->pitch = integer (notes[n], r, "pitch", true);
                 if (note->pitch < 0 || note->pitch > 127)
                     throw Refusal (r + ".pitch", "not a MIDI pitch");
+                note->diatonicPitch = integer (notes[n], r, "diatonicPitch", false, NoteSpelling::diatonicWithSharps (note->pitch));
+                if (std::abs (note->pitch - NoteSpelling::naturalPitch (note->diatonicPitch)) > 2)
+                    throw Refusal (r + ".diatonicPitch", "does not spell the pitch with at most two accidentals");
+                note->tied = flag (notes[n], r, "tied");
                 note->useOriginalVelocity = has (notes[n], "liveVelocity");
                 note->originalVelocity = integer (notes[n], r, "liveVelocity", false);
                 note->useOriginalDuration = has (notes[n], "liveDuration");

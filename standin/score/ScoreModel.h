@@ -27,13 +27,16 @@ public:
     struct Note
     {
         int pitch = 60;
+        int diatonicPitch = 35;                  // the spelling: C4 is 35, a step is 1
+        bool tied = false;                       // tied to the next note of this pitch
+        int colorRed = 0;                        // the red component of the note's colour
         int originalVelocity = 0, originalDuration = 0, originalDeltaSr = 0;
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
     };
 
-    enum class Kind { noteRest, text, line, chordSymbol, graphic };
+    enum class Kind { noteRest, text, line, chordSymbol, graphic, keySignature };
 
     struct BarObject
     {
@@ -56,6 +59,10 @@ public:
         bool below = false;                      // graphics: drawn below the staff
         double scale = 1.0;                      // graphics: the size ratio given at the import
         int rotation = 0;                        // graphics: degrees clockwise the rotate commands turned it
+        bool shownInParts = false;               // graphics: ShowInParts was called
+        int sharps = 0;                          // key signatures: sharps (flats negative)
+        bool major = true;                       // key signatures
+        bool oneStaffOnly = false;               // key signatures: on its staff only
         bool selected = false;
         bool deleted = false;
         int staffNumber = 0, barNumber = 0;      // where the object lives
@@ -96,6 +103,13 @@ public:
         juce::String label;
     };
 
+    // What a passage copy holds: note-rests, each its ticks from the passage's start.
+    struct ClipboardItem
+    {
+        std::int64_t offset = 0;
+        std::shared_ptr<BarObject> noteRest;
+    };
+
     struct Selection
     {
         bool isPassage = false;
@@ -116,7 +130,11 @@ public:
     Selection selection;
     int playLineBar = 1, playLinePosition = 0;
     double defaultBpm = 120.0;
+    int initialSharps = 0;     // the key before any key signature object
+    bool initialMajor = true;
+    bool dynamicPart = false;  // the score is a dynamic part
     bool closed = false;
+    std::vector<ClipboardItem> clipboard;
 
     int getBarCount() const { return (int) bars.size(); }
     Staff* findStaff (int staffNumber);
@@ -137,6 +155,13 @@ public:
     // Adds an object to a bar of a staff (0: the system staff), after those at or before
     // its position.
     std::shared_ptr<BarObject> addObject (int staffNumber, int barNumber, BarObject object);
+
+    // Inserts an empty staff before the staff of that number (after the last for one past it)
+    // and renumbers the staves after it, with their objects and the selection.
+    Staff& insertStaff (int staffNumber);
+
+    // A deep copy of a note-rest with its notes, for another place.
+    static std::shared_ptr<BarObject> copyNoteRest (const BarObject& noteRest);
 
     // Plain text of a text with formatting codes: "\x...\" codes dropped, "\\" one backslash.
     static juce::String plainText (const juce::String& formatted);

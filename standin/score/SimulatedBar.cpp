@@ -2,9 +2,12 @@
 
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedStaff.h"
+
+#include <algorithm>
 
 namespace standin
 {
@@ -48,7 +51,8 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddKeySignature"
+           || name == "AddKeySignatureFromText";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -70,6 +74,8 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
 
     if (name == "AddGraphic")
         return addGraphic (context, args);
+    if (name == "AddKeySignature" || name == "AddKeySignatureFromText")
+        return addKeySignature (context, name, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -127,6 +133,76 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
         return ScriptValue::boolean (false);
     model->addObject (staffNumber, barNumber, std::move (graphic));
     return ScriptValue::boolean (true);
+}
+
+// AddKeySignature (position, sharps, major [, double barline [, hidden [, one staff only]]]) and
+// AddKeySignatureFromText (position, tonic, major [, ...]): a key signature for this staff only,
+// or for every staff (kept on the system staff). It replaces the key signatures at that place
+// that it covers: the one of this staff, or that of the system staff and of every staff.
+ScriptValue SimulatedBar::addKeySignature (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Bar." + name;
+    if (! context.checkArgumentCount (what, args, 3, 6) || findBar (context, what) == nullptr)
+        return {};
+    ScoreModel::BarObject key;
+    key.kind = ScoreModel::Kind::keySignature;
+    bool doubleBarline = false;
+    if (! ScoreObjectAccess::integerArg (context, what, args[0], key.position)
+        || ! ScoreObjectAccess::boolArg (context, what, args[2], key.major)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], doubleBarline))
+        || (args.size() > 4 && ! ScoreObjectAccess::boolArg (context, what, args[4], key.hidden))
+        || (args.size() > 5 && ! ScoreObjectAccess::boolArg (context, what, args[5], key.oneStaffOnly)))
+        return {};
+    if (name == "AddKeySignature")
+    {
+        if (! ScoreObjectAccess::integerArg (context, what, args[1], key.sharps))
+            return {};
+        if (key.sharps < -7 || key.sharps > 7)
+        {
+            context.fail (what + ": " + juce::String (key.sharps) + " sharps is no key the stand-in knows");
+            return {};
+        }
+    }
+    else
+    {
+        juce::String tonic;
+        if (! context.getText (what, args[1], tonic))
+            return {};
+        if (! NoteSpelling::sharpsOfKeyText (tonic, key.major, key.sharps))
+        {
+            context.fail (what + ": '" + tonic + "' names no key");
+            return {};
+        }
+    }
+    if (! checkPosition (context, what, key.position))
+        return {};
+
+    if (staffNumber == 0)
+        key.oneStaffOnly = false;
+    const int home = key.oneStaffOnly ? staffNumber : 0;
+    std::vector<int> covered { home };
+    if (! key.oneStaffOnly)
+        for (auto& staff : model->staves)
+            covered.push_back (staff.number);
+    for (auto number : covered)
+        if (auto* bar = model->findBar (number, barNumber))
+            for (auto& earlier : bar->objects)
+                if (earlier->kind == ScoreModel::Kind::keySignature && earlier->position == key.position && ! earlier->deleted)
+                {
+                    if (bar->walkers > 0)
+                    {
+                        context.fail (what + ": replacing a key signature of a bar while a for each walks that bar");
+                        return {};
+                    }
+                    model->aboutToChange();
+                    earlier->deleted = true;
+                }
+    for (auto number : covered)
+        if (auto* bar = model->findBar (number, barNumber))
+            bar->objects.erase (std::remove_if (bar->objects.begin(), bar->objects.end(), [] (auto& o) { return o->deleted; }),
+                                bar->objects.end());
+
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (home, barNumber, key)));
 }
 
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)

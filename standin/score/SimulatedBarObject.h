@@ -33,6 +33,7 @@ public:
 
 private:
     bool check (CallContext& context, const juce::String& what) const;
+    ScriptValue transpose (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue noteValue (size_t index) const;
 
     std::shared_ptr<ScoreModel> model;

@@ -6,8 +6,8 @@
 namespace standin
 {
 // A score's selection: a passage (bars, staves, start and end positions) or single objects.
-// `for each` gives the selected objects (of a type), and for `Bar` each bar of each staff
-// of a passage.
+// `for each` gives the selected objects (of a type), for `Note` their notes, and for `Bar`
+// each bar of each staff of a passage. `Copy` and `PasteToPosition` move note-rests.
 class SimulatedSelection : public ScriptObject
 {
 public:
@@ -27,6 +27,8 @@ public:
     static void clear (ScoreModel& model);
 
 private:
+    ScriptValue copyOrPaste (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
+
     std::shared_ptr<ScoreModel> model;
 };
 } // namespace standin

@@ -23,6 +23,7 @@ public:
 
 private:
     ScoreModel::Staff* findStaff (CallContext& context, const juce::String& what) const;
+    ScriptValue initialKeySignature (CallContext& context);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber;

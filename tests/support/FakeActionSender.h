@@ -17,12 +17,13 @@ public:
         juce::var arg;
         bool pressureLimited = false;
         bool hasCallback = false;
+        WebSocketAction::ResponseCallback onResponse; // as it was when sent
     };
 
     void sendAction (juce::StringRef internalName, WebSocketAction& action, bool pressureLimited) override
     {
         sent.push_back ({ internalName, action.getMethodName(), action.getArg(), pressureLimited,
-                          action.getOnResponse() != nullptr });
+                          action.getOnResponse() != nullptr, action.getOnResponse() });
     }
 
     void sendActionWithPressureLimit (juce::StringRef internalName, WebSocketAction& action) override

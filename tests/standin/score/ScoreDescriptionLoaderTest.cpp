@@ -15,7 +15,7 @@ juce::File samples()
 TEST (ScoreDescriptionLoader, EverySampleLoadsWithAPassageSelected)
 {
     const auto files = samples().findChildFiles (juce::File::findFiles, false, "*.json");
-    ASSERT_EQ (files.size(), 3);
+    ASSERT_EQ (files.size(), 4);
     for (const auto& file : files)
     {
         ScoreModel model;
@@ -89,6 +89,13 @@ TEST (ScoreDescriptionLoader, BrokenDescriptionsNameTheMember)
         { R"({"bars": [{}], "hitPoints": [{"time": -5}]})", "hitPoints[0].time" },
         { R"({"bars": [{}], "playLine": {"bar": 3}})", "playLine.bar" },
         { R"([1, 2])", "(top): not an object" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "diatonicPitch": 33}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].diatonicPitch" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "tied": 1}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].tied" },
+        { R"({"bars": [{}], "keySignature": {"sharps": 8}})", "keySignature.sharps" },
+        { R"({"bars": [{}], "keySignature": {"major": true}})", "keySignature.sharps: missing" },
+        { R"({"bars": [{}], "dynamicPart": "yes"})", "dynamicPart" },
     };
     for (const auto& c : cases)
     {

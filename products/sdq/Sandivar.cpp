@@ -71,7 +71,10 @@ void Sandivar::insertDiagram()
 
 void Sandivar::autoInsert()
 {
-    autoInsertAction.setOnResponse ([this] (juce::var reply) { autoInsertApply (reply, SdqState (state).getFluteType()); });
+    autoInsertAction.setOnResponse ([tool = std::weak_ptr (alive)] (juce::var reply) {
+        if (const auto self = tool.lock())
+            (*self)->autoInsertApply (reply, SdqState ((*self)->state).getFluteType());
+    });
     autoInsertAction.setArg (juce::var());
     sendAction (autoInsertAction, false);
 }

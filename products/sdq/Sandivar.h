@@ -73,5 +73,7 @@ private:
     SdqActionSelectDiagrams selectDiagramsAction;
     SdqActionTranspose transposeAction;
     std::unique_ptr<SdqGadget> gadget;
+    // Ends with the tool, so that a reply arriving later finds no tool to call.
+    std::shared_ptr<Sandivar*> alive = std::make_shared<Sandivar*> (this);
 };
 } // namespace sdq

@@ -343,26 +343,27 @@ constexpr const char* concertBar = R"({"pos": 0, "duration": 256, "notes": [{"pi
     {"pos": 768, "duration": 256, "notes": [{"pitch": 85}]})";
 constexpr const char* barOnePassage = R"({"passage": {"firstBar": 1, "lastBar": 1, "topStaff": 1, "bottomStaff": 1}})";
 
-// Concert pitch to tablature in place for flutes in G4, G3 and A flat 4: pitches, red marks
-// outside 66..82 and on 67, flats respelled as sharps, four sharps on the staff alone.
+// Concert pitch to tablature for flutes in G4, G3 and A flat 4: the notes of bar 1 afterwards
+// with their red component (outside 66..82 and on 67), flats respelled as sharps.
+const struct SandivarTablatureCase
+{
+    const char* key;
+    int degree;
+    const char* type;
+    int octaves;
+    juce::StringArray bar1;
+} sandivarTablatureCases[] {
+    { "G4", -1, "4", 0, { "F#4:0", "G4:255", "A#4:0", "B#5:255" } },
+    // a flute an octave lower is written an octave higher
+    { "G3", -1, "4", -1, { "F#5:0", "G5:0", "A#5:0", "B#6:255" } },
+    // a diminished third down, not a minor one; C sharp 6 comes out a double sharp, respelled
+    { "Ab4", -2, "3", 0, { "E#4:255", "F#4:0", "A4:0", "B5:255" } },
+};
+
+// In place: four sharps on the staff alone, redrawing off and on again, bar 2 untouched.
 TEST_F (SandivarScriptTest, TablatureInPlace)
 {
-    const struct
-    {
-        const char* key;
-        int degree;
-        const char* type;
-        int octaves;
-        juce::StringArray bar1;
-    } cases[] {
-        { "G4", -1, "4", 0, { "F#4:0", "G4:255", "A#4:0", "B#5:255" } },
-        // a flute an octave lower is written an octave higher
-        { "G3", -1, "4", -1, { "F#5:0", "G5:0", "A#5:0", "B#6:255" } },
-        // a diminished third down, not a minor one; C sharp 6 comes out a double sharp, respelled
-        { "Ab4", -2, "3", 0, { "E#4:255", "F#4:0", "A4:0", "B5:255" } },
-    };
-
-    for (const auto& c : cases)
+    for (const auto& c : sandivarTablatureCases)
     {
         SCOPED_TRACE (c.key);
         openOneStaff (concertBar, barOnePassage, R"("keySignature": {"sharps": -1}, )");
@@ -375,30 +376,41 @@ TEST_F (SandivarScriptTest, TablatureInPlace)
     }
 }
 
-// Into a new staff at the bottom and back to concert pitch there: the source stays, the new
-// staff is named after the flute, and the score's own key comes back.
-TEST_F (SandivarScriptTest, TablatureIntoANewStaffAndBackToConcert)
+// Into a new staff at the bottom, named after the flute: the source stays as it was.
+TEST_F (SandivarScriptTest, TablatureIntoANewStaff)
+{
+    for (const auto& c : sandivarTablatureCases)
+    {
+        SCOPED_TRACE (c.key);
+        openOneStaff (concertBar, barOnePassage, R"("keySignature": {"sharps": -1}, )");
+        call ("transpose", transposeArg (c.key, "NakaiTab", c.degree, c.type, c.octaves, true, "Below"));
+
+        ASSERT_EQ (model().staves.size(), 2u);
+        const auto& added = model().staves[1];
+        EXPECT_EQ (added.fullName, "SDQ " + juce::String (c.key));
+        EXPECT_EQ (added.shortName, "SDQ");
+        EXPECT_EQ (added.styleId, "instrument.other.trebleclef");
+        EXPECT_EQ (notesOf (2, 1), c.bar1);
+        EXPECT_TRUE (notesOf (2, 2).isEmpty());
+        EXPECT_EQ (notesOf (1, 1), juce::StringArray ({ "G4:0", "Ab4:0", "Cb5:0", "C#6:0" })) << "the source stays";
+        EXPECT_EQ (keysOf (2), std::vector<int> ({ 4 }));
+        EXPECT_TRUE (keysOf (1).empty());
+        EXPECT_EQ (model().selection.staves, std::vector<int> ({ 2 }));
+        EXPECT_EQ (score->redrawWrites, juce::Array<bool> ({ false, true }));
+        EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "optimize_staff_spacing" }));
+        host->getDesk().commands.clear();
+    }
+}
+
+// The tablature staff back to concert pitch in place: the score's own key comes back, and the
+// red marks stay (only a transposition to tablature sets them).
+TEST_F (SandivarScriptTest, TablatureBackToConcert)
 {
     openOneStaff (concertBar, barOnePassage, R"("keySignature": {"sharps": -1}, )");
-    call ("transpose", transposeArg ("G4", "NakaiTab", -1, "4", 0, true, "Below"));
-
-    ASSERT_EQ (model().staves.size(), 2u);
-    const auto& added = model().staves[1];
-    EXPECT_EQ (added.fullName, "SDQ G4");
-    EXPECT_EQ (added.shortName, "SDQ");
-    EXPECT_EQ (added.styleId, "instrument.other.trebleclef");
-    EXPECT_EQ (notesOf (2, 1), juce::StringArray ({ "F#4:0", "G4:255", "A#4:0", "B#5:255" }));
-    EXPECT_TRUE (notesOf (2, 2).isEmpty());
-    EXPECT_EQ (notesOf (1, 1), juce::StringArray ({ "G4:0", "Ab4:0", "Cb5:0", "C#6:0" })) << "the source stays";
-    EXPECT_EQ (keysOf (2), std::vector<int> ({ 4 }));
-    EXPECT_TRUE (keysOf (1).empty());
-    EXPECT_EQ (model().selection.staves, std::vector<int> ({ 2 }));
-    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "optimize_staff_spacing" }));
-
-    // The tablature staff selected, back to concert pitch in place.
+    call ("transpose", transposeArg ("G4", "NakaiTab", -1, "4", 0));
     call ("transpose", transposeArg ("G4", "Concert", 1, "4", 0));
-    EXPECT_EQ (notesOf (2, 1), juce::StringArray ({ "G4:0", "Ab4:255", "B4:0", "C#6:255" }));
-    EXPECT_TRUE (keysOf (2).empty());
+    EXPECT_EQ (notesOf (1, 1), juce::StringArray ({ "G4:0", "Ab4:255", "B4:0", "C#6:255" }));
+    EXPECT_TRUE (keysOf (1).empty());
     EXPECT_EQ (keysOf (0), std::vector<int> ({ -1 }));
 }
 

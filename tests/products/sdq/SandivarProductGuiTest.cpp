@@ -121,6 +121,16 @@ TEST_F (SandivarProductTest, AutoInsertRepliesBecomeFingerings)
     }
 }
 
+TEST_F (SandivarProductTest, AReplyAfterTheToolIsGoneIsDropped)
+{
+    product().autoInsert();
+    const auto onResponse = sender.sent.back().onResponse;
+    ASSERT_TRUE (onResponse != nullptr);
+    mgr.shutDownAllProducts();
+    onResponse (juce::JSON::parse (cannedNotes));
+    EXPECT_EQ (sender.sent.size(), 1u);
+}
+
 TEST_F (SandivarProductTest, AnEditedUserPresetCountsFromTheNextPress)
 {
     const auto presetFile = quill::test::getKitRoot().getChildFile ("Presets/mine.sdq-preset.txt");

@@ -16,7 +16,7 @@ constexpr std::array<const char*, 15> spellingMajorTonics { "Cb", "Gb", "Db", "A
 constexpr std::array<const char*, 15> spellingMinorTonics { "Ab", "Eb", "Bb", "F", "C", "G", "D", "A",
                                                             "E", "B", "F#", "C#", "G#", "D#", "A#" };
 
-int floorDiv (int a, int b)
+int spellingFloorDiv (int a, int b)
 {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
@@ -24,7 +24,7 @@ int floorDiv (int a, int b)
 
 int NoteSpelling::naturalPitch (int diatonicPitch)
 {
-    const int octave = floorDiv (diatonicPitch, 7);
+    const int octave = spellingFloorDiv (diatonicPitch, 7);
     const int step = diatonicPitch - 7 * octave;
     return 12 * octave + spellingSemitoneFromC[(size_t) step];
 }
@@ -32,7 +32,7 @@ int NoteSpelling::naturalPitch (int diatonicPitch)
 int NoteSpelling::diatonicWithSharps (int pitch)
 {
     static constexpr std::array<int, 12> stepOfPitchClass { 0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6 };
-    const int octave = floorDiv (pitch, 12);
+    const int octave = spellingFloorDiv (pitch, 12);
     return 7 * octave + stepOfPitchClass[(size_t) (pitch - 12 * octave)];
 }
 
@@ -43,7 +43,7 @@ int NoteSpelling::accidental (const ScoreModel::Note& note)
 
 juce::String NoteSpelling::name (const ScoreModel::Note& note)
 {
-    const int octave = floorDiv (note.diatonicPitch, 7);
+    const int octave = spellingFloorDiv (note.diatonicPitch, 7);
     const int step = note.diatonicPitch - 7 * octave;
     const int acc = accidental (note);
     juce::String text (spellingLetterFromC[(size_t) step]);

@@ -1,11 +1,8 @@
-#include "engine/EngineInstall.h"
 #include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +24,7 @@ struct MarnetScriptTest : ::testing::Test
 {
     MarnetScriptTest()
     {
-        quill::test::FakeActionSender sender;
-        ProductRegistry registry;
-        ProductMgr products (sender, registry);
-        products.installPlgFilesForProducts ({ "MRQ" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        KitPaths::getTempDirectory().createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& p : host->loadPlugins())
-            ADD_FAILURE() << p.toString();
+        host = quill::test::startStandinWithToolScripts ({ "MRQ" });
 
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4"}, {}, {}], "staves": [

@@ -1,14 +1,11 @@
-#include "engine/EngineInstall.h"
 #include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/NoteSpelling.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/FakeActionSender.h"
 #include "support/Pixels.h"
 #include "support/SvgRendering.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +24,7 @@ struct SandivarScriptTest : ::testing::Test
 {
     SandivarScriptTest()
     {
-        quill::test::FakeActionSender sender;
-        ProductRegistry registry;
-        ProductMgr products (sender, registry);
-        products.installPlgFilesForProducts ({ "SDQ" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        KitPaths::getTempDirectory().createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& p : host->loadPlugins())
-            ADD_FAILURE() << p.toString();
+        host = quill::test::startStandinWithToolScripts ({ "SDQ" });
     }
 
     ~SandivarScriptTest() override { folder().deleteRecursively(); }

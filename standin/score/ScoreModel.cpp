@@ -59,21 +59,44 @@ ScoreModel ScoreModel::copyContent() const
     return copy;
 }
 
-int ScoreModel::Note::naturalPitch (int diatonic)
+ScoreModel::Staff& ScoreModel::insertStaff (int staffNumber)
 {
-    static constexpr int semitones[] { 0, 2, 4, 5, 7, 9, 11 };
-    const auto step = ((diatonic % 7) + 7) % 7;
-    const auto octave = (diatonic - step) / 7;
-    return octave * 12 + semitones[step];
+    aboutToChange();
+    staffNumber = std::clamp (staffNumber, 1, (int) staves.size() + 1);
+    for (auto& staff : staves)
+        if (staff.number >= staffNumber)
+        {
+            ++staff.number;
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    object->staffNumber = staff.number;
+        }
+    for (auto& s : selection.staves)
+        if (s >= staffNumber)
+            ++s;
+    if (selection.isPassage)
+    {
+        selection.topStaff += selection.topStaff >= staffNumber ? 1 : 0;
+        selection.bottomStaff += selection.bottomStaff >= staffNumber ? 1 : 0;
+    }
+
+    Staff staff;
+    staff.number = staffNumber;
+    staff.bars.resize (bars.size());
+    return *staves.insert (staves.begin() + (staffNumber - 1), std::move (staff));
 }
 
-void ScoreModel::Note::spell (int midiPitch)
+std::shared_ptr<ScoreModel::BarObject> ScoreModel::copyNoteRest (const BarObject& noteRest)
 {
-    static constexpr int steps[] { 0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6 };
-    const auto semitone = ((midiPitch % 12) + 12) % 12;
-    diatonicPitch = (midiPitch - semitone) / 12 * 7 + steps[semitone];
-    pitch = midiPitch;
-    accidental = midiPitch - naturalPitch (diatonicPitch);
+    auto copy = std::make_shared<BarObject> (noteRest);
+    copy->selected = false;
+    copy->deleted = false;
+    for (auto& note : copy->notes)
+    {
+        note = std::make_shared<Note> (*note);
+        note->parent = copy.get();
+    }
+    return copy;
 }
 
 ScoreModel::Staff* ScoreModel::findStaff (int staffNumber)

@@ -28,25 +28,18 @@ public:
     struct Note
     {
         int pitch = 60;
+        int diatonicPitch = 35;                  // the spelling: C4 is 35, a step is 1
+        bool tied = false;                       // tied to the next note of this pitch
+        int colorRed = 0;                        // the red component of the note's colour
         int originalVelocity = 0, originalDuration = 0, originalDeltaSr = 0;
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
-        // Spelling: the diatonic step (35 is middle C) and the accidental in semitones, so
-        // the pitch is the step's natural pitch plus the accidental.
-        int diatonicPitch = 35;
-        int accidental = 0;
-        int accidentalType = 0;
+        int accidentalType = 0;                  // how the accidental is shown
         int noteStyle = 0;
         bool hidden = false;
-        bool tied = false; // tied on to the next note of its pitch
-        bool selected = false;
+        bool selected = false;                   // selected on its own
         std::array<bool, 8> passes { true, true, true, true, true, true, true, true };
-
-        // The natural pitch of a diatonic step: 35 is 60, 36 is 62.
-        static int naturalPitch (int diatonic);
-        // Spells a pitch with naturals and sharps, as a description gives it.
-        void spell (int midiPitch);
     };
 
     // What the host reports of a chord symbol, as the description gives it: the stand-in
@@ -58,7 +51,7 @@ public:
         std::optional<std::vector<int>> closePositionPitches;
     };
 
-    enum class Kind { noteRest, text, line, chordSymbol, graphic, barRest };
+    enum class Kind { noteRest, text, line, chordSymbol, graphic, barRest, keySignature };
 
     struct BarObject
     {
@@ -81,6 +74,10 @@ public:
         bool below = false;                      // graphics: drawn below the staff
         double scale = 1.0;                      // graphics: the size ratio given at the import
         int rotation = 0;                        // graphics: degrees clockwise the rotate commands turned it
+        bool shownInParts = false;               // graphics: ShowInParts was called
+        int sharps = 0;                          // key signatures: sharps (flats negative)
+        bool major = true;                       // key signatures
+        bool oneStaffOnly = false;               // key signatures: on its staff only
         bool selected = false;
         bool deleted = false;
         int staffNumber = 0, barNumber = 0;      // where the object lives
@@ -104,17 +101,9 @@ public:
         juce::String name;
     };
 
-    struct KeyChange
-    {
-        int bar = 1, position = 0;
-        int sharps = 0; // flats below 0
-        bool major = true;
-    };
-
     struct Staff
     {
         juce::String clefStyleId { "clef.treble" };
-        std::vector<KeyChange> keys;   // in any order; none is C major
         juce::StringArray spaceResets; // ResetSpaceAroundStaff calls: above, below, from bar, to bar
         int number = 0;
         juce::String fullName, shortName, styleId;
@@ -136,6 +125,13 @@ public:
         int timeMillis = 0;
         juce::String label;
         std::int64_t serial = 0; // tells the point apart while scripts move it (0: not yet given)
+    };
+
+    // What a passage copy holds: note-rests, each its ticks from the passage's start.
+    struct ClipboardItem
+    {
+        std::int64_t offset = 0;
+        std::shared_ptr<BarObject> noteRest;
     };
 
     struct Selection
@@ -163,7 +159,11 @@ public:
     double spacesBetweenStaves = 7.0;
     int playLineBar = 1, playLinePosition = 0;
     double defaultBpm = 120.0;
+    int initialSharps = 0;     // the key before any key signature object
+    bool initialMajor = true;
+    bool dynamicPart = false;  // the score is a dynamic part
     bool closed = false;
+    std::vector<ClipboardItem> clipboard;
 
     int getBarCount() const { return (int) bars.size(); }
     Staff* findStaff (int staffNumber);
@@ -184,6 +184,13 @@ public:
     // Adds an object to a bar of a staff (0: the system staff), after those at or before
     // its position.
     std::shared_ptr<BarObject> addObject (int staffNumber, int barNumber, BarObject object);
+
+    // Inserts an empty staff before the staff of that number (after the last for one past it)
+    // and renumbers the staves after it, with their objects and the selection.
+    Staff& insertStaff (int staffNumber);
+
+    // A deep copy of a note-rest with its notes, for another place.
+    static std::shared_ptr<BarObject> copyNoteRest (const BarObject& noteRest);
 
     // Plain text of a text with formatting codes: "\x...\" codes dropped, "\\" one backslash.
     static juce::String plainText (const juce::String& formatted);

@@ -2,6 +2,7 @@
 
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/plugin-language/NativeObject.h"
 #include "standin/score/SimulatedBarObject.h"
@@ -53,7 +54,7 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
     return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
-           || name == "GetKeySignatureAt" || name == "GetClefAt";
+           || name == "GetKeySignatureAt" || name == "GetClefAt" || name == "AddKeySignature" || name == "AddKeySignatureFromText";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -84,6 +85,8 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
     if (name == "GetClefAt")
         // Clef changes inside the score are not simulated: every staff keeps its first clef.
         return context.checkArgumentCount (what, args, 1, 1) ? ScriptValue() : ScriptValue();
+    if (name == "AddKeySignature" || name == "AddKeySignatureFromText")
+        return addKeySignature (context, name, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -211,6 +214,76 @@ ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue
     return ScriptValue::object (std::make_shared<SimulatedNote> (model, chord, note));
 }
 
+// AddKeySignature (position, sharps, major [, double barline [, hidden [, one staff only]]]) and
+// AddKeySignatureFromText (position, tonic, major [, ...]): a key signature for this staff only,
+// or for every staff (kept on the system staff). It replaces the key signatures at that place
+// that it covers: the one of this staff, or that of the system staff and of every staff.
+ScriptValue SimulatedBar::addKeySignature (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Bar." + name;
+    if (! context.checkArgumentCount (what, args, 3, 6) || findBar (context, what) == nullptr)
+        return {};
+    ScoreModel::BarObject key;
+    key.kind = ScoreModel::Kind::keySignature;
+    bool doubleBarline = false;
+    if (! ScoreObjectAccess::integerArg (context, what, args[0], key.position)
+        || ! ScoreObjectAccess::boolArg (context, what, args[2], key.major)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], doubleBarline))
+        || (args.size() > 4 && ! ScoreObjectAccess::boolArg (context, what, args[4], key.hidden))
+        || (args.size() > 5 && ! ScoreObjectAccess::boolArg (context, what, args[5], key.oneStaffOnly)))
+        return {};
+    if (name == "AddKeySignature")
+    {
+        if (! ScoreObjectAccess::integerArg (context, what, args[1], key.sharps))
+            return {};
+        if (key.sharps < -7 || key.sharps > 7)
+        {
+            context.fail (what + ": " + juce::String (key.sharps) + " sharps is no key the stand-in knows");
+            return {};
+        }
+    }
+    else
+    {
+        juce::String tonic;
+        if (! context.getText (what, args[1], tonic))
+            return {};
+        if (! NoteSpelling::sharpsOfKeyText (tonic, key.major, key.sharps))
+        {
+            context.fail (what + ": '" + tonic + "' names no key");
+            return {};
+        }
+    }
+    if (! checkPosition (context, what, key.position))
+        return {};
+
+    if (staffNumber == 0)
+        key.oneStaffOnly = false;
+    const int home = key.oneStaffOnly ? staffNumber : 0;
+    std::vector<int> covered { home };
+    if (! key.oneStaffOnly)
+        for (auto& staff : model->staves)
+            covered.push_back (staff.number);
+    for (auto number : covered)
+        if (auto* bar = model->findBar (number, barNumber))
+            for (auto& earlier : bar->objects)
+                if (earlier->kind == ScoreModel::Kind::keySignature && earlier->position == key.position && ! earlier->deleted)
+                {
+                    if (bar->walkers > 0)
+                    {
+                        context.fail (what + ": replacing a key signature of a bar while a for each walks that bar");
+                        return {};
+                    }
+                    model->aboutToChange();
+                    earlier->deleted = true;
+                }
+    for (auto number : covered)
+        if (auto* bar = model->findBar (number, barNumber))
+            bar->objects.erase (std::remove_if (bar->objects.begin(), bar->objects.end(), [] (auto& o) { return o->deleted; }),
+                                bar->objects.end());
+
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (home, barNumber, key)));
+}
+
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)
 {
     std::vector<ScriptValue> values;
@@ -267,7 +340,7 @@ ScriptValue SimulatedBar::addLine (CallContext& context, std::vector<ScriptValue
     return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, line)));
 }
 
-// GetKeySignatureAt (position): the key in force there, C major before any change.
+// GetKeySignatureAt (position): the key in force there, the score's initial key before any change.
 ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args)
 {
     const juce::String what ("Bar.GetKeySignatureAt");
@@ -275,21 +348,16 @@ ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<S
     if (! context.checkArgumentCount (what, args, 1, 1) || findBar (context, what) == nullptr
         || ! ScoreObjectAccess::integerArg (context, what, args[0], position))
         return {};
-    ScoreModel::KeyChange key;
-    key.bar = 0;
-    for (auto& change : model->findStaff (staffNumber)->keys)
-        if ((change.bar < barNumber || (change.bar == barNumber && change.position <= position))
-            && (change.bar > key.bar || (change.bar == key.bar && change.position >= key.position)))
-            key = change;
-
-    static const char* const majors[] { "Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#" };
-    static const char* const minors[] { "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#", "G#", "D#", "A#" };
-    const auto index = (size_t) juce::jlimit (0, 14, key.sharps + 7);
-    const auto text = juce::String (key.major ? majors[index] : minors[index]) + (key.major ? " major" : " minor");
-    auto signature = std::make_shared<NativeObject> ("KeySignature");
-    signature->addProperty ("Sharps", [n = key.sharps] (CallContext&) { return ScriptValue::integer (n); });
-    signature->addProperty ("Major", [major = key.major] (CallContext&) { return ScriptValue::boolean (major); });
-    signature->addProperty ("AsText", [text] (CallContext&) { return ScriptValue::text (text); });
-    return ScriptValue::object (signature);
+    // The latest key signature at or before the place, of this staff or of all staves.
+    std::shared_ptr<ScoreModel::BarObject> latest;
+    for (int number : { staffNumber, 0 })
+        for (int b = 1; b <= barNumber; ++b)
+            for (auto& object : model->findBar (number, b)->objects)
+                if (object->kind == ScoreModel::Kind::keySignature && (b < barNumber || object->position <= position)
+                    && (latest == nullptr || latest->barNumber < b || (latest->barNumber == b && latest->position <= object->position)))
+                    latest = object;
+    if (latest != nullptr)
+        return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, latest));
+    return SimulatedStaff::keySignatureObject (model->initialSharps, model->initialMajor);
 }
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/plugin-language/ScriptSparseArray.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedNote.h"
@@ -26,6 +27,7 @@ juce::String SimulatedBarObject::typeOf (const ScoreModel::BarObject& object)
         case ScoreModel::Kind::chordSymbol: return "GuitarFrame";
         case ScoreModel::Kind::graphic:     return "Graphic";
         case ScoreModel::Kind::barRest:     return "BarRest";
+        case ScoreModel::Kind::keySignature: return "KeySignature";
         case ScoreModel::Kind::line:        break;
     }
     const auto& style = object.styleId;
@@ -134,6 +136,14 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = ScriptValue::text (o.text);
     else if (o.kind == ScoreModel::Kind::chordSymbol && getChordNumber (context, name, result))
         return true;
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "Sharps")
+        result = ScriptValue::integer (o.sharps);
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "Major")
+        result = ScriptValue::boolean (o.major);
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "AsText")
+        result = ScriptValue::text (NoteSpelling::keyText (o.sharps, o.major));
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "IsOneStaffOnly")
+        result = ScriptValue::boolean (o.oneStaffOnly);
     else
         return false;
     return true;
@@ -248,7 +258,32 @@ bool SimulatedBarObject::hasMethod (const juce::String& name) const
         && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
         return true;
     return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
-           || name == "PlayedOnNthPass" || (object->kind == ScoreModel::Kind::noteRest && name == "AddNote");
+           || name == "PlayedOnNthPass" || name == "ShowInParts"
+           || (object->kind == ScoreModel::Kind::noteRest && (name == "Transpose" || name == "AddNote"));
+}
+
+// Transpose (degree, interval type, keep double accidentals [, transpose keys]): every note
+// moves; the last argument is taken and has nothing to do here. An unknown type code stops
+// the script, as the host's result for one cannot be known.
+ScriptValue SimulatedBarObject::transpose (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("NoteRest.Transpose");
+    int degree = 0, typeCode = 0;
+    bool keepDouble = false, keys = false;
+    if (! context.checkArgumentCount (what, args, 3, 4) || ! check (context, what)
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], degree)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], typeCode)
+        || ! ScoreObjectAccess::boolArg (context, what, args[2], keepDouble)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], keys)))
+        return {};
+    model->aboutToChange();
+    for (auto& note : object->notes)
+        if (! NoteSpelling::transpose (*note, degree, typeCode, keepDouble))
+        {
+            context.fail (what + ": " + juce::String (typeCode) + " is no interval type for degree " + juce::String (degree));
+            return {};
+        }
+    return ScriptValue::boolean (true);
 }
 
 ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -258,6 +293,9 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
         return callChordMethod (context, name, args);
     if (name == "AddNote")
         return addNote (context, args);
+    if (name == "Transpose")
+        return transpose (context, args);
+
     const auto what = typeOf (*object) + "." + name;
     const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
     if (! context.checkArgumentCount (what, args, count, count) || ! check (context, what))
@@ -281,6 +319,17 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
     if (name == "Select" || name == "Deselect")
     {
         object->selected = name == "Select";
+        return {};
+    }
+    if (name == "ShowInParts")
+    {
+        if (! model->dynamicPart)
+        {
+            context.fail (what + ": the score is not a dynamic part");
+            return {};
+        }
+        model->aboutToChange();
+        object->shownInParts = true;
         return {};
     }
 
@@ -327,12 +376,8 @@ std::shared_ptr<ScoreModel::Note> SimulatedBarObject::addNoteTo (ScoreModel& m, 
 {
     m.aboutToChange();
     auto note = std::make_shared<ScoreModel::Note>();
-    note->spell (pitch);
-    if (diatonic >= 0)
-    {
-        note->diatonicPitch = diatonic;
-        note->accidental = pitch - ScoreModel::Note::naturalPitch (diatonic);
-    }
+    note->pitch = pitch;
+    note->diatonicPitch = diatonic >= 0 ? diatonic : NoteSpelling::diatonicWithSharps (pitch);
     note->tied = tied;
     note->parent = &noteRest;
     auto where = std::upper_bound (noteRest.notes.begin(), noteRest.notes.end(), note, [] (const auto& a, const auto& b) {

@@ -1,5 +1,6 @@
 #include "standin/score/SimulatedNote.h"
 
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
 
@@ -36,9 +37,9 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
     else if (name == "WrittenPitch")
         result = ScriptValue::integer (n.pitch);
     else if (name == "Name")
-        result = ScriptValue::text (nameOf (n));
+        result = ScriptValue::text (NoteSpelling::name (n));
     else if (name == "Accidental")
-        result = ScriptValue::integer (n.accidental);
+        result = ScriptValue::integer (NoteSpelling::accidental (n));
     else if (name == "AccidentalType")
         result = ScriptValue::integer (n.accidentalType);
     else if (name == "NoteStyle")
@@ -49,6 +50,8 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.tied);
     else if (name == "Selected")
         result = ScriptValue::boolean (n.selected);
+    else if (name == "ColorRed")
+        result = ScriptValue::integer (n.colorRed);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else
@@ -62,6 +65,7 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
     int* number = name == "OriginalVelocity" ? &n.originalVelocity
                 : name == "OriginalDuration" ? &n.originalDuration
                 : name == "OriginalDeltaSr"  ? &n.originalDeltaSr
+                : name == "ColorRed"         ? &n.colorRed
                                              : nullptr;
     bool* flag = name == "UseOriginalVelocityForPlayback" ? &n.useOriginalVelocity
                : name == "UseOriginalDurationForPlayback" ? &n.useOriginalDuration
@@ -76,26 +80,17 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
     if (number != nullptr ? ! ScoreObjectAccess::integerArg (context, "Note." + name, value, newNumber)
                           : ! ScoreObjectAccess::boolArg (context, "Note." + name, value, newFlag))
         return true;
+    if (name == "ColorRed" && (newNumber < 0 || newNumber > 255))
+    {
+        context.fail ("Note.ColorRed: " + juce::String (newNumber) + " is not a colour component");
+        return true;
+    }
     model->aboutToChange();
     if (number != nullptr)
         *number = newNumber;
     else
         *flag = newFlag;
     return true;
-}
-
-juce::String SimulatedNote::nameOf (const ScoreModel::Note& n)
-{
-    static const char* const letters[] { "C", "D", "E", "F", "G", "A", "B" };
-    juce::String name (letters[((n.diatonicPitch % 7) + 7) % 7]);
-    switch (n.accidental)
-    {
-        case 2:  return name + "x";
-        case 1:  return name + "#";
-        case -1: return name + "b";
-        case -2: return name + "bb";
-        default: return name;
-    }
 }
 
 // The diatonic pitch respells (the pitch stays); the accidental moves the pitch from the
@@ -126,7 +121,7 @@ bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String&
     }
     // A spelling at most a double sharp or flat away from the pitch; another one stops the
     // script (what the host makes of it is not known).
-    if (name == "DiatonicPitch" && (number < 0 || number > 80 || std::abs (ScoreModel::Note::naturalPitch (number) - n.pitch) > 2))
+    if (name == "DiatonicPitch" && (number < 0 || number > 80 || std::abs (NoteSpelling::naturalPitch (number) - n.pitch) > 2))
     {
         context.fail (what + ": " + juce::String (number) + " does not spell pitch " + juce::String (n.pitch));
         return true;
@@ -135,12 +130,10 @@ bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String&
     if (name == "DiatonicPitch")
     {
         n.diatonicPitch = number;
-        n.accidental = n.pitch - ScoreModel::Note::naturalPitch (number);
     }
     else if (name == "Accidental")
     {
-        n.accidental = number;
-        n.pitch = ScoreModel::Note::naturalPitch (n.diatonicPitch) + number;
+        n.pitch = NoteSpelling::naturalPitch (n.diatonicPitch) + number;
     }
     else if (name == "AccidentalType")
         n.accidentalType = number;

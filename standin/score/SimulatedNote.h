@@ -22,8 +22,6 @@ public:
     bool hasMethod (const juce::String& name) const override;
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
-    // The letter of the note's step followed by its accidental ("#", "b", "x", "bb").
-    static juce::String nameOf (const ScoreModel::Note& note);
 
 private:
     bool setSpellingOrLook (CallContext& context, const juce::String& name, const ScriptValue& value);

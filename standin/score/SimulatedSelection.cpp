@@ -4,6 +4,7 @@
 #include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedStaff.h"
+#include "standin/score/SimulatedNote.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ bool SimulatedSelection::getProperty (CallContext& context, const juce::String& 
 bool SimulatedSelection::hasMethod (const juce::String& name) const
 {
     return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "Delete"
-           || name == "StoreCurrentSelection" || name == "RestoreSelection";
+           || name == "StoreCurrentSelection" || name == "RestoreSelection" || name == "Copy" || name == "PasteToPosition";
 }
 
 void SimulatedSelection::clear (ScoreModel& m)
@@ -75,6 +76,8 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
             storeOrRestore (name == "StoreCurrentSelection");
         return {};
     }
+    if (name == "Copy" || name == "PasteToPosition")
+        return copyOrPaste (context, name, args);
 
     auto& s = model->selection;
     const auto staffCount = (int) model->staves.size();
@@ -154,6 +157,77 @@ void SimulatedSelection::storeOrRestore (bool store)
             object->selected = true;
 }
 
+// Copy ([clipboard]) keeps the note-rests of a passage with their distance from its start;
+// PasteToPosition (staff, bar, position [, clipboard]) puts copies of them there, in place of
+// the note-rests of that staff that overlap the range they cover. There is one clipboard; the id is taken
+// and not used. A paste that would run past the end of the score stops the script.
+ScriptValue SimulatedSelection::copyOrPaste (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Selection." + name;
+    auto& s = model->selection;
+    if (name == "Copy")
+    {
+        if (! context.checkArgumentCount (what, args, 0, 1))
+            return {};
+        if (! s.isPassage)
+        {
+            context.fail (what + ": the selection is not a passage");
+            return {};
+        }
+        model->clipboard.clear();
+        const auto start = model->toGlobalTicks (s.firstBar, s.startPosition);
+        for (auto staffNumber : s.staves)
+            for (int bar = s.firstBar; bar <= s.lastBar; ++bar)
+                for (auto& object : model->findBar (staffNumber, bar)->objects)
+                    if (object->kind == ScoreModel::Kind::noteRest && (bar > s.firstBar || object->position >= s.startPosition)
+                        && (bar < s.lastBar || object->position < s.endPosition))
+                        model->clipboard.push_back ({ model->toGlobalTicks (bar, object->position) - start,
+                                                      ScoreModel::copyNoteRest (*object) });
+        return ScriptValue::boolean (true);
+    }
+
+    int staffNumber = 0, bar = 0, position = 0;
+    if (! context.checkArgumentCount (what, args, 3, 4) || ! ScoreObjectAccess::integerArg (context, what, args[0], staffNumber)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], bar)
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], position))
+        return {};
+    if (model->findBar (staffNumber, bar) == nullptr || staffNumber == 0 || position < 0)
+    {
+        context.fail (what + ": no staff " + juce::String (staffNumber) + " or bar " + juce::String (bar));
+        return {};
+    }
+    const auto start = model->toGlobalTicks (bar, position);
+    std::int64_t end = start;
+    for (auto& item : model->clipboard)
+        end = std::max (end, start + item.offset + item.noteRest->duration);
+    if (end > model->getTotalTicks())
+    {
+        context.fail (what + ": the music runs past the end of the score");
+        return {};
+    }
+    model->aboutToChange();
+    auto& staff = *model->findStaff (staffNumber);
+    for (int b = 1; b <= (int) staff.bars.size(); ++b)
+    {
+        auto& objects = staff.bars[(size_t) b - 1].objects;
+        for (auto& object : objects)
+        {
+            const auto at = model->toGlobalTicks (b, object->position);
+            if (object->kind == ScoreModel::Kind::noteRest && at < end && at + std::max (object->duration, 1) > start)
+                object->deleted = true;
+        }
+        objects.erase (std::remove_if (objects.begin(), objects.end(), [] (auto& o) { return o->deleted; }), objects.end());
+    }
+    for (auto& item : model->clipboard)
+    {
+        const auto place = model->fromGlobalTicks (start + item.offset);
+        auto copy = ScoreModel::copyNoteRest (*item.noteRest);
+        copy->position = place.second;
+        model->addObject (staffNumber, place.first, *copy);
+    }
+    return ScriptValue::boolean (true);
+}
+
 std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& context, const juce::String& type)
 {
     std::vector<ScriptValue> values;
@@ -179,7 +253,16 @@ std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& co
     }
 
     auto visit = [&] (const std::shared_ptr<ScoreModel::BarObject>& object, bool inPassage) {
-        if ((inPassage || object->selected) && (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type))
+        if (! inPassage && ! object->selected)
+            return;
+        // The notes of the selected note-rests, lowest first as they are kept.
+        if (type == "Note")
+        {
+            for (auto& note : object->notes)
+                values.push_back (ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note)));
+            return;
+        }
+        if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
             values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
     };
     for (auto& staff : model->staves)

@@ -6,8 +6,9 @@
 namespace standin
 {
 // A score's selection: a passage (bars, staves, start and end positions) or single objects.
-// `for each` gives the selected objects (of a type), and for `Bar` each bar of each staff
-// of a passage. `Delete` removes what is selected.
+// `for each` gives the selected objects (of a type), for `Note` their notes, and for `Bar`
+// each bar of each staff of a passage. `Delete` removes what is selected; `Copy` and
+// `PasteToPosition` move note-rests.
 class SimulatedSelection : public ScriptObject
 {
 public:
@@ -32,6 +33,7 @@ public:
 private:
     ScriptValue deleteContents (CallContext& context, std::vector<ScriptValue>& args);
     void storeOrRestore (bool store);
+    ScriptValue copyOrPaste (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
 };

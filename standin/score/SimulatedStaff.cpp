@@ -1,8 +1,10 @@
 #include "standin/score/SimulatedStaff.h"
 
 #include "standin/plugin-language/NativeObject.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
+#include "standin/score/SimulatedBarObject.h"
 
 namespace standin
 {
@@ -26,6 +28,8 @@ bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name
         result = ScriptValue::boolean (staffNumber == 0);
     else if (name == "BarCount")
         result = ScriptValue::integer (model->getBarCount());
+    else if (name == "InitialKeySignature")
+        result = initialKeySignature (context);
     else if (name == "FullInstrumentName" || name == "ShortInstrumentName" || name == "InitialStyleId"
              || name == "Solo" || name == "MuteMode" || name == "InitialClefStyleId")
     {
@@ -48,6 +52,29 @@ bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name
     else
         return false;
     return true;
+}
+
+// The key signature in force at the start of the staff: its own one at bar 1, position 0, else
+// the system staff's, else the score's initial key (as an object that is in no bar).
+ScriptValue SimulatedStaff::initialKeySignature (CallContext& context)
+{
+    if (findStaff (context, "Stave.InitialKeySignature") == nullptr)
+        return {};
+    for (int number : { staffNumber, 0 })
+        if (auto* bar = model->findBar (number, 1))
+            for (auto& object : bar->objects)
+                if (object->kind == ScoreModel::Kind::keySignature && object->position == 0)
+                    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object));
+    return keySignatureObject (model->initialSharps, model->initialMajor);
+}
+
+ScriptValue SimulatedStaff::keySignatureObject (int sharps, bool major)
+{
+    auto key = std::make_shared<NativeObject> ("KeySignature");
+    key->addProperty ("Sharps", [sharps] (CallContext&) { return ScriptValue::integer (sharps); });
+    key->addProperty ("Major", [major] (CallContext&) { return ScriptValue::boolean (major); });
+    key->addProperty ("AsText", [sharps, major] (CallContext&) { return ScriptValue::text (NoteSpelling::keyText (sharps, major)); });
+    return ScriptValue::object (key);
 }
 
 bool SimulatedStaff::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)

@@ -40,3 +40,16 @@ TEST (StandinProgramGuiTest, TheHarpToolReceivesTheKeyAtTheSelection)
                "H1:QWL.USER_TRIGGER|{\"name\":\"E major\",\"isMajor\":1}\n");
     standin.kill();
 }
+
+// The flute tool's menu entry beside the flute sample: the application receives it and opens
+// the tool.
+TEST (StandinProgramGuiTest, TheFluteToolOpensBesideTheFluteSample)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/flute.json");
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_Sandivar", { "--score", sample.getFullPathName() });
+    EXPECT_TRUE (quill::test::receivedMenuPick (temp, "SDQ"));
+
+    standin.kill();
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+}

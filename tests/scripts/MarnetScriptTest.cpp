@@ -1,7 +1,6 @@
 #include "engine/KitPaths.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/InstalledScripts.h"
 #include "support/TestEnvironment.h"
 #include "support/ToolScriptHost.h"
 
@@ -25,7 +24,7 @@ struct MarnetScriptTest : ::testing::Test
 {
     MarnetScriptTest()
     {
-        host = quill::test::standinWithInstalledScripts ({ "MRQ" });
+        host = quill::test::loadToolScripts ({ "MRQ" });
 
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4"}, {}, {}], "staves": [

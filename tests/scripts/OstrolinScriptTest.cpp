@@ -1,6 +1,6 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/InstalledScripts.h"
+#include "support/ToolScriptHost.h"
 #include "support/PropertyNames.h"
 #include "support/TestEnvironment.h"
 
@@ -22,7 +22,7 @@ struct OstrolinScriptTest : ::testing::Test
 {
     OstrolinScriptTest()
     {
-        host = quill::test::standinWithInstalledScripts ({ "OTQ" });
+        host = quill::test::loadToolScripts ({ "OTQ" });
 
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4", "pickup": true, "length": 256}, {}, {"meter": "3/4"}, {}],

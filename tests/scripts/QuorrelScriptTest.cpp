@@ -3,6 +3,7 @@
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/SimulatedSelection.h"
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
@@ -379,7 +380,7 @@ TEST_F (QuorrelScriptTest, FirstChordShapesTheLastOneWithThePedalling)
     const auto last = noteRestAt (1, 1, 512);
     ASSERT_EQ (pitchesOf (last), (std::vector<int> { 66, 69, 72 })); // F sharp, A, C
     EXPECT_EQ (last->notes[0]->diatonicPitch, 38);
-    EXPECT_EQ (last->notes[0]->accidental, 1);
+    EXPECT_EQ (standin::NoteSpelling::accidental (*last->notes[0]), 1);
     EXPECT_EQ (last->notes[0]->accidentalType, 2);
     EXPECT_EQ (last->notes[1]->accidentalType, 0);
     // One line per pair of notes.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using standin::ScoreDescriptionLoader;
@@ -15,7 +17,7 @@ juce::File samples()
 TEST (ScoreDescriptionLoader, EverySampleLoadsWithAPassageSelected)
 {
     const auto files = samples().findChildFiles (juce::File::findFiles, false, "*.json");
-    ASSERT_EQ (files.size(), 4);
+    ASSERT_EQ (files.size(), 5);
     for (const auto& file : files)
     {
         ScoreModel model;
@@ -31,8 +33,10 @@ TEST (ScoreDescriptionLoader, EverySampleLoadsWithAPassageSelected)
         EXPECT_FALSE (model.selection.isPassage);
         EXPECT_TRUE (model.findBar (1, 1)->objects.back()->selected);
         EXPECT_TRUE (model.findBar (1, 2)->objects.front()->selected);
-        ASSERT_EQ (model.staves[0].keys.size(), 1u);
-        EXPECT_EQ (model.staves[0].keys[0].sharps, 4);
+        const auto& first = model.findBar (1, 1)->objects;
+        const auto key = std::find_if (first.begin(), first.end(), [] (auto& o) { return o->kind == ScoreModel::Kind::keySignature; });
+        ASSERT_NE (key, first.end());
+        EXPECT_EQ ((*key)->sharps, 4);
         EXPECT_EQ (model.staves[1].clefStyleId, "clef.bass");
     }
 }
@@ -114,6 +118,13 @@ TEST (ScoreDescriptionLoader, BrokenDescriptionsNameTheMember)
         { R"({"bars": [{}], "staves": [{"keys": [{"bar": 2, "pos": 0, "sharps": 1}]}]})", "staves[0].keys[0].bar" },
         { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "diatonicPitch": 38}]}]}]}]})",
           "staves[0].bars[0].noteRests[0].notes[0].diatonicPitch" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "diatonicPitch": 33}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].diatonicPitch" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "tied": 1}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].tied" },
+        { R"({"bars": [{}], "keySignature": {"sharps": 8}})", "keySignature.sharps" },
+        { R"({"bars": [{}], "keySignature": {"major": true}})", "keySignature.sharps: missing" },
+        { R"({"bars": [{}], "dynamicPart": "yes"})", "dynamicPart" },
     };
     for (const auto& c : cases)
     {

@@ -284,7 +284,7 @@ TEST_F (SimulatedScoreTest, NotesAreAddedSpelledAndJoinTheirChord)
                               "for each n in nr {\nnames = names & n.Name & n.Pitch & ' ';\n}\n"
                               "return names & nr.NoteCount;");
     ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
-    EXPECT_EQ (outcome.result, juce::var ("Db61 Eb63 Fbb63 3"));
+    EXPECT_EQ (outcome.result, juce::var ("Db461 Eb463 Fbb463 3"));
 
     const auto pastTheEnd = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nbar.AddNote(1024, 60, 16);");
     EXPECT_EQ (pastTheEnd.status, CallOutcome::Status::failed);

@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev
   libboost1.81-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev libexpat1-dev
-  xvfb xauth x11-utils xdotool imagemagick librsvg2-bin locales
+  xvfb xauth x11-utils xdotool imagemagick librsvg2-bin libxml2-utils locales
   chordii midicsv
   fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comfortaa
 )

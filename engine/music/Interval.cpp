@@ -159,8 +159,10 @@ juce::String Interval::getTypeInHostFormat() const
     {
         case Type::Per:
         case Type::Maj: return "5";
-        case Type::Min:
-        case Type::Dim: return "4";
+        case Type::Min: return "4";
+        // The host reads "4" as minor on seconds, thirds, sixths and sevenths, so a
+        // diminished one of those goes one lower.
+        case Type::Dim: return getDegree().isPerfectBased() ? "4" : "3";
         case Type::Aug: return "6";
         case Type::Undefined:
         default: return "-1";

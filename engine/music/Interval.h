@@ -67,9 +67,9 @@ public:
     // number: "Maj3", "-Per5".
     juce::String toString() const;
 
-    // The type as the host's note transposition takes it: Per and Maj "5", Min and Dim "4",
-    // Aug "6", undefined "-1". Diminished seconds, thirds, sixths and sevenths go out as "4"
-    // too, which the host reads as minor on those numbers.
+    // The type as the host's note transposition takes it: Per and Maj "5", Min "4", Aug "6",
+    // undefined "-1"; Dim is one below the smallest other type of its number: "4" on unisons,
+    // fourths and fifths (below Per), "3" on seconds, thirds, sixths and sevenths (below Min).
     juce::String getTypeInHostFormat() const;
 
     bool operator== (const Interval&) const = default;

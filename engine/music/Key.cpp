@@ -52,6 +52,12 @@ int Key::getSignature() const
     return found != signatures.end() ? found->second : 0;
 }
 
+bool Key::hasStandardSignature() const
+{
+    const auto& signatures = type == Type::Minor ? keySignaturesMinor : keySignaturesMajor;
+    return signatures.count (getKeyText()) > 0;
+}
+
 int Key::getAccidentalForNoteName (const juce::String& letter) const
 {
     const int signature = getSignature();

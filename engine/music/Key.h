@@ -41,6 +41,10 @@ public:
     // flats, such as G# major, or a tonic in lower case) gets 0, so it alters no letter.
     int getSignature() const;
 
+    // True for the fifteen keys of each mode that the signature tables hold; false for
+    // others, whose signature of 0 would otherwise read as C major's.
+    bool hasStandardSignature() const;
+
     // +1 when the letter ("A" to "G") is sharpened by the signature, -1 when flattened,
     // 0 otherwise.
     int getAccidentalForNoteName (const juce::String& letter) const;

@@ -1,6 +1,8 @@
 #include "products/qwl/Quorrel.h"
 
 #include "engine/PlgFileContents.h"
+#include "engine/gfx/DeleteLater.h"
+#include "engine/music/Key.h"
 
 #include <EmbeddedScripts.h>
 
@@ -13,8 +15,112 @@ Quorrel::Quorrel()
     attemptRetrieveStateFile (state, stateFileName);
 }
 
+Quorrel::~Quorrel() = default;
+
 juce::String Quorrel::getPlgFileContents()
 {
     return PlgFileContents { embedded::scripts::NOX_Quorrel_plg, embedded::scripts::NOX_Quorrel_plgSize }.get();
+}
+
+void Quorrel::onOpenInterface (bool, juce::String payload)
+{
+    juce::var parsed;
+    if (payload.isNotEmpty() && juce::JSON::parse (payload, parsed).wasOk())
+    {
+        const auto name = parsed["name"].toString();
+        const auto& isMajor = parsed["isMajor"];
+        const bool major = ! isMajor.isVoid() && (bool) isMajor;
+        setPedalingFromKey (music::Key::fromName (name.toStdString(), major ? music::Key::Type::Major
+                                                                            : music::Key::Type::Minor));
+    }
+    createAndShowGadget();
+}
+
+void Quorrel::setPedalingFromKey (const music::Key& key)
+{
+    if (! key.hasStandardSignature())
+        return;
+
+    QwlPedaling pedaling;
+    for (const auto& name : QwlPedaling::kPedals)
+    {
+        const auto accidental = key.getAccidentalForNoteName (name);
+        pedaling.setPedalPosition (name, accidental == 1    ? QwlPedalPosition::sharp
+                                         : accidental == -1 ? QwlPedalPosition::flat
+                                                            : QwlPedalPosition::natural);
+    }
+    QwlState (state).setPedaling (pedaling);
+}
+
+void Quorrel::createAndShowGadget()
+{
+    auto previous = std::move (gadget);
+    gadget = std::make_unique<QwlGadget> (QwlState (state));
+    gadget->onClose = [this] { closeGadget(); };
+    gadget->onApply = [this] { apply(); };
+    gadget->onInsertDiagram = [this] { insertDiagram(); };
+    gadget->onUndo = [this] { undo(); };
+    gadget->onRedo = [this] { redo(); };
+    if (previous != nullptr)
+        // The host's trigger may come while one of the old window's callbacks runs.
+        gfx::deleteLater (std::move (previous));
+    showGadget (gadget.get(), GadgetState (state));
+}
+
+void Quorrel::closeGadget()
+{
+    storeStateFile (state, stateFileName);
+    if (gadget != nullptr)
+        // The close button is still on the stack: the window goes once its click has returned.
+        gfx::deleteLater (std::move (gadget));
+}
+
+juce::var Quorrel::buildApplyArgument() const
+{
+    const QwlState current (state);
+    auto flag = [&current] (const juce::Identifier& key, bool whenAbsent) {
+        return juce::String (current.getFlag (key, whenAbsent) ? "1" : "0");
+    };
+    const auto keepHead = flag (QwlState::noSpellKeepNoteHead, false);
+
+    auto* object = new juce::DynamicObject();
+    juce::var arg (object);
+    object->setProperty ("pedaling", current.getPedaling().toString());
+    object->setProperty ("spell", flag (QwlState::spell, true));
+    object->setProperty ("writeGlissWord", flag (QwlState::writeGlissWord, false));
+    object->setProperty ("beams", current.getBeams().toString());
+    object->setProperty ("slur", flag (QwlState::slur, true));
+    object->setProperty ("lineType", current.getLineType().toString());
+    object->setProperty ("writePlayback", flag (QwlState::writePlayback, true));
+    object->setProperty ("noSpellKeepNoteHead", keepHead);
+    object->setProperty ("noSpellFirstNoteBeams", keepHead);
+    object->setProperty ("nonWrittenAddBeams", current.getFlag (QwlState::nonWrittenAddBeams, true));
+    return arg;
+}
+
+void Quorrel::apply()
+{
+    applyAction.setArg (buildApplyArgument());
+    applyAction.setOnResponse ([this] (juce::var) { sendAction (applyPostProcessAction, false); });
+    sendAction (applyAction, false);
+}
+
+void Quorrel::insertDiagram()
+{
+    auto* object = new juce::DynamicObject();
+    juce::var arg (object);
+    object->setProperty ("pedaling", QwlState (state).getPedaling().toString());
+    insertDiagramAction.setArg (arg);
+    sendAction (insertDiagramAction, false);
+}
+
+void Quorrel::undo()
+{
+    sendAction (undoAction, false);
+}
+
+void Quorrel::redo()
+{
+    sendAction (redoAction, false);
 }
 } // namespace qwl

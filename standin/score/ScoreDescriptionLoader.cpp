@@ -1,6 +1,9 @@
 #include "standin/score/ScoreDescriptionLoader.h"
 
+#include "standin/score/NoteSpelling.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -24,13 +27,23 @@ public:
     void readScore (const juce::var& root)
     {
         object (root, "", { "title", "fileName", "information", "tempo", "bars", "systemStaff", "staves",
-                            "hitPoints", "selection", "playLine" });
+                            "hitPoints", "selection", "playLine", "keySignature", "dynamicPart" });
         model = ScoreModel();
         model.title = text (root, "", "title");
         model.fileName = text (root, "", "fileName");
         model.otherInformation = text (root, "", "information");
         if (has (root, "tempo"))
             model.defaultBpm = positiveNumber (root, "", "tempo");
+        model.dynamicPart = flag (root, "", "dynamicPart");
+        if (has (root, "keySignature"))
+        {
+            const auto& key = root["keySignature"];
+            object (key, "keySignature", { "sharps", "major" });
+            model.initialSharps = integer (key, "keySignature", "sharps", true);
+            if (model.initialSharps < -7 || model.initialSharps > 7)
+                throw Refusal ("keySignature.sharps", "not from -7 to 7");
+            model.initialMajor = ! has (key, "major") || flag (key, "keySignature", "major");
+        }
 
         readBars (root);
         model.systemStaff.bars.assign (model.bars.size(), {});
@@ -269,13 +282,15 @@ private:
 
     void readStaff (const juce::var& o, const juce::String& p, int number)
     {
-        object (o, p, { "fullName", "shortName", "styleId", "solo", "mute", "soundSet", "bars" });
+        object (o, p, { "fullName", "shortName", "styleId", "solo", "mute", "soundSet", "bars", "clef", "keys" });
         ScoreModel::Staff staff;
         staff.number = number;
         staff.fullName = text (o, p, "fullName");
         staff.shortName = text (o, p, "shortName");
         staff.styleId = has (o, "styleId") ? text (o, p, "styleId") : juce::String ("instrument.other.piano");
         staff.solo = flag (o, p, "solo");
+        if (has (o, "clef"))
+            staff.clefStyleId = text (o, p, "clef");
         if (has (o, "mute"))
         {
             const auto mute = text (o, p, "mute");
@@ -290,6 +305,24 @@ private:
         const auto& bars = array (o, p, "bars", false);
         for (int i = 0; i < bars.size(); ++i)
             readStaffBar (bars[i], p + ".bars[" + juce::String (i) + "]", number);
+
+        // Key changes of this staff alone, kept as its key signature objects.
+        const auto& keys = array (o, p, "keys", false);
+        for (int i = 0; i < keys.size(); ++i)
+        {
+            const auto q = p + ".keys[" + juce::String (i) + "]";
+            object (keys[i], q, { "bar", "pos", "sharps", "major" });
+            ScoreModel::BarObject key;
+            key.kind = ScoreModel::Kind::keySignature;
+            key.oneStaffOnly = true;
+            const auto bar = barNumber (keys[i], q);
+            key.position = position (keys[i], q, "pos", bar);
+            key.sharps = integer (keys[i], q, "sharps", true);
+            if (key.sharps < -7 || key.sharps > 7)
+                throw Refusal (q + ".sharps", "not from -7 to 7");
+            key.major = ! has (keys[i], "major") || flag (keys[i], q, "major");
+            model.addObject (number, bar, key);
+        }
     }
 
     // The host's own numbers for the chord, taken as given (the stand-in derives no harmony).
@@ -332,8 +365,14 @@ private:
 
     void readStaffBar (const juce::var& o, const juce::String& p, int staffNumber)
     {
-        object (o, p, { "bar", "noteRests", "texts", "lines", "chordSymbols" });
+        object (o, p, { "bar", "noteRests", "texts", "lines", "chordSymbols", "barRest" });
         const auto bar = barNumber (o, p);
+        if (flag (o, p, "barRest"))
+        {
+            ScoreModel::BarObject barRest;
+            barRest.kind = ScoreModel::Kind::barRest;
+            model.addObject (staffNumber, bar, barRest);
+        }
         const auto length = model.bars[(size_t) bar - 1].length;
 
         std::map<int, std::vector<std::pair<int, int>>> voices; // voice -> (start, end)
@@ -341,7 +380,7 @@ private:
         for (int i = 0; i < noteRests.size(); ++i)
         {
             const auto q = p + ".noteRests[" + juce::String (i) + "]";
-            object (noteRests[i], q, { "pos", "duration", "voice", "notes", "tuplets" });
+            object (noteRests[i], q, { "pos", "duration", "voice", "notes", "tuplets", "crossStaff" });
             ScoreModel::BarObject nr;
             nr.kind = ScoreModel::Kind::noteRest;
             nr.position = position (noteRests[i], q, "pos", bar);
@@ -349,6 +388,7 @@ private:
             if (nr.duration < 1 || nr.position + nr.duration > length)
                 throw Refusal (q + ".duration", juce::String (nr.duration) + " does not fit in bar " + juce::String (bar));
             nr.voice = integer (noteRests[i], q, "voice", false, 1);
+            nr.crossStaff = integer (noteRests[i], q, "crossStaff", false);
             if (nr.voice < 1 || nr.voice > 4)
                 throw Refusal (q + ".voice", "not a voice from 1 to 4");
             for (auto& [start, end] : voices[nr.voice])
@@ -360,11 +400,15 @@ private:
             for (int n = 0; n < notes.size(); ++n)
             {
                 const auto r = q + ".notes[" + juce::String (n) + "]";
-                object (notes[n], r, { "pitch", "liveVelocity", "liveDuration", "liveDelta" });
+                object (notes[n], r, { "pitch", "liveVelocity", "liveDuration", "liveDelta", "diatonicPitch", "tied" });
                 auto note = std::make_shared<ScoreModel::Note>();
                 note->pitch = integer (notes[n], r, "pitch", true);
                 if (note->pitch < 0 || note->pitch > 127)
                     throw Refusal (r + ".pitch", "not a MIDI pitch");
+                note->diatonicPitch = integer (notes[n], r, "diatonicPitch", false, NoteSpelling::diatonicWithSharps (note->pitch));
+                if (std::abs (note->pitch - NoteSpelling::naturalPitch (note->diatonicPitch)) > 2)
+                    throw Refusal (r + ".diatonicPitch", "does not spell the pitch with at most two accidentals");
+                note->tied = flag (notes[n], r, "tied");
                 note->useOriginalVelocity = has (notes[n], "liveVelocity");
                 note->originalVelocity = integer (notes[n], r, "liveVelocity", false);
                 note->useOriginalDuration = has (notes[n], "liveDuration");

@@ -160,8 +160,17 @@ bool ScoreDesk::moveInHistory (CallContext& context, bool undo)
 ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& command)
 {
     const auto turn = command == "graphic_rotate_270" ? 270 : command == "graphic_rotate_90" ? 90 : 0;
-    if (command != "undo" && command != "redo" && turn == 0 && command != "optimize_staff_spacing"
-        && command != "go_to_selection")
+    static const juce::StringArray onSelected { "flip", "end_beam", "start_sub_beam", "cross_stave_reset" };
+    static const juce::StringArray recordedOnly { "optimize_staff_spacing", "reset_note_spacing", "move_staff_up_a_lot",
+                                                  "move_staff_down_a_lot", "go_to_selection" };
+    if (onSelected.contains (command))
+    {
+        commands.add (command);
+        if (active != nullptr)
+            changeSelected (active->getModel(), command);
+        return ScriptValue::boolean (true);
+    }
+    if (command != "undo" && command != "redo" && turn == 0 && ! recordedOnly.contains (command))
     {
         context.fail ("Sibelius.Execute: the stand-in has no command " + command);
         return {};
@@ -184,6 +193,36 @@ ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& comman
     }
     // Spacing and scrolling the view are the host's layout, which the stand-in does not draw.
     return ScriptValue::boolean (true);
+}
+
+// The commands that act on what is selected one by one: "flip" turns stems and lines over,
+// the beam commands mark the note-rest they ran on, "cross_stave_reset" brings a note-rest
+// shown on another staff back to its own.
+void ScoreDesk::changeSelected (ScoreModel& model, const juce::String& command)
+{
+    for (auto& staff : model.staves)
+        for (auto& bar : staff.bars)
+            for (auto& object : bar.objects)
+            {
+                if (! object->selected)
+                    continue;
+                const auto isNoteRest = object->kind == ScoreModel::Kind::noteRest;
+                if (command == "flip" && (isNoteRest || object->kind == ScoreModel::Kind::line))
+                {
+                    model.aboutToChange();
+                    object->flipped = ! object->flipped;
+                }
+                else if (isNoteRest && command == "cross_stave_reset")
+                {
+                    model.aboutToChange();
+                    object->crossStaff = 0;
+                }
+                else if (isNoteRest && command != "flip")
+                {
+                    model.aboutToChange();
+                    object->beamCommand = command;
+                }
+            }
 }
 
 void ScoreDesk::installApplicationMembers()

@@ -50,6 +50,7 @@ public:
     juce::StringArray commands;
 
 private:
+    static void changeSelected (ScoreModel& model, const juce::String& command);
     void installApplicationMembers();
     void setActive (SimulatedScore* score);
     bool moveInHistory (CallContext& context, bool undo);

@@ -59,6 +59,46 @@ ScoreModel ScoreModel::copyContent() const
     return copy;
 }
 
+ScoreModel::Staff& ScoreModel::insertStaff (int staffNumber)
+{
+    aboutToChange();
+    staffNumber = std::clamp (staffNumber, 1, (int) staves.size() + 1);
+    for (auto& staff : staves)
+        if (staff.number >= staffNumber)
+        {
+            ++staff.number;
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    object->staffNumber = staff.number;
+        }
+    for (auto& s : selection.staves)
+        if (s >= staffNumber)
+            ++s;
+    if (selection.isPassage)
+    {
+        selection.topStaff += selection.topStaff >= staffNumber ? 1 : 0;
+        selection.bottomStaff += selection.bottomStaff >= staffNumber ? 1 : 0;
+    }
+
+    Staff staff;
+    staff.number = staffNumber;
+    staff.bars.resize (bars.size());
+    return *staves.insert (staves.begin() + (staffNumber - 1), std::move (staff));
+}
+
+std::shared_ptr<ScoreModel::BarObject> ScoreModel::copyNoteRest (const BarObject& noteRest)
+{
+    auto copy = std::make_shared<BarObject> (noteRest);
+    copy->selected = false;
+    copy->deleted = false;
+    for (auto& note : copy->notes)
+    {
+        note = std::make_shared<Note> (*note);
+        note->parent = copy.get();
+    }
+    return copy;
+}
+
 ScoreModel::Staff* ScoreModel::findStaff (int staffNumber)
 {
     if (staffNumber == 0)

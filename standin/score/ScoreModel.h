@@ -28,12 +28,18 @@ public:
     struct Note
     {
         int pitch = 60;
+        int diatonicPitch = 35;                  // the spelling: C4 is 35, a step is 1
+        bool tied = false;                       // tied to the next note of this pitch
+        int colorRed = 0;                        // the red component of the note's colour
         int originalVelocity = 0, originalDuration = 0, originalDeltaSr = 0;
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
-        std::optional<int> diatonicPitch; // the spelling set by a script; none: spelt with sharps
-        bool selected = false;
+        int accidentalType = 0;                  // how the accidental is shown
+        int noteStyle = 0;
+        bool hidden = false;
+        bool selected = false;                   // selected on its own
+        std::array<bool, 8> passes { true, true, true, true, true, true, true, true };
     };
 
     // What the host reports of a chord symbol, as the description gives it: the stand-in
@@ -45,7 +51,7 @@ public:
         std::optional<std::vector<int>> closePositionPitches;
     };
 
-    enum class Kind { noteRest, text, line, chordSymbol, graphic };
+    enum class Kind { noteRest, text, line, chordSymbol, graphic, barRest, keySignature };
 
     struct BarObject
     {
@@ -68,10 +74,19 @@ public:
         bool below = false;                      // graphics: drawn below the staff
         double scale = 1.0;                      // graphics: the size ratio given at the import
         int rotation = 0;                        // graphics: degrees clockwise the rotate commands turned it
+        bool shownInParts = false;               // graphics: ShowInParts was called
+        int sharps = 0;                          // key signatures: sharps (flats negative)
+        bool major = true;                       // key signatures
+        bool oneStaffOnly = false;               // key signatures: on its staff only
         bool selected = false;
         bool deleted = false;
         int staffNumber = 0, barNumber = 0;      // where the object lives
         ChordFacts chord;                        // chord symbols
+        int beam = 0;                            // note-rests: beam value as set by a script
+        juce::String beamCommand;                // note-rests: "end_beam" or "start_sub_beam" run on it
+        int crossStaff = 0;                      // note-rests: 1 shown on the staff above, 2 below
+        bool flipped = false;                    // note-rests and lines: "flip" turned it over
+        double rhDx = 0.0, rhDy = 0.0;           // lines: the right-hand end's offsets
     };
 
     struct Bar
@@ -88,6 +103,8 @@ public:
 
     struct Staff
     {
+        juce::String clefStyleId { "clef.treble" };
+        juce::StringArray spaceResets; // ResetSpaceAroundStaff calls: above, below, from bar, to bar
         int number = 0;
         juce::String fullName, shortName, styleId;
         bool solo = false;
@@ -110,6 +127,13 @@ public:
         std::int64_t serial = 0; // tells the point apart while scripts move it (0: not yet given)
     };
 
+    // What a passage copy holds: note-rests, each its ticks from the passage's start.
+    struct ClipboardItem
+    {
+        std::int64_t offset = 0;
+        std::shared_ptr<BarObject> noteRest;
+    };
+
     struct Selection
     {
         bool isPassage = false;
@@ -129,9 +153,17 @@ public:
     std::vector<HitPoint> hitPoints;
     std::int64_t lastHitPointSerial = 0;
     Selection selection;
+    // What StoreCurrentSelection kept: the selection and the objects selected one by one.
+    Selection storedSelection;
+    std::vector<std::shared_ptr<BarObject>> storedSelectedObjects;
+    double spacesBetweenStaves = 7.0;
     int playLineBar = 1, playLinePosition = 0;
     double defaultBpm = 120.0;
+    int initialSharps = 0;     // the key before any key signature object
+    bool initialMajor = true;
+    bool dynamicPart = false;  // the score is a dynamic part
     bool closed = false;
+    std::vector<ClipboardItem> clipboard;
 
     int getBarCount() const { return (int) bars.size(); }
     Staff* findStaff (int staffNumber);
@@ -152,6 +184,13 @@ public:
     // Adds an object to a bar of a staff (0: the system staff), after those at or before
     // its position.
     std::shared_ptr<BarObject> addObject (int staffNumber, int barNumber, BarObject object);
+
+    // Inserts an empty staff before the staff of that number (after the last for one past it)
+    // and renumbers the staves after it, with their objects and the selection.
+    Staff& insertStaff (int staffNumber);
+
+    // A deep copy of a note-rest with its notes, for another place.
+    static std::shared_ptr<BarObject> copyNoteRest (const BarObject& noteRest);
 
     // Plain text of a text with formatting codes: "\x...\" codes dropped, "\\" one backslash.
     static juce::String plainText (const juce::String& formatted);

@@ -2,7 +2,9 @@
 
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
+#include "standin/plugin-language/NativeObject.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedNote.h"
 #include "standin/score/SimulatedStaff.h"
@@ -51,7 +53,8 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
-    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote";
+    return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
+           || name == "GetKeySignatureAt" || name == "GetClefAt" || name == "AddKeySignature" || name == "AddKeySignatureFromText";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -75,6 +78,15 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return addGraphic (context, args);
     if (name == "AddNote")
         return addNote (context, args);
+    if (name == "AddLine")
+        return addLine (context, args);
+    if (name == "GetKeySignatureAt")
+        return getKeySignatureAt (context, args);
+    if (name == "GetClefAt")
+        // Clef changes inside the score are not simulated: every staff keeps its first clef.
+        return context.checkArgumentCount (what, args, 1, 1) ? ScriptValue() : ScriptValue();
+    if (name == "AddKeySignature" || name == "AddKeySignatureFromText")
+        return addKeySignature (context, name, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -137,50 +149,51 @@ ScriptValue SimulatedBar::addGraphic (CallContext& context, std::vector<ScriptVa
     return ScriptValue::boolean (true);
 }
 
-// AddNote (position, pitch, duration [, tied [, voice]]) answers the new note, spelt with sharps.
-// A note-rest of the voice at that position with that duration takes the note as one more
-// note of its chord; otherwise a new note-rest is made, and rests of the voice that it
-// overlaps go (the host writes over rests). A note running past the bar, or overlapping a
-// note-rest of the voice that holds notes, stops the script: what the host would do there
-// (ties, re-notation) is not simulated.
+// AddNote (position, pitch, duration [, tied [, voice [, diatonic pitch]]]) answers the new note,
+// spelt with sharps unless the diatonic pitch is given.
+// A note-rest of the voice at that position holding notes takes the note as one more note of
+// its chord (keeping its duration); otherwise a new note-rest is made, and rests of the voice
+// that it overlaps go (the host writes over rests). A note overlapping notes of its voice is
+// added as given (the host's re-notation is not simulated); a note outside its bar or running
+// past it stops the script.
 ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue>& args)
 {
     const juce::String what ("Bar.AddNote");
-    auto* bar = context.checkArgumentCount (what, args, 3, 5) ? findBar (context, what) : nullptr;
-    int position = 0, pitch = 0, duration = 0, voice = 1;
+    auto* bar = context.checkArgumentCount (what, args, 3, 6) ? findBar (context, what) : nullptr;
+    int position = 0, pitch = 0, duration = 0, voice = 1, diatonic = -1;
     bool tied = false;
     if (bar == nullptr || ! ScoreObjectAccess::integerArg (context, what, args[0], position)
         || ! ScoreObjectAccess::integerArg (context, what, args[1], pitch)
-        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration)
-        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
-        || (args.size() > 4 && ! ScoreObjectAccess::integerArg (context, what, args[4], voice)))
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], duration))
+        return {};
+    if (args.size() > 3 && ! args[3].isNull() && ! ScoreObjectAccess::boolArg (context, what, args[3], tied))
+        return {};
+    if (args.size() > 4 && ! args[4].isNull() && ! ScoreObjectAccess::integerArg (context, what, args[4], voice))
+        return {};
+    if (args.size() > 5 && ! args[5].isNull() && ! ScoreObjectAccess::integerArg (context, what, args[5], diatonic))
         return {};
     const auto length = model->bars[(size_t) barNumber - 1].length;
-    if (pitch < 0 || pitch > 127 || voice < 1 || voice > 4 || duration < 1 || position < 0 || position + duration > length)
+    if (pitch < 0 || pitch > 127 || voice < 1 || voice > 4 || duration < 1 || position < 0 || position >= length
+        || duration > length - position)
     {
-        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", voice " + juce::String (voice) + " from "
-                      + juce::String (position) + " for " + juce::String (duration) + " ticks fits in the bar");
+        context.fail (what + ": no note of pitch " + juce::String (pitch) + ", duration " + juce::String (duration)
+                      + " in voice " + juce::String (voice) + " at " + juce::String (position) + " fits in a bar of "
+                      + juce::String (length));
         return {};
     }
 
     std::shared_ptr<ScoreModel::BarObject> chord;
-    std::vector<std::shared_ptr<ScoreModel::BarObject>> restsToGo;
     for (auto& object : bar->objects)
-    {
-        if (object->kind != ScoreModel::Kind::noteRest || object->voice != voice)
-            continue;
-        if (object->position == position && object->duration == duration)
+        if (object->kind == ScoreModel::Kind::noteRest && object->voice == voice && object->position == position
+            && ! object->notes.empty())
             chord = object;
-        else if (object->position < position + duration && position < object->position + object->duration)
-        {
-            if (! object->notes.empty())
-            {
-                context.fail (what + ": the note would overlap the notes at " + juce::String (object->position));
-                return {};
-            }
-            restsToGo.push_back (object);
-        }
-    }
+
+    std::vector<std::shared_ptr<ScoreModel::BarObject>> restsToGo;
+    if (chord == nullptr)
+        for (auto& object : bar->objects)
+            if (object->kind == ScoreModel::Kind::noteRest && object->voice == voice && object->notes.empty()
+                && object->position < position + duration && position < object->position + object->duration)
+                restsToGo.push_back (object);
 
     model->aboutToChange();
     for (auto& rest : restsToGo)
@@ -197,14 +210,78 @@ ScriptValue SimulatedBar::addNote (CallContext& context, std::vector<ScriptValue
         noteRest.voice = voice;
         chord = model->addObject (staffNumber, barNumber, std::move (noteRest));
     }
-    auto note = std::make_shared<ScoreModel::Note>();
-    note->pitch = pitch;
-    note->parent = chord.get();
-    // Lowest first, as the host keeps a chord's notes.
-    auto where = std::upper_bound (chord->notes.begin(), chord->notes.end(), pitch,
-                                   [] (int p, const std::shared_ptr<ScoreModel::Note>& n) { return p < n->pitch; });
-    chord->notes.insert (where, note);
+    auto note = SimulatedBarObject::addNoteTo (*model, *chord, pitch, tied, diatonic);
     return ScriptValue::object (std::make_shared<SimulatedNote> (model, chord, note));
+}
+
+// AddKeySignature (position, sharps, major [, double barline [, hidden [, one staff only]]]) and
+// AddKeySignatureFromText (position, tonic, major [, ...]): a key signature for this staff only,
+// or for every staff (kept on the system staff). It replaces the key signatures at that place
+// that it covers: the one of this staff, or that of the system staff and of every staff.
+ScriptValue SimulatedBar::addKeySignature (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Bar." + name;
+    if (! context.checkArgumentCount (what, args, 3, 6) || findBar (context, what) == nullptr)
+        return {};
+    ScoreModel::BarObject key;
+    key.kind = ScoreModel::Kind::keySignature;
+    bool doubleBarline = false;
+    if (! ScoreObjectAccess::integerArg (context, what, args[0], key.position)
+        || ! ScoreObjectAccess::boolArg (context, what, args[2], key.major)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], doubleBarline))
+        || (args.size() > 4 && ! ScoreObjectAccess::boolArg (context, what, args[4], key.hidden))
+        || (args.size() > 5 && ! ScoreObjectAccess::boolArg (context, what, args[5], key.oneStaffOnly)))
+        return {};
+    if (name == "AddKeySignature")
+    {
+        if (! ScoreObjectAccess::integerArg (context, what, args[1], key.sharps))
+            return {};
+        if (key.sharps < -7 || key.sharps > 7)
+        {
+            context.fail (what + ": " + juce::String (key.sharps) + " sharps is no key the stand-in knows");
+            return {};
+        }
+    }
+    else
+    {
+        juce::String tonic;
+        if (! context.getText (what, args[1], tonic))
+            return {};
+        if (! NoteSpelling::sharpsOfKeyText (tonic, key.major, key.sharps))
+        {
+            context.fail (what + ": '" + tonic + "' names no key");
+            return {};
+        }
+    }
+    if (! checkPosition (context, what, key.position))
+        return {};
+
+    if (staffNumber == 0)
+        key.oneStaffOnly = false;
+    const int home = key.oneStaffOnly ? staffNumber : 0;
+    std::vector<int> covered { home };
+    if (! key.oneStaffOnly)
+        for (auto& staff : model->staves)
+            covered.push_back (staff.number);
+    for (auto number : covered)
+        if (auto* bar = model->findBar (number, barNumber))
+            for (auto& earlier : bar->objects)
+                if (earlier->kind == ScoreModel::Kind::keySignature && earlier->position == key.position && ! earlier->deleted)
+                {
+                    if (bar->walkers > 0)
+                    {
+                        context.fail (what + ": replacing a key signature of a bar while a for each walks that bar");
+                        return {};
+                    }
+                    model->aboutToChange();
+                    earlier->deleted = true;
+                }
+    for (auto number : covered)
+        if (auto* bar = model->findBar (number, barNumber))
+            bar->objects.erase (std::remove_if (bar->objects.begin(), bar->objects.end(), [] (auto& o) { return o->deleted; }),
+                                bar->objects.end());
+
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (home, barNumber, key)));
 }
 
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)
@@ -233,5 +310,54 @@ void SimulatedBar::endIteration()
 {
     if (auto* bar = model->findBar (staffNumber, barNumber); bar != nullptr && bar->walkers > 0)
         --bar->walkers;
+}
+
+// AddLine (position, duration, style id [, dx [, dy [, voice [, hidden]]]]): the new line.
+ScriptValue SimulatedBar::addLine (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddLine");
+    ScoreModel::BarObject line;
+    line.kind = ScoreModel::Kind::line;
+    if (! context.checkArgumentCount (what, args, 3, 7) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], line.position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], line.duration)
+        || ! context.getText (what, args[2], line.styleId))
+        return {};
+    double* numbers[] { &line.dx, &line.dy };
+    for (size_t i = 3; i < args.size() && i < 5; ++i)
+    {
+        ScriptValue number;
+        if (! context.getNumber (what, args[i], number))
+            return {};
+        *numbers[i - 3] = number.getNumber();
+    }
+    if ((args.size() > 5 && ! ScoreObjectAccess::integerArg (context, what, args[5], line.voice))
+        || (args.size() > 6 && ! ScoreObjectAccess::boolArg (context, what, args[6], line.hidden)))
+        return {};
+    if (! checkPosition (context, what, line.position))
+        return {};
+    line.styleName = line.styleId.fromLastOccurrenceOf (".", false, false);
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, line)));
+}
+
+// GetKeySignatureAt (position): the key in force there, the score's initial key before any change.
+ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.GetKeySignatureAt");
+    int position = 0;
+    if (! context.checkArgumentCount (what, args, 1, 1) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], position))
+        return {};
+    // The latest key signature at or before the place, of this staff or of all staves.
+    std::shared_ptr<ScoreModel::BarObject> latest;
+    for (int number : { staffNumber, 0 })
+        for (int b = 1; b <= barNumber; ++b)
+            for (auto& object : model->findBar (number, b)->objects)
+                if (object->kind == ScoreModel::Kind::keySignature && (b < barNumber || object->position <= position)
+                    && (latest == nullptr || latest->barNumber < b || (latest->barNumber == b && latest->position <= object->position)))
+                    latest = object;
+    if (latest != nullptr)
+        return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, latest));
+    return SimulatedStaff::keySignatureObject (model->initialSharps, model->initialMajor);
 }
 } // namespace standin

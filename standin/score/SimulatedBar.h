@@ -6,8 +6,8 @@
 namespace standin
 {
 // A bar of a staff (0: the system staff): number, external number, length, its objects in
-// position order (`NthBarObject`, `for each [Type]`, `for each Note`), `AddText`, `AddGraphic`
-// and `AddNote`. Deleting an object of
+// position order (`NthBarObject`, `for each [Type]`, `for each Note`), `AddText`, `AddGraphic`,
+// `AddNote`, `AddLine` and the key signature adders. Deleting an object of
 // the bar while a `for each` walks it stops the script.
 class SimulatedBar : public ScriptObject
 {
@@ -30,6 +30,9 @@ private:
     bool checkPosition (CallContext& context, const juce::String& what, int position) const;
     ScriptValue addGraphic (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue addNote (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue addLine (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue addKeySignature (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber, barNumber;

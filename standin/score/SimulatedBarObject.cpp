@@ -2,6 +2,7 @@
 
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/plugin-language/ScriptSparseArray.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedNote.h"
@@ -25,6 +26,8 @@ juce::String SimulatedBarObject::typeOf (const ScoreModel::BarObject& object)
         case ScoreModel::Kind::text:        return object.staffNumber == 0 ? "SystemTextItem" : "Text";
         case ScoreModel::Kind::chordSymbol: return "GuitarFrame";
         case ScoreModel::Kind::graphic:     return "Graphic";
+        case ScoreModel::Kind::barRest:     return "BarRest";
+        case ScoreModel::Kind::keySignature: return "KeySignature";
         case ScoreModel::Kind::line:        break;
     }
     const auto& style = object.styleId;
@@ -36,6 +39,10 @@ juce::String SimulatedBarObject::typeOf (const ScoreModel::BarObject& object)
         return "DiminuendoLine";
     if (style.contains ("pedal"))
         return "PedalLine";
+    if (style.startsWith ("line.staff.slur"))
+        return "Slur";
+    if (style.startsWith ("line.staff.gliss"))
+        return "GlissandoLine";
     return "Line";
 }
 
@@ -76,7 +83,7 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = ScriptValue::integer (o.voice);
     else if (name == "Dy")
         result = number (o.dy);
-    else if (o.kind == ScoreModel::Kind::graphic && name == "Dx")
+    else if (name == "Dx")
         result = number (o.dx);
     else if (name == "Hidden")
         result = ScriptValue::boolean (o.hidden);
@@ -98,6 +105,16 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = ScriptValue::integer ((std::int64_t) std::round (model->getTimeMillisAt (model->toGlobalTicks (o.barNumber, o.position))));
     else if ((isNoteRest || isLine) && name == "Duration")
         result = ScriptValue::integer (o.duration);
+    else if (isNoteRest && name == "Stemweight")
+        result = ScriptValue::integer (getStemweight());
+    else if (isNoteRest && name == "Beam")
+        result = ScriptValue::integer (o.beam);
+    else if (isNoteRest && name == "CrossStaff")
+        result = ScriptValue::integer (o.crossStaff);
+    else if (isLine && name == "RhDx")
+        result = number (o.rhDx);
+    else if (isLine && name == "RhDy")
+        result = number (o.rhDy);
     else if (isNoteRest && name == "NoteCount")
         result = ScriptValue::integer ((std::int64_t) o.notes.size());
     else if (isNoteRest && name == "ParentTupletIfAny")
@@ -119,6 +136,14 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = ScriptValue::text (o.text);
     else if (o.kind == ScoreModel::Kind::chordSymbol && getChordNumber (context, name, result))
         return true;
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "Sharps")
+        result = ScriptValue::integer (o.sharps);
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "Major")
+        result = ScriptValue::boolean (o.major);
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "AsText")
+        result = ScriptValue::text (NoteSpelling::keyText (o.sharps, o.major));
+    else if (o.kind == ScoreModel::Kind::keySignature && name == "IsOneStaffOnly")
+        result = ScriptValue::boolean (o.oneStaffOnly);
     else
         return false;
     return true;
@@ -181,12 +206,28 @@ bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& 
     auto& o = *object;
     int number = 0;
     bool flag = false;
-    if (name == "Dy")
+    const auto isNoteRest = o.kind == ScoreModel::Kind::noteRest;
+    const auto isLine = o.kind == ScoreModel::Kind::line;
+    double* offset = name == "Dy"             ? &o.dy
+                   : name == "Dx"             ? &o.dx
+                   : isLine && name == "RhDx" ? &o.rhDx
+                   : isLine && name == "RhDy" ? &o.rhDy
+                                              : nullptr;
+    if (offset != nullptr)
     {
-        if (check (context, "Dy") && ScoreObjectAccess::integerArg (context, "Dy", value, number))
+        ScriptValue v;
+        if (check (context, name) && context.getNumber (name, value, v))
         {
             model->aboutToChange();
-            o.dy = number;
+            *offset = v.getNumber();
+        }
+    }
+    else if (isNoteRest && name == "Beam")
+    {
+        if (check (context, "Beam") && ScoreObjectAccess::integerArg (context, "Beam", value, number))
+        {
+            model->aboutToChange();
+            o.beam = number;
         }
     }
     else if (name == "Hidden")
@@ -217,7 +258,32 @@ bool SimulatedBarObject::hasMethod (const juce::String& name) const
         && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
         return true;
     return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
-           || name == "PlayedOnNthPass";
+           || name == "PlayedOnNthPass" || name == "ShowInParts"
+           || (object->kind == ScoreModel::Kind::noteRest && (name == "Transpose" || name == "AddNote"));
+}
+
+// Transpose (degree, interval type, keep double accidentals [, transpose keys]): every note
+// moves; the last argument is taken and has nothing to do here. An unknown type code stops
+// the script, as the host's result for one cannot be known.
+ScriptValue SimulatedBarObject::transpose (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("NoteRest.Transpose");
+    int degree = 0, typeCode = 0;
+    bool keepDouble = false, keys = false;
+    if (! context.checkArgumentCount (what, args, 3, 4) || ! check (context, what)
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], degree)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], typeCode)
+        || ! ScoreObjectAccess::boolArg (context, what, args[2], keepDouble)
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], keys)))
+        return {};
+    model->aboutToChange();
+    for (auto& note : object->notes)
+        if (! NoteSpelling::transpose (*note, degree, typeCode, keepDouble))
+        {
+            context.fail (what + ": " + juce::String (typeCode) + " is no interval type for degree " + juce::String (degree));
+            return {};
+        }
+    return ScriptValue::boolean (true);
 }
 
 ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -225,6 +291,11 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
     if (object->kind == ScoreModel::Kind::chordSymbol
         && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
         return callChordMethod (context, name, args);
+    if (name == "AddNote")
+        return addNote (context, args);
+    if (name == "Transpose")
+        return transpose (context, args);
+
     const auto what = typeOf (*object) + "." + name;
     const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
     if (! context.checkArgumentCount (what, args, count, count) || ! check (context, what))
@@ -250,24 +321,19 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
         object->selected = name == "Select";
         return {};
     }
-
-    int pass = 0;
-    if (! ScoreObjectAccess::integerArg (context, what, args[0], pass))
-        return {};
-    if (pass < 1 || pass > 8)
+    if (name == "ShowInParts")
     {
-        context.fail (what + ": there is no pass " + juce::String (pass));
+        if (! model->dynamicPart)
+        {
+            context.fail (what + ": the score is not a dynamic part");
+            return {};
+        }
+        model->aboutToChange();
+        object->shownInParts = true;
         return {};
     }
-    if (name == "PlayedOnNthPass")
-        return ScriptValue::boolean (object->passes[(size_t) pass - 1]);
 
-    bool play = false;
-    if (! ScoreObjectAccess::boolArg (context, what, args[1], play))
-        return {};
-    model->aboutToChange();
-    object->passes[(size_t) pass - 1] = play;
-    return {};
+    return ScoreObjectAccess::passes (context, *model, what, args, object->passes);
 }
 
 ScriptValue SimulatedBarObject::getElement (CallContext& context, const ScriptValue& index)
@@ -290,5 +356,54 @@ std::vector<ScriptValue> SimulatedBarObject::getIterationValues (CallContext&, c
         for (size_t i = 0; i < object->notes.size(); ++i)
             values.push_back (noteValue (i));
     return values;
+}
+
+int SimulatedBarObject::getStemweight() const
+{
+    // Notes above the middle line weigh the stem down (positive), those below up; "flip"
+    // turns the stem over.
+    const auto* staff = model->findStaff (object->staffNumber);
+    const auto clef = staff != nullptr ? staff->clefStyleId : juce::String ("clef.treble");
+    const int middle = clef.startsWith ("clef.bass") ? 29 : clef == "clef.alto" ? 35 : clef.startsWith ("clef.tenor") ? 33 : 41;
+    int weight = 0;
+    for (auto& note : object->notes)
+        weight += note->diatonicPitch - middle;
+    return object->flipped ? -weight : weight;
+}
+
+std::shared_ptr<ScoreModel::Note> SimulatedBarObject::addNoteTo (ScoreModel& m, ScoreModel::BarObject& noteRest,
+                                                                 int pitch, bool tied, int diatonic)
+{
+    m.aboutToChange();
+    auto note = std::make_shared<ScoreModel::Note>();
+    note->pitch = pitch;
+    note->diatonicPitch = diatonic >= 0 ? diatonic : NoteSpelling::diatonicWithSharps (pitch);
+    note->tied = tied;
+    note->parent = &noteRest;
+    auto where = std::upper_bound (noteRest.notes.begin(), noteRest.notes.end(), note, [] (const auto& a, const auto& b) {
+        return a->diatonicPitch != b->diatonicPitch ? a->diatonicPitch < b->diatonicPitch : a->pitch < b->pitch;
+    });
+    noteRest.notes.insert (where, note);
+    return note;
+}
+
+// NoteRest.AddNote (pitch [, tied [, diatonic pitch]]): the new note.
+ScriptValue SimulatedBarObject::addNote (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("NoteRest.AddNote");
+    int pitch = 0, diatonic = -1;
+    bool tied = false;
+    if (! context.checkArgumentCount (what, args, 1, 3) || ! check (context, what)
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], pitch)
+        || (args.size() > 1 && ! ScoreObjectAccess::boolArg (context, what, args[1], tied))
+        || (args.size() > 2 && ! ScoreObjectAccess::integerArg (context, what, args[2], diatonic)))
+        return {};
+    if (pitch < 0 || pitch > 127)
+    {
+        context.fail (what + ": " + juce::String (pitch) + " is not a MIDI pitch");
+        return {};
+    }
+    auto note = addNoteTo (*model, *object, pitch, tied, diatonic);
+    return ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note));
 }
 } // namespace standin

@@ -31,8 +31,16 @@ public:
 
     const std::shared_ptr<ScoreModel::BarObject>& getObject() const { return object; }
 
+    // Adds a note of the pitch to the note-rest, kept in diatonic order (lowest first); a
+    // diatonic pitch of -1 spells the pitch with naturals and sharps.
+    static std::shared_ptr<ScoreModel::Note> addNoteTo (ScoreModel& model, ScoreModel::BarObject& noteRest,
+                                                        int pitch, bool tied, int diatonic);
+
 private:
+    int getStemweight() const;
+    ScriptValue addNote (CallContext& context, std::vector<ScriptValue>& args);
     bool check (CallContext& context, const juce::String& what) const;
+    ScriptValue transpose (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue noteValue (size_t index) const;
     // A chord symbol's roots and basses, as the description gives them.
     bool getChordNumber (CallContext& context, const juce::String& name, ScriptValue& result) const;

@@ -1,5 +1,6 @@
 #include "standin/score/SimulatedNote.h"
 
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
 
@@ -19,8 +20,6 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
     const auto& n = *note;
     if (name == "Pitch")
         result = ScriptValue::integer (n.pitch);
-    else if (name == "DiatonicPitch")
-        result = ScriptValue::integer (n.diatonicPitch.value_or (sharpSpelling (n.pitch)));
     else if (name == "OriginalVelocity")
         result = ScriptValue::integer (n.originalVelocity);
     else if (name == "OriginalDuration")
@@ -33,8 +32,26 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::boolean (n.useOriginalDuration);
     else if (name == "UseOriginalDeltaSrForPlayback")
         result = ScriptValue::boolean (n.useOriginalDeltaSr);
+    else if (name == "DiatonicPitch" || name == "WrittenDiatonicPitch")
+        result = ScriptValue::integer (n.diatonicPitch);
+    else if (name == "WrittenPitch")
+        result = ScriptValue::integer (n.pitch);
+    else if (name == "Name")
+        result = ScriptValue::text (NoteSpelling::name (n));
+    else if (name == "Accidental")
+        result = ScriptValue::integer (NoteSpelling::accidental (n));
+    else if (name == "AccidentalType")
+        result = ScriptValue::integer (n.accidentalType);
+    else if (name == "NoteStyle")
+        result = ScriptValue::integer (n.noteStyle);
+    else if (name == "Hidden")
+        result = ScriptValue::boolean (n.hidden);
+    else if (name == "Tied")
+        result = ScriptValue::boolean (n.tied);
     else if (name == "Selected")
         result = ScriptValue::boolean (n.selected);
+    else if (name == "ColorRed")
+        result = ScriptValue::integer (n.colorRed);
     else if (name == "ParentNoteRest")
         result = ScriptValue::object (std::make_shared<SimulatedBarObject> (model, noteRest));
     else
@@ -42,83 +59,20 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
     return true;
 }
 
-int SimulatedNote::sharpSpelling (int pitch)
-{
-    static constexpr int steps[] { 0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6 };
-    return pitch / 12 * 7 + steps[pitch % 12];
-}
-
-int SimulatedNote::naturalPitch (int diatonicPitch)
-{
-    static constexpr int semitones[] { 0, 2, 4, 5, 7, 9, 11 };
-    return diatonicPitch / 7 * 12 + semitones[diatonicPitch % 7];
-}
-
-bool SimulatedNote::hasMethod (const juce::String& name) const
-{
-    return name == "Delete" || name == "Select" || name == "Deselect";
-}
-
-ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
-{
-    const auto what = "Note." + name;
-    if (! context.checkArgumentCount (what, args, 0, 0) || ! ScoreObjectAccess::checkOpen (context, *model, what))
-        return {};
-    if (note->deleted || noteRest->deleted)
-    {
-        context.fail (what + ": the note was deleted");
-        return {};
-    }
-    if (name != "Delete")
-    {
-        note->selected = name == "Select";
-        return {};
-    }
-    // Delete: the note leaves its note-rest, which stays as a rest when it held no other note.
-    auto* bar = model->findBar (noteRest->staffNumber, noteRest->barNumber);
-    if (bar != nullptr && bar->walkers > 0)
-    {
-        // As for bar objects: the host's walk over the bar would skip or repeat notes.
-        context.fail (what + ": deleting a note of a bar while a for each walks that bar");
-        return {};
-    }
-    model->aboutToChange();
-    auto& notes = noteRest->notes;
-    notes.erase (std::remove (notes.begin(), notes.end(), note), notes.end());
-    note->deleted = true;
-    return {};
-}
-
 bool SimulatedNote::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
 {
     auto& n = *note;
-    if (name == "DiatonicPitch")
-    {
-        // A spelling at most a double sharp or flat away from the pitch; another one stops the
-        // script (what the host makes of it is not known).
-        int diatonic = 0;
-        if (! ScoreObjectAccess::checkOpen (context, *model, "Note.DiatonicPitch")
-            || ! ScoreObjectAccess::integerArg (context, "Note.DiatonicPitch", value, diatonic))
-            return true;
-        if (diatonic < 0 || diatonic > 80 || std::abs (naturalPitch (diatonic) - n.pitch) > 2)
-        {
-            context.fail ("Note.DiatonicPitch: " + juce::String (diatonic) + " does not spell pitch " + juce::String (n.pitch));
-            return true;
-        }
-        model->aboutToChange();
-        n.diatonicPitch = diatonic;
-        return true;
-    }
     int* number = name == "OriginalVelocity" ? &n.originalVelocity
                 : name == "OriginalDuration" ? &n.originalDuration
                 : name == "OriginalDeltaSr"  ? &n.originalDeltaSr
+                : name == "ColorRed"         ? &n.colorRed
                                              : nullptr;
     bool* flag = name == "UseOriginalVelocityForPlayback" ? &n.useOriginalVelocity
                : name == "UseOriginalDurationForPlayback" ? &n.useOriginalDuration
                : name == "UseOriginalDeltaSrForPlayback"  ? &n.useOriginalDeltaSr
                                                           : nullptr;
     if (number == nullptr && flag == nullptr)
-        return false;
+        return setSpellingOrLook (context, name, value);
     if (! ScoreObjectAccess::checkOpen (context, *model, "Note." + name))
         return true;
     int newNumber = 0;
@@ -126,11 +80,109 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
     if (number != nullptr ? ! ScoreObjectAccess::integerArg (context, "Note." + name, value, newNumber)
                           : ! ScoreObjectAccess::boolArg (context, "Note." + name, value, newFlag))
         return true;
+    if (name == "ColorRed" && (newNumber < 0 || newNumber > 255))
+    {
+        context.fail ("Note.ColorRed: " + juce::String (newNumber) + " is not a colour component");
+        return true;
+    }
     model->aboutToChange();
     if (number != nullptr)
         *number = newNumber;
     else
         *flag = newFlag;
     return true;
+}
+
+// The diatonic pitch respells (the pitch stays); the accidental moves the pitch from the
+// step's natural one, as the host's accidental does.
+bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String& name, const ScriptValue& value)
+{
+    auto& n = *note;
+    const auto what = "Note." + name;
+    int number = 0;
+    bool flag = false;
+    if (name == "Hidden")
+    {
+        if (ScoreObjectAccess::checkOpen (context, *model, what) && ScoreObjectAccess::boolArg (context, what, value, flag))
+        {
+            model->aboutToChange();
+            n.hidden = flag;
+        }
+        return true;
+    }
+    if (name != "DiatonicPitch" && name != "Accidental" && name != "AccidentalType" && name != "NoteStyle")
+        return false;
+    if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! ScoreObjectAccess::integerArg (context, what, value, number))
+        return true;
+    if (name == "Accidental" && (number < -2 || number > 2))
+    {
+        context.fail (what + ": " + juce::String (number) + " is not an accidental");
+        return true;
+    }
+    // A spelling at most a double sharp or flat away from the pitch; another one stops the
+    // script (what the host makes of it is not known).
+    if (name == "DiatonicPitch" && (number < 0 || number > 80 || std::abs (NoteSpelling::naturalPitch (number) - n.pitch) > 2))
+    {
+        context.fail (what + ": " + juce::String (number) + " does not spell pitch " + juce::String (n.pitch));
+        return true;
+    }
+    model->aboutToChange();
+    if (name == "DiatonicPitch")
+    {
+        n.diatonicPitch = number;
+    }
+    else if (name == "Accidental")
+    {
+        n.pitch = NoteSpelling::naturalPitch (n.diatonicPitch) + number;
+    }
+    else if (name == "AccidentalType")
+        n.accidentalType = number;
+    else
+        n.noteStyle = number;
+    return true;
+}
+
+bool SimulatedNote::hasMethod (const juce::String& name) const
+{
+    return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
+           || name == "PlayedOnNthPass";
+}
+
+ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Note." + name;
+    const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
+    if (! context.checkArgumentCount (what, args, count, count) || ! ScoreObjectAccess::checkOpen (context, *model, what))
+        return {};
+    if (note->deleted || noteRest->deleted)
+    {
+        context.fail (what + ": the note was deleted");
+        return {};
+    }
+    if (name == "Delete")
+    {
+        // The note leaves its note-rest, which stays as a rest when it held no other note.
+        auto* bar = model->findBar (noteRest->staffNumber, noteRest->barNumber);
+        if (bar != nullptr && bar->walkers > 0)
+        {
+            // As for bar objects: the host's walk over the bar would skip or repeat notes.
+            context.fail (what + ": deleting a note of a bar while a for each walks that bar");
+            return {};
+        }
+        model->aboutToChange();
+        auto& notes = noteRest->notes;
+        notes.erase (std::remove (notes.begin(), notes.end(), note), notes.end());
+        note->deleted = true;
+        return {};
+    }
+    if (name == "Select" || name == "Deselect")
+    {
+        // The note is selected on its own; its note-rest counts as selected while one of its
+        // notes is, so the commands that act on selected objects reach it.
+        note->selected = name == "Select";
+        noteRest->selected = std::any_of (noteRest->notes.begin(), noteRest->notes.end(), [] (auto& x) { return x->selected; });
+        return {};
+    }
+    return ScoreObjectAccess::passes (context, *model, what, args, note->passes);
 }
 } // namespace standin

@@ -5,9 +5,9 @@
 
 namespace standin
 {
-// A note of a note-rest: its MIDI pitch, its spelling as a diatonic number (C4 = 35), its
-// live-playback values with their switches, and Delete; `Select` and `Deselect` add it to or
-// take it out of the score's selection.
+// A note of a note-rest: its MIDI pitch and spelling, its look (hidden, note style), the passes
+// it plays on, its live-playback values with their switches, and Delete; `Select` and
+// `Deselect` add it to or take it out of the score's selection.
 class SimulatedNote : public ScriptObject
 {
 public:
@@ -22,12 +22,10 @@ public:
     bool hasMethod (const juce::String& name) const override;
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
-    // The diatonic number (C4 = 35) of a MIDI pitch spelt with sharps.
-    static int sharpSpelling (int pitch);
-    // The MIDI pitch of the natural note on a diatonic number.
-    static int naturalPitch (int diatonicPitch);
 
 private:
+    bool setSpellingOrLook (CallContext& context, const juce::String& name, const ScriptValue& value);
+
     std::shared_ptr<ScoreModel> model;
     std::shared_ptr<ScoreModel::BarObject> noteRest;
     std::shared_ptr<ScoreModel::Note> note;

@@ -41,6 +41,11 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
     addProperty ("StaffCount", [this] (CallContext&) { return ScriptValue::integer ((std::int64_t) model->staves.size()); });
     addProperty ("SystemStaff", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedStaff> (model, 0)); });
     addProperty ("Selection", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedSelection> (model)); });
+    addProperty ("EngravingRules", [this] (CallContext&) {
+        auto rules = std::make_shared<NativeObject> ("EngravingRules");
+        rules->addProperty ("SpacesBetweenStaves", [m = model] (CallContext&) { return SimulatedBarObject::number (m->spacesBetweenStaves); });
+        return ScriptValue::object (rules);
+    });
     addProperty ("HitPoints", [this] (CallContext&) { return ScriptValue::object (std::make_shared<SimulatedHitPointList> (model)); });
     addProperty ("CurrentPlaybackPosBar", [this] (CallContext&) {
         desk.updatePlayLine();
@@ -50,6 +55,34 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
         desk.updatePlayLine();
         return ScriptValue::integer (model->playLinePosition);
     });
+
+    addProperty ("IsDynamicPart", [this] (CallContext&) { return ScriptValue::boolean (model->dynamicPart); });
+
+    // CreateInstrumentReturnStave (style id [, change names [, full name [, short name]]]): a new
+    // empty staff at the top of the score (the host places it by its instrument family, which
+    // the stand-in does not know); the AtBottom form adds it below the last staff.
+    for (const bool atBottom : { false, true })
+    {
+        const juce::String what = atBottom ? "Score.CreateInstrumentAtBottomReturnStave" : "Score.CreateInstrumentReturnStave";
+        addMethod (what.fromFirstOccurrenceOf (".", false, false), 1, 4,
+                   [this, what, atBottom] (CallContext& context, std::vector<ScriptValue>& args) {
+                       juce::String styleId, fullName, shortName;
+                       bool changeNames = false;
+                       if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! context.getText (what, args[0], styleId)
+                           || (args.size() > 1 && ! ScoreObjectAccess::boolArg (context, what, args[1], changeNames))
+                           || (args.size() > 2 && ! context.getText (what, args[2], fullName))
+                           || (args.size() > 3 && ! context.getText (what, args[3], shortName)))
+                           return ScriptValue();
+                       auto& staff = model->insertStaff (atBottom ? (int) model->staves.size() + 1 : 1);
+                       staff.styleId = styleId;
+                       if (changeNames)
+                       {
+                           staff.fullName = fullName;
+                           staff.shortName = shortName;
+                       }
+                       return ScriptValue::object (std::make_shared<SimulatedStaff> (model, staff.number));
+                   });
+    }
 
     addMethod ("NthStaff", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
         int n = 0;

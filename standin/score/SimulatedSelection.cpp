@@ -4,6 +4,7 @@
 #include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedStaff.h"
+#include "standin/score/SimulatedNote.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ bool SimulatedSelection::getProperty (CallContext& context, const juce::String& 
 
 bool SimulatedSelection::hasMethod (const juce::String& name) const
 {
-    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff";
+    return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "Delete"
+           || name == "StoreCurrentSelection" || name == "RestoreSelection" || name == "Copy" || name == "PasteToPosition";
 }
 
 void SimulatedSelection::clear (ScoreModel& m)
@@ -65,6 +67,17 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
             clear (*model);
         return {};
     }
+
+    if (name == "Delete")
+        return deleteContents (context, args);
+    if (name == "StoreCurrentSelection" || name == "RestoreSelection")
+    {
+        if (context.checkArgumentCount (what, args, 0, 0))
+            storeOrRestore (name == "StoreCurrentSelection");
+        return {};
+    }
+    if (name == "Copy" || name == "PasteToPosition")
+        return copyOrPaste (context, name, args);
 
     auto& s = model->selection;
     const auto staffCount = (int) model->staves.size();
@@ -117,6 +130,104 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
     return {};
 }
 
+// One stored selection per score; a restore brings back the passage and those of the objects
+// selected one by one that still exist.
+void SimulatedSelection::storeOrRestore (bool store)
+{
+    auto& m = *model;
+    if (store)
+    {
+        m.storedSelection = m.selection;
+        m.storedSelectedObjects.clear();
+        auto keep = [&m] (ScoreModel::Staff& staff) {
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    if (object->selected)
+                        m.storedSelectedObjects.push_back (object);
+        };
+        keep (m.systemStaff);
+        for (auto& staff : m.staves)
+            keep (staff);
+        return;
+    }
+    clear (m);
+    m.selection = m.storedSelection;
+    for (auto& object : m.storedSelectedObjects)
+        if (! object->deleted)
+            object->selected = true;
+}
+
+// Copy ([clipboard]) keeps the note-rests of a passage with their distance from its start;
+// PasteToPosition (staff, bar, position [, clipboard]) puts copies of them there, in place of
+// the note-rests of that staff that overlap the range they cover. There is one clipboard; the id is taken
+// and not used. A paste that would run past the end of the score stops the script.
+ScriptValue SimulatedSelection::copyOrPaste (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Selection." + name;
+    auto& s = model->selection;
+    if (name == "Copy")
+    {
+        if (! context.checkArgumentCount (what, args, 0, 1))
+            return {};
+        if (! s.isPassage)
+        {
+            context.fail (what + ": the selection is not a passage");
+            return {};
+        }
+        model->clipboard.clear();
+        const auto start = model->toGlobalTicks (s.firstBar, s.startPosition);
+        for (auto staffNumber : s.staves)
+            for (int bar = s.firstBar; bar <= s.lastBar; ++bar)
+                for (auto& object : model->findBar (staffNumber, bar)->objects)
+                    if (object->kind == ScoreModel::Kind::noteRest && (bar > s.firstBar || object->position >= s.startPosition)
+                        && (bar < s.lastBar || object->position < s.endPosition))
+                        model->clipboard.push_back ({ model->toGlobalTicks (bar, object->position) - start,
+                                                      ScoreModel::copyNoteRest (*object) });
+        return ScriptValue::boolean (true);
+    }
+
+    int staffNumber = 0, bar = 0, position = 0;
+    if (! context.checkArgumentCount (what, args, 3, 4) || ! ScoreObjectAccess::integerArg (context, what, args[0], staffNumber)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], bar)
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], position))
+        return {};
+    if (model->findBar (staffNumber, bar) == nullptr || staffNumber == 0 || position < 0)
+    {
+        context.fail (what + ": no staff " + juce::String (staffNumber) + " or bar " + juce::String (bar));
+        return {};
+    }
+    const auto start = model->toGlobalTicks (bar, position);
+    std::int64_t end = start;
+    for (auto& item : model->clipboard)
+        end = std::max (end, start + item.offset + item.noteRest->duration);
+    if (end > model->getTotalTicks())
+    {
+        context.fail (what + ": the music runs past the end of the score");
+        return {};
+    }
+    model->aboutToChange();
+    auto& staff = *model->findStaff (staffNumber);
+    for (int b = 1; b <= (int) staff.bars.size(); ++b)
+    {
+        auto& objects = staff.bars[(size_t) b - 1].objects;
+        for (auto& object : objects)
+        {
+            const auto at = model->toGlobalTicks (b, object->position);
+            if (object->kind == ScoreModel::Kind::noteRest && at < end && at + std::max (object->duration, 1) > start)
+                object->deleted = true;
+        }
+        objects.erase (std::remove_if (objects.begin(), objects.end(), [] (auto& o) { return o->deleted; }), objects.end());
+    }
+    for (auto& item : model->clipboard)
+    {
+        const auto place = model->fromGlobalTicks (start + item.offset);
+        auto copy = ScoreModel::copyNoteRest (*item.noteRest);
+        copy->position = place.second;
+        model->addObject (staffNumber, place.first, *copy);
+    }
+    return ScriptValue::boolean (true);
+}
+
 std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& context, const juce::String& type)
 {
     std::vector<ScriptValue> values;
@@ -142,21 +253,72 @@ std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& co
     }
 
     auto visit = [&] (const std::shared_ptr<ScoreModel::BarObject>& object, bool inPassage) {
-        if ((inPassage || object->selected) && (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type))
+        if (! inPassage && ! object->selected)
+            return;
+        // The notes of the selected note-rests, lowest first as they are kept.
+        if (type == "Note")
+        {
+            for (auto& note : object->notes)
+                values.push_back (ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note)));
+            return;
+        }
+        if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
             values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
     };
     for (auto& staff : model->staves)
-    {
-        const bool staffInPassage = s.isPassage && std::find (s.staves.begin(), s.staves.end(), staff.number) != s.staves.end();
         for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)
             for (auto& object : staff.bars[(size_t) bar - 1].objects)
-            {
-                const bool inPassage = staffInPassage && bar >= s.firstBar && bar <= s.lastBar
-                                       && (bar > s.firstBar || object->position >= s.startPosition)
-                                       && (bar < s.lastBar || object->position < s.endPosition);
-                visit (object, inPassage);
-            }
-    }
+                visit (object, isInPassage (s, staff.number, bar, object->position));
     return values;
+}
+
+bool SimulatedSelection::isInPassage (const ScoreModel::Selection& s, int staffNumber, int bar, int position)
+{
+    return s.isPassage && std::find (s.staves.begin(), s.staves.end(), staffNumber) != s.staves.end()
+           && bar >= s.firstBar && bar <= s.lastBar && (bar > s.firstBar || position >= s.startPosition)
+           && (bar < s.lastBar || position < s.endPosition);
+}
+
+// Delete ([remove staves]): every object of the passage's staves that starts inside it, or
+// every object selected on its own. Removing the staves themselves is not simulated.
+ScriptValue SimulatedSelection::deleteContents (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Selection.Delete");
+    bool removeStaves = false;
+    if (! context.checkArgumentCount (what, args, 0, 1)
+        || (args.size() == 1 && ! ScoreObjectAccess::boolArg (context, what, args[0], removeStaves)))
+        return {};
+    if (removeStaves)
+    {
+        context.fail (what + ": removing staves is not simulated");
+        return {};
+    }
+
+    const auto& s = model->selection;
+    bool changed = false;
+    for (auto& staff : model->staves)
+        for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)
+        {
+            auto& objects = staff.bars[(size_t) bar - 1].objects;
+            auto doomed = [&] (const std::shared_ptr<ScoreModel::BarObject>& object) {
+                return object->selected || isInPassage (s, staff.number, bar, object->position);
+            };
+            if (std::none_of (objects.begin(), objects.end(), doomed))
+                continue;
+            if (staff.bars[(size_t) bar - 1].walkers > 0)
+            {
+                context.fail (what + ": deleting objects of a bar while a for each walks that bar");
+                return {};
+            }
+            if (! changed)
+                model->aboutToChange();
+            changed = true;
+            for (auto& object : objects)
+                if (doomed (object))
+                    object->deleted = true;
+            objects.erase (std::remove_if (objects.begin(), objects.end(), [] (const auto& o) { return o->deleted; }),
+                           objects.end());
+        }
+    return {};
 }
 } // namespace standin

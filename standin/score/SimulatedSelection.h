@@ -6,8 +6,9 @@
 namespace standin
 {
 // A score's selection: a passage (bars, staves, start and end positions) or single objects.
-// `for each` gives the selected objects (of a type), and for `Bar` each bar of each staff
-// of a passage.
+// `for each` gives the selected objects (of a type), for `Note` their notes, and for `Bar`
+// each bar of each staff of a passage. `Delete` removes what is selected; `Copy` and
+// `PasteToPosition` move note-rests.
 class SimulatedSelection : public ScriptObject
 {
 public:
@@ -26,7 +27,14 @@ public:
     // Clears a model's selection: no passage, no selected object.
     static void clear (ScoreModel& model);
 
+    // Whether an object at this place lies inside the model's passage.
+    static bool isInPassage (const ScoreModel::Selection& selection, int staffNumber, int barNumber, int position);
+
 private:
+    ScriptValue deleteContents (CallContext& context, std::vector<ScriptValue>& args);
+    void storeOrRestore (bool store);
+    ScriptValue copyOrPaste (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
+
     std::shared_ptr<ScoreModel> model;
 };
 } // namespace standin

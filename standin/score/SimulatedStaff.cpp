@@ -1,8 +1,10 @@
 #include "standin/score/SimulatedStaff.h"
 
 #include "standin/plugin-language/NativeObject.h"
+#include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBar.h"
+#include "standin/score/SimulatedBarObject.h"
 
 namespace standin
 {
@@ -26,8 +28,10 @@ bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name
         result = ScriptValue::boolean (staffNumber == 0);
     else if (name == "BarCount")
         result = ScriptValue::integer (model->getBarCount());
+    else if (name == "InitialKeySignature")
+        result = initialKeySignature (context);
     else if (name == "FullInstrumentName" || name == "ShortInstrumentName" || name == "InitialStyleId"
-             || name == "Solo" || name == "MuteMode")
+             || name == "Solo" || name == "MuteMode" || name == "InitialClefStyleId")
     {
         auto* staff = findStaff (context, "Stave." + name);
         if (staff == nullptr)
@@ -40,12 +44,37 @@ bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name
             result = ScriptValue::text (staff->styleId);
         else if (name == "Solo")
             result = ScriptValue::boolean (staff->solo);
+        else if (name == "InitialClefStyleId")
+            result = ScriptValue::text (staff->clefStyleId);
         else
             result = ScriptValue::integer (staff->muteMode);
     }
     else
         return false;
     return true;
+}
+
+// The key signature in force at the start of the staff: its own one at bar 1, position 0, else
+// the system staff's, else the score's initial key (as an object that is in no bar).
+ScriptValue SimulatedStaff::initialKeySignature (CallContext& context)
+{
+    if (findStaff (context, "Stave.InitialKeySignature") == nullptr)
+        return {};
+    for (int number : { staffNumber, 0 })
+        if (auto* bar = model->findBar (number, 1))
+            for (auto& object : bar->objects)
+                if (object->kind == ScoreModel::Kind::keySignature && object->position == 0)
+                    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object));
+    return keySignatureObject (model->initialSharps, model->initialMajor);
+}
+
+ScriptValue SimulatedStaff::keySignatureObject (int sharps, bool major)
+{
+    auto key = std::make_shared<NativeObject> ("KeySignature");
+    key->addProperty ("Sharps", [sharps] (CallContext&) { return ScriptValue::integer (sharps); });
+    key->addProperty ("Major", [major] (CallContext&) { return ScriptValue::boolean (major); });
+    key->addProperty ("AsText", [sharps, major] (CallContext&) { return ScriptValue::text (NoteSpelling::keyText (sharps, major)); });
+    return ScriptValue::object (key);
 }
 
 bool SimulatedStaff::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
@@ -97,12 +126,15 @@ bool SimulatedStaff::setProperty (CallContext& context, const juce::String& name
 
 bool SimulatedStaff::hasMethod (const juce::String& name) const
 {
-    return name == "NthBar" || name == "SoundInfoAtPosition" || name == "CurrentTimeSignature";
+    return name == "NthBar" || name == "SoundInfoAtPosition" || name == "CurrentTimeSignature"
+           || name == "ResetSpaceAroundStaff";
 }
 
 ScriptValue SimulatedStaff::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
 {
     const auto what = "Stave." + name;
+    if (name == "ResetSpaceAroundStaff")
+        return resetSpaceAroundStaff (context, args);
     const int count = name == "SoundInfoAtPosition" ? 2 : 1;
     int bar = 0;
     if (! context.checkArgumentCount (what, args, count, count) || findStaff (context, what) == nullptr
@@ -142,5 +174,23 @@ ScriptValue SimulatedStaff::callMethod (CallContext& context, const juce::String
     auto info = std::make_shared<NativeObject> ("SoundInfo");
     info->addProperty ("SoundSetName", [soundSet] (CallContext&) { return ScriptValue::text (soundSet); });
     return ScriptValue::object (info);
+}
+
+// ResetSpaceAroundStaff (above, below, first bar, last bar): the spacing is the host's layout,
+// so the call is only recorded.
+ScriptValue SimulatedStaff::resetSpaceAroundStaff (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Stave.ResetSpaceAroundStaff");
+    bool above = false, below = false;
+    int first = 0, last = 0;
+    auto* staff = context.checkArgumentCount (what, args, 4, 4) ? findStaff (context, what) : nullptr;
+    if (staff == nullptr || ! ScoreObjectAccess::boolArg (context, what, args[0], above)
+        || ! ScoreObjectAccess::boolArg (context, what, args[1], below)
+        || ! ScoreObjectAccess::integerArg (context, what, args[2], first)
+        || ! ScoreObjectAccess::integerArg (context, what, args[3], last))
+        return {};
+    staff->spaceResets.add (juce::String (above ? "true" : "false") + "," + (below ? "true" : "false") + ","
+                            + juce::String (first) + "," + juce::String (last));
+    return {};
 }
 } // namespace standin

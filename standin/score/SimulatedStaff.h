@@ -21,8 +21,13 @@ public:
     bool hasMethod (const juce::String& name) const override;
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
+    // A key signature that is in no bar: the score's initial key.
+    static ScriptValue keySignatureObject (int sharps, bool major);
+
 private:
+    ScriptValue resetSpaceAroundStaff (CallContext& context, std::vector<ScriptValue>& args);
     ScoreModel::Staff* findStaff (CallContext& context, const juce::String& what) const;
+    ScriptValue initialKeySignature (CallContext& context);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber;

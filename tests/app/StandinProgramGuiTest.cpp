@@ -1,5 +1,6 @@
 #include "support/AppProcess.h"
 #include "support/StandinLaunch.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,43 @@ TEST (StandinProgramGuiTest, TheCelloToolOpensBesideADescribedScore)
     const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json");
     const auto temp = quill::test::startStandinRunning (standin, "NOX_Marnet", { "--score", sample.getFullPathName() });
     EXPECT_TRUE (quill::test::receivedMenuPick (temp, "MRQ"));
+
+    standin.kill();
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+}
+
+// The MIDI clip tool's menu entry beside the piano sample: the application receives it.
+TEST (StandinProgramGuiTest, TheMidiClipToolOpensBesideADescribedScore)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/piano-piece.json");
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_Corrovan", { "--score", sample.getFullPathName() });
+    EXPECT_TRUE (quill::test::receivedMenuPick (temp, "CRV"));
+    standin.kill();
+}
+
+// The harp tool's menu entry on the harp sample: the application receives the key at the
+// selection with the menu pick.
+TEST (StandinProgramGuiTest, TheHarpToolReceivesTheKeyAtTheSelection)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/harp-glissando.json");
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_Quorrel", { "--score", sample.getFullPathName() });
+    const auto guestState = temp.getChildFile ("guestCommState.txt");
+    EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 15000));
+    EXPECT_EQ (quill::test::readBytes (temp.getChildFile ("hostOutbox.txt")),
+               "H1:QWL.USER_TRIGGER|{\"name\":\"E major\",\"isMajor\":1}\n");
+    standin.kill();
+}
+
+// The flute tool's menu entry beside the flute sample: the application receives it and opens
+// the tool.
+TEST (StandinProgramGuiTest, TheFluteToolOpensBesideTheFluteSample)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/flute.json");
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_Sandivar", { "--score", sample.getFullPathName() });
+    EXPECT_TRUE (quill::test::receivedMenuPick (temp, "SDQ"));
 
     standin.kill();
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));

@@ -1,8 +1,8 @@
 #include "engine/KitPaths.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/InstalledScripts.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct MarnetScriptTest : ::testing::Test
 {
     MarnetScriptTest()
     {
-        host = quill::test::standinWithInstalledScripts ({ "MRQ" });
+        host = quill::test::loadToolScripts ({ "MRQ" });
 
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4"}, {}, {}], "staves": [

@@ -1,6 +1,6 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "support/InstalledScripts.h"
+#include "support/ToolScriptHost.h"
 #include "support/PropertyNames.h"
 #include "support/TestEnvironment.h"
 
@@ -22,7 +22,7 @@ struct OstrolinScriptTest : ::testing::Test
 {
     OstrolinScriptTest()
     {
-        host = quill::test::standinWithInstalledScripts ({ "OTQ" });
+        host = quill::test::loadToolScripts ({ "OTQ" });
 
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4", "pickup": true, "length": 256}, {}, {"meter": "3/4"}, {}],
@@ -63,8 +63,7 @@ struct OstrolinScriptTest : ::testing::Test
         juce::StringArray result;
         for (auto& o : model().findBar (staff, bar)->objects)
             for (auto& n : o->notes)
-                result.add (juce::String (o->position) + ":" + juce::String (n->pitch)
-                            + (n->diatonicPitch.has_value() ? "/" + juce::String (*n->diatonicPitch) : juce::String()));
+                result.add (juce::String (o->position) + ":" + juce::String (n->pitch) + "/" + juce::String (n->diatonicPitch));
         return result;
     }
 
@@ -154,13 +153,13 @@ TEST_F (OstrolinScriptTest, WriteReplacesTheNotesOfExactlyTheListedBars)
         {"barNumber": 3, "noteList": []}]}]}})");
     call ("write", arg);
 
-    EXPECT_EQ (notes (2, 2), juce::StringArray ({ "0:36/21", "256:44/26", "512:46" }));
+    EXPECT_EQ (notes (2, 2), juce::StringArray ({ "0:36/21", "256:44/26", "512:46/26" }));
     EXPECT_TRUE (notes (2, 3).isEmpty());
     // Not listed: unchanged.
-    EXPECT_EQ (notes (2, 1), juce::StringArray ({ "0:40" }));
-    EXPECT_EQ (notes (2, 4), juce::StringArray ({ "0:45" }));
-    EXPECT_EQ (notes (1, 2), juce::StringArray ({ "0:72" }));
-    EXPECT_EQ (notes (1, 4), juce::StringArray ({ "0:71" }));
+    EXPECT_EQ (notes (2, 1), juce::StringArray ({ "0:40/23" }));
+    EXPECT_EQ (notes (2, 4), juce::StringArray ({ "0:45/26" }));
+    EXPECT_EQ (notes (1, 2), juce::StringArray ({ "0:72/42" }));
+    EXPECT_EQ (notes (1, 4), juce::StringArray ({ "0:71/41" }));
     EXPECT_TRUE (host->getRecords().messageBoxes.isEmpty());
 }
 
@@ -170,7 +169,7 @@ TEST_F (OstrolinScriptTest, WriteWithoutItsScoreShowsTheEngineError)
     EXPECT_EQ (outcome.status, standin::CallOutcome::Status::exited);
     ASSERT_EQ (host->getRecords().messageBoxes.size(), 1);
     EXPECT_EQ (host->getRecords().messageBoxes[0], "An error occured. Argument 'score' could not be found.");
-    EXPECT_EQ (notes (2, 2), juce::StringArray ({ "0:36", "0:43", "512:38" }));
+    EXPECT_EQ (notes (2, 2), juce::StringArray ({ "0:36/21", "0:43/25", "512:38/22" }));
 }
 } // namespace ostrolin_script_test
 } // namespace

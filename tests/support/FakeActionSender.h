@@ -17,12 +17,14 @@ public:
         juce::var arg;
         bool pressureLimited = false;
         bool hasCallback = false;
+        // The reply callback, for a test that answers the request as the host would.
+        WebSocketAction::ResponseCallback onResponse;
     };
 
     void sendAction (juce::StringRef internalName, WebSocketAction& action, bool pressureLimited) override
     {
         sent.push_back ({ internalName, action.getMethodName(), action.getArg(), pressureLimited,
-                          action.getOnResponse() != nullptr });
+                          action.getOnResponse() != nullptr, action.getOnResponse() });
     }
 
     void sendActionWithPressureLimit (juce::StringRef internalName, WebSocketAction& action) override

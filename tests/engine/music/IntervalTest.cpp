@@ -138,7 +138,8 @@ TEST (IntervalHostFormat, TypeCodes)
 {
     const struct { const char* text; const char* code; } cases[] = {
         { "Per5", "5" }, { "Per1", "5" }, { "Maj3", "5" }, { "Min3", "4" }, { "Aug2", "6" },
-        { "Aug4", "6" }, { "Dim5", "4" }, { "Dim4", "4" }, { "Dim7", "4" }, { "Dim3", "4" },
+        { "Aug4", "6" }, { "Dim5", "4" }, { "Dim4", "4" }, { "Dim1", "4" }, { "-Dim12", "4" },
+        { "Dim7", "3" }, { "Dim3", "3" }, { "-Dim2", "3" }, { "Dim6", "3" }, { "-Dim10", "3" },
         { "-Min6", "4" }, { "Xyz3", "-1" },
     };
 

@@ -69,4 +69,31 @@ inline juce::File withAppendedBytes (const juce::File& source, const juce::Strin
     file.replaceWithData (data.getData(), data.getSize());
     return file;
 }
+
+// The lines midicsv gives for a MIDI file, another reader that shares nothing with this
+// program's code; empty (and a reported failure) when it cannot read the file.
+inline juce::StringArray midiToCsv (const juce::File& midiFile)
+{
+    juce::ChildProcess midicsv;
+
+    if (! midicsv.start (juce::StringArray { "midicsv", midiFile.getFullPathName() }))
+    {
+        ADD_FAILURE() << "midicsv could not be started; tools/setup-debian.sh installs it";
+        return {};
+    }
+
+    const auto output = midicsv.readAllProcessOutput();
+
+    if (! midicsv.waitForProcessToFinish (10000) || midicsv.getExitCode() != 0)
+    {
+        ADD_FAILURE() << "midicsv refused " << midiFile.getFullPathName() << ": " << output;
+        return {};
+    }
+
+    juce::StringArray lines;
+    lines.addLines (output);
+    lines.trim();
+    lines.removeEmptyStrings();
+    return lines;
+}
 } // namespace crv::test

@@ -2,6 +2,7 @@
 #include "engine/ProductRegistry.h"
 #include "products/mrq/MrqProduct.h"
 #include "products/mrq/MrqSvgBuilder.h"
+#include "support/CloseButtonPress.h"
 #include "support/FakeActionSender.h"
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"
@@ -108,13 +109,7 @@ TEST_F (MrqProductTest, CloseWritesBothFilesAndDeletesTheWindowAfterwards)
     ASSERT_NE (tool.getGadget(), nullptr);
     juce::Component::SafePointer<MrqGadget> window (tool.getGadget());
 
-    GadgetCloseButton* button = nullptr;
-    for (auto* child : window->getChildren())
-        if (auto* b = dynamic_cast<GadgetCloseButton*> (child))
-            button = b;
-    ASSERT_NE (button, nullptr);
-    button->mouseDown (quill::test::makeMouseEvent (*button, { 5, 5 }));
-    button->mouseUp (quill::test::makeMouseEvent (*button, { 5, 5 }));
+    ASSERT_TRUE (quill::test::pressCloseButton (*window));
 
     EXPECT_EQ (tool.getGadget(), nullptr);
     EXPECT_TRUE (stateFile.existsAsFile());

@@ -1,4 +1,3 @@
-#include "engine/EngineInstall.h"
 #include "engine/Kit.h"
 #include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
@@ -12,6 +11,7 @@
 #include "support/StandinRoad.h"
 #include "support/SvgRendering.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,7 @@ struct MrqRoadTest : ::testing::Test
 {
     MrqRoadTest()
     {
-        kit.getProductMgr().installPlgFilesForProducts ({ "MRQ" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
+        host = quill::test::loadToolScripts (kit.getProductMgr(), { "MRQ" });
         juce::String error;
         score = host->openScoreText (R"({"bars": [{"meter": "4/4"}, {}, {}, {}], "staves": [{"bars": [
             {"bar": 3, "noteRests": [{"pos": 512, "duration": 256, "notes": [{"pitch": 45}]}]}]}],

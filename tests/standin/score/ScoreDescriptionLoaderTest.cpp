@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 namespace score_description_loader_test
@@ -19,14 +21,27 @@ juce::File samples()
 TEST (ScoreDescriptionLoader, EverySampleLoadsWithAPassageSelected)
 {
     const auto files = samples().findChildFiles (juce::File::findFiles, false, "*.json");
-    ASSERT_EQ (files.size(), 3);
+    ASSERT_EQ (files.size(), 5);
     for (const auto& file : files)
     {
         ScoreModel model;
         juce::String error;
         EXPECT_TRUE (ScoreDescriptionLoader::loadFile (file, model, error)) << error;
-        EXPECT_TRUE (model.selection.isPassage) << file.getFileName();
         EXPECT_FALSE (model.staves.empty()) << file.getFileName();
+        if (file.getFileName() != "harp-glissando.json")
+        {
+            EXPECT_TRUE (model.selection.isPassage) << file.getFileName();
+            continue;
+        }
+        // The harp sample selects the glissando's two ends one by one, in E major.
+        EXPECT_FALSE (model.selection.isPassage);
+        EXPECT_TRUE (model.findBar (1, 1)->objects.back()->selected);
+        EXPECT_TRUE (model.findBar (1, 2)->objects.front()->selected);
+        const auto& first = model.findBar (1, 1)->objects;
+        const auto key = std::find_if (first.begin(), first.end(), [] (auto& o) { return o->kind == ScoreModel::Kind::keySignature; });
+        ASSERT_NE (key, first.end());
+        EXPECT_EQ ((*key)->sharps, 4);
+        EXPECT_EQ (model.staves[1].clefStyleId, "clef.bass");
     }
 }
 
@@ -103,6 +118,17 @@ TEST (ScoreDescriptionLoader, BrokenDescriptionsNameTheMember)
           "staves[0].bars[0].chordSymbols[0].closePositionPitches[1]" },
         { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "chordSymbols": [{"pos": 0, "closePositionPitches": 60}]}]}]})",
           "staves[0].bars[0].chordSymbols[0].closePositionPitches: not an array" },
+        { R"({"bars": [{}], "staves": [{"keys": [{"bar": 1, "pos": 0, "sharps": 8}]}]})", "staves[0].keys[0].sharps" },
+        { R"({"bars": [{}], "staves": [{"keys": [{"bar": 2, "pos": 0, "sharps": 1}]}]})", "staves[0].keys[0].bar" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "diatonicPitch": 38}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].diatonicPitch" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "diatonicPitch": 33}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].diatonicPitch" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 60, "tied": 1}]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].notes[0].tied" },
+        { R"({"bars": [{}], "keySignature": {"sharps": 8}})", "keySignature.sharps" },
+        { R"({"bars": [{}], "keySignature": {"major": true}})", "keySignature.sharps: missing" },
+        { R"({"bars": [{}], "dynamicPart": "yes"})", "dynamicPart" },
     };
     for (const auto& c : cases)
     {

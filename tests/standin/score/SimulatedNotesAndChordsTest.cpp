@@ -98,7 +98,7 @@ TEST_F (SimulatedNotesAndChordsTest, FactsTheDescriptionLeavesOutStopTheScript)
     EXPECT_EQ (withFalse.status, CallOutcome::Status::failed);
 }
 
-TEST_F (SimulatedNotesAndChordsTest, AddNoteJoinsAChordWritesOverRestsAndRefusesToOverlapNotes)
+TEST_F (SimulatedNotesAndChordsTest, AddNoteJoinsAChordWritesOverRestsAndStopsPastTheBar)
 {
     const struct
     {
@@ -112,8 +112,9 @@ TEST_F (SimulatedNotesAndChordsTest, AddNoteJoinsAChordWritesOverRestsAndRefuses
         { "bar.AddNote(512, 67, 256)", true, { "0:512:60", "512:256:67", "768:256:64" } },
         // In another voice nothing is in the way.
         { "bar.AddNote(256, 48, 256, False, 2)", true, { "0:512:60", "256:256:48", "512:256:", "768:256:64" } },
-        // Across the half note, or past the bar line: refused.
-        { "bar.AddNote(256, 67, 256)", false, { "0:512:60", "512:256:", "768:256:64" } },
+        // Across the half note: added as given, overlapping it.
+        { "bar.AddNote(256, 67, 256)", true, { "0:512:60", "256:256:67", "512:256:", "768:256:64" } },
+        // Past the bar line: refused.
         { "bar.AddNote(768, 67, 512)", false, { "0:512:60", "512:256:", "768:256:64" } },
         { "bar.AddNote(0, 128, 256)", false, { "0:512:60", "512:256:", "768:256:64" } },
     };

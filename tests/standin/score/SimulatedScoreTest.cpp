@@ -224,5 +224,97 @@ TEST_F (SimulatedScoreTest, NotesAreSelectedAndTheSelectionClearsThem)
     EXPECT_EQ (selected.result, juce::var (true));
     EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "go_to_selection" }));
 }
+
+TEST_F (SimulatedScoreTest, AddNoteJoinsTheNoteRestOfItsVoiceOrStopsOutsideItsBar)
+{
+    const auto added = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                            "a = bar.AddNote(0, 55, 128, True, 1);\nb = bar.AddNote(512, 67, 256, False, 2);\n"
+                            "c = bar.AddNote(768, 69, 256);\n"
+                            "return CreateDictionary('a', a.Tied, 'b', b.Tied, 'c', c.Tied, 'count', bar.BarObjectCount);");
+    ASSERT_TRUE (added.succeeded()) << added.error.toString();
+    EXPECT_EQ (juce::JSON::toString (added.result, true), R"({"a": true, "b": false, "c": false, "count": 5})");
+    const auto& objects = score->getModel().findBar (1, 1)->objects;
+    ASSERT_EQ (objects[0]->notes.size(), 2u);
+    EXPECT_EQ (objects[0]->notes[0]->pitch, 55); // lowest first; the chord keeps its duration
+    EXPECT_EQ (objects[0]->duration, 256);
+    EXPECT_EQ (objects[3]->voice, 2);
+
+    for (const auto* call : { "AddNote(900, 60, 256)", "AddNote(1024, 60, 1)", "AddNote(-1, 60, 1)", "AddNote(0, 128, 1)",
+                              "AddNote(0, 60, 0)", "AddNote(0, 60, 256, False, 5)" })
+    {
+        const auto refused = run (juce::String ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(2);\nbar.") + call + ";");
+        EXPECT_EQ (refused.status, CallOutcome::Status::failed) << call;
+        EXPECT_TRUE (refused.error.toString().contains ("Bar.AddNote")) << refused.error.toString();
+    }
+    EXPECT_TRUE (score->getModel().findBar (1, 2)->objects.empty());
+}
+
+TEST_F (SimulatedScoreTest, DeletingAPassageRemovesWhatStartsInsideIt)
+{
+    const auto deleted = run ("sel = Sibelius.ActiveScore.Selection;\nsel.SelectPassage(1, 1, 1, 1, 0, 256);\n"
+                              "nr = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(0);\nsel.Delete(False);\n"
+                              "return IsValid(nr) or sel.IsPassage = False;");
+    ASSERT_TRUE (deleted.succeeded()) << deleted.error.toString();
+    EXPECT_EQ (deleted.result, juce::var (false));
+    const auto& objects = score->getModel().findBar (1, 1)->objects;
+    ASSERT_EQ (objects.size(), 1u);
+    EXPECT_EQ (objects[0]->text, "two");
+
+    EXPECT_EQ (run ("Sibelius.ActiveScore.Selection.Delete(True);").status, CallOutcome::Status::failed);
+}
+
+// Notes added by a script, spelled and respelled, as the harp script uses them.
+TEST_F (SimulatedScoreTest, NotesAreAddedSpelledAndJoinTheirChord)
+{
+    const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
+                              "a = bar.AddNote(256, 61, 128);\n"         // C sharp
+                              "b = bar.AddNote(256, 64, 128, False, 1);\n" // joins the chord
+                              "c = a.ParentNoteRest.AddNote(63, False, 38);\n" // E flat spelled as F double flat
+                              "b.Accidental = -1;\n"                     // E becomes E flat
+                              "a.DiatonicPitch = 36;\n"                  // C sharp respelled as D flat
+                              "nr = a.ParentNoteRest;\n"
+                              "names = '';\n"
+                              "for each n in nr {\nnames = names & n.Name & n.Pitch & ' ';\n}\n"
+                              "return names & nr.NoteCount;");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result, juce::var ("Db461 Eb463 Fbb463 3"));
+
+    const auto pastTheEnd = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nbar.AddNote(1024, 60, 16);");
+    EXPECT_EQ (pastTheEnd.status, CallOutcome::Status::failed);
+}
+
+TEST_F (SimulatedScoreTest, KeySignaturesReadAsTheHostNamesThem)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "{\"sharps\": 4}", "E major" },  { "{\"sharps\": -3}", "Eb major" },
+        { "{\"sharps\": -1, \"major\": false}", "D minor" }, { "{\"sharps\": 7, \"major\": false}", "A# minor" },
+    };
+    for (const auto& [key, text] : cases)
+    {
+        standin::ScoreModel model;
+        juce::String error;
+        ASSERT_TRUE (standin::ScoreDescriptionLoader::loadText ("{\"bars\": [{}, {}], \"staves\": [{\"keys\": [{\"bar\": 2, \"pos\": 256, \"sharps\": 0}, "
+                                                                + juce::String (key).replace ("{", "{\"bar\": 1, \"pos\": 0, ") + "]}]}", "k", model, error)) << error;
+        host->getDesk().open (std::move (model));
+        const auto outcome = run ("staff = Sibelius.ActiveScore.NthStaff(1);\n"
+                                  "return staff.NthBar(2).GetKeySignatureAt(255).AsText & '/' & staff.NthBar(2).GetKeySignatureAt(256).AsText;");
+        EXPECT_EQ (outcome.result.toString(), juce::String (text) + "/C major") << key;
+    }
+}
+
+TEST_F (SimulatedScoreTest, SelectionCommandsActOnObjectsAndTheSelectionComesBack)
+{
+    const auto outcome = run ("score = Sibelius.ActiveScore;\nbar = score.NthStaff(1).NthBar(1);\nsel = score.Selection;\n"
+                              "nr = bar.NthBarObject(0);\nbefore = nr.Stemweight;\n"
+                              "sel.SelectPassage(1, 1);\nsel.StoreCurrentSelection();\nsel.Clear();\n"
+                              "nr.Select();\nSibelius.Execute('flip');\nSibelius.Execute('end_beam');\nsel.RestoreSelection();\n"
+                              "passage = 'no';\nif (sel.IsPassage) {\npassage = 'passage';\n}\n"
+                              "return before & ' ' & nr.Stemweight & ' ' & passage;");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result, juce::var ("-6 6 passage"));
+    EXPECT_FALSE (score->getModel().findBar (1, 1)->objects[0]->selected);
+    EXPECT_EQ (score->getModel().findBar (1, 1)->objects[0]->beamCommand, "end_beam");
+    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "flip", "end_beam" }));
+}
 } // namespace simulated_score_test
 } // namespace

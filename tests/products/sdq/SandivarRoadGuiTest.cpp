@@ -1,0 +1,136 @@
+#include "engine/EngineInstall.h"
+#include "engine/Kit.h"
+#include "engine/KitPaths.h"
+#include "engine/ProductMgr.h"
+#include "engine/comm/Comm.h"
+#include "products/sdq/Sandivar.h"
+#include "products/sdq/SdqFactoryPreset.h"
+#include "products/sdq/SdqFingeringMapper.h"
+#include "standin/host/StandinHost.h"
+#include "standin/score/NoteSpelling.h"
+#include "standin/server/HostServer.h"
+#include "support/StandinRoad.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace
+{
+namespace sandivar_road_test
+{
+using standin::ScoreModel;
+
+// The flute tool on the whole road in one process: the kernel and its host link here, the
+// stand-in host's server on its own thread running the real engine and tool scripts on the
+// flute sample (the factory preset's notes, a G4, a B flat, a tie and a chord, all selected).
+struct SandivarRoadTest : ::testing::Test
+{
+    SandivarRoadTest()
+    {
+        kit.getProductMgr().installPlgFilesForProducts ({ "SDQ" });
+        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
+
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
+        for (const auto& problem : host->loadPlugins())
+            ADD_FAILURE() << problem.toString();
+        juce::String error;
+        score = host->openScoreText (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/flute.json").loadFileAsString(), error);
+        if (score == nullptr)
+            throw std::runtime_error (error.toStdString());
+
+        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
+    }
+
+    ~SandivarRoadTest() override
+    {
+        kit.getComm()->shutDown();
+        server.stop();
+    }
+
+    bool invoked (const juce::String& method) const
+    {
+        for (const auto& invocation : server.getInvocations())
+            if (invocation.targetScript == "NOX_Sandivar" && invocation.method == method)
+                return true;
+        return false;
+    }
+
+    Kit kit { KitShellKind::plugin };
+    standin::HostServer server;
+    std::unique_ptr<standin::StandinHost> host;
+    std::shared_ptr<standin::SimulatedScore> score;
+    juce::StringArray alerts;
+};
+
+// The holes a diagram draws, as fingering text: a filled circle "1", an open one "0", an open
+// one followed by the half disc "H".
+juce::String holesDrawn (const juce::String& svg)
+{
+    juce::String holes;
+    for (int at = svg.indexOf ("<circle"); at >= 0; at = svg.indexOf (at + 1, "<circle"))
+    {
+        const auto end = svg.indexOf (at, "/>") + 2;
+        if (svg.substring (at, end).contains ("fill=\"black\""))
+            holes << "1";
+        else
+            holes << (svg.substring (end).startsWith ("<path d=\"M7.06,") ? "H" : "0");
+    }
+    return holes;
+}
+
+TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
+{
+    // The user opens the tool from the host's menu; the application opens its window.
+    const auto run = host->call ("NOX_Sandivar", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
+    auto* tool = dynamic_cast<sdq::Sandivar*> (kit.getProductMgr().findProductByCode ("SDQ"));
+    ASSERT_NE (tool, nullptr);
+    ASSERT_NE (tool->getGadget(), nullptr);
+
+    tool->getGadget()->onAutoInsert();
+    const auto arrived = quill::test::pumpMessagesUntil ([&] { return invoked ("autoInsertApply"); }, 10000);
+    for (const auto& e : host->getInvocationErrors())
+        ADD_FAILURE() << e.toString();
+    ASSERT_TRUE (arrived);
+    // The interpreter runs one call at a time: this one waits until the insertion has run.
+    ASSERT_TRUE (host->call ("NOX_Sandivar", "utils_noteNameWithoutOctave", { "C#5" }).succeeded());
+
+    sdq::SdqFingeringMapper factory { sdq::SdqPreferences() };
+    factory.loadPresetFromString (sdq::SdqFactoryPreset::get());
+
+    // Where a diagram belongs: at each note-rest whose last note the preset knows, except the
+    // continuation of a tie.
+    int expected = 0;
+    for (int bar = 1; bar <= score->getModel().getBarCount(); ++bar)
+    {
+        std::map<int, juce::String> notes, diagrams;
+        bool tiedBefore = false;
+        for (auto& object : score->getModel().findBar (1, bar)->objects)
+        {
+            if (object->kind == ScoreModel::Kind::graphic)
+            {
+                EXPECT_FALSE (diagrams.count (object->position)) << "two diagrams in bar " << bar << " at " << object->position;
+                diagrams[object->position] = holesDrawn (object->text);
+                continue;
+            }
+            for (auto& note : object->notes)
+            {
+                const auto name = standin::NoteSpelling::name (*note);
+                if (const auto fingering = factory.getFingeringForNoteNameOct (sdq::SdqFluteType::SixHole, name); fingering && ! tiedBefore)
+                    notes[object->position] = fingering->toString();
+                tiedBefore = note->tied;
+            }
+        }
+        expected += (int) notes.size();
+        EXPECT_EQ (diagrams, notes) << "bar " << bar;
+    }
+    EXPECT_EQ (expected, 18);
+    EXPECT_TRUE (host->getInvocationErrors().isEmpty());
+    EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+}
+} // namespace sandivar_road_test
+} // namespace

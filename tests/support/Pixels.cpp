@@ -1,7 +1,5 @@
 #include "support/Pixels.h"
 
-#include "engine/GadgetCloseButton.h"
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #undef Bool
@@ -87,18 +85,6 @@ juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> 
                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now, 1, false);
-}
-
-bool clickCloseButton (juce::Component& window)
-{
-    for (auto* child : window.getChildren())
-        if (auto* button = dynamic_cast<GadgetCloseButton*> (child))
-        {
-            button->mouseDown (makeMouseEvent (*button, { 5, 5 }));
-            button->mouseUp (makeMouseEvent (*button, { 5, 5 }));
-            return true;
-        }
-    return false;
 }
 
 juce::File saveArtifact (const juce::Image& image, const juce::String& name)

@@ -30,10 +30,6 @@ juce::Image captureScreen (juce::Rectangle<int> area);
 juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position,
                                  juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);
 
-// Presses and releases the mouse on the window's first child that is a GadgetCloseButton, as
-// a user's click would; false when the window has none.
-bool clickCloseButton (juce::Component& window);
-
 // Writes the image as <test binary folder>/artifacts/<name>.png and returns the file, so a
 // person can look at what a test drew.
 juce::File saveArtifact (const juce::Image& image, const juce::String& name);

@@ -2,6 +2,7 @@
 #include "engine/ProductRegistry.h"
 #include "products/qwl/Quorrel.h"
 #include "support/FakeActionSender.h"
+#include "support/CloseButtonPress.h"
 #include "support/Pixels.h"
 #include "support/PropertyNames.h"
 #include "support/TestEnvironment.h"
@@ -175,7 +176,7 @@ TEST_F (QuorrelTest, CloseButtonStoresTheStateAndDeletesTheWindowAfterwards)
     tool.openInterface (R"({"name":"E major","isMajor":1})");
     juce::Component::SafePointer<QwlGadget> window (tool.getGadget());
 
-    ASSERT_TRUE (quill::test::clickCloseButton (*window));
+    ASSERT_TRUE (quill::test::pressCloseButton (*window));
 
     EXPECT_EQ (tool.getGadget(), nullptr);
     ASSERT_TRUE (stateFile.existsAsFile());

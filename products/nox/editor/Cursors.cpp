@@ -8,21 +8,21 @@ namespace nox::cursors
 {
 namespace
 {
-Spec image (const unsigned char* data, std::size_t size, int hotSpotX, int hotSpotY)
+Entry image (const unsigned char* data, std::size_t size, int hotSpotX, int hotSpotY)
 {
     return { juce::MouseCursor::NormalCursor, data, size, hotSpotX, hotSpotY };
 }
 
-Spec standard (juce::MouseCursor::StandardCursorType type)
+Entry standard (juce::MouseCursor::StandardCursorType type)
 {
     return { type, nullptr, 0, 0, 0 };
 }
 } // namespace
 
-Spec spec (int type)
+Entry entry (int type)
 {
     namespace bd = Noxara_BinaryData;
-    static const std::array<Spec, 13> table {
+    static const std::array<Entry, 13> table {
         standard (juce::MouseCursor::NormalCursor),
         image (bd::leftResize_png, bd::leftResize_pngSize, 15, 15),
         image (bd::rightResize_png, bd::rightResize_pngSize, 15, 15),
@@ -46,7 +46,7 @@ Spec spec (int type)
 
 juce::MouseCursor get (Type type)
 {
-    const auto s = spec (static_cast<int> (type));
+    const auto s = entry (static_cast<int> (type));
 
     if (s.imageData == nullptr)
         return juce::MouseCursor (s.standard);

@@ -26,7 +26,7 @@ enum Type
 
 // What a cursor is made of: a standard cursor, or an image compiled into the program with its
 // hot spot in image pixels.
-struct Spec
+struct Entry
 {
     juce::MouseCursor::StandardCursorType standard = juce::MouseCursor::NormalCursor;
     const unsigned char* imageData = nullptr;
@@ -34,8 +34,8 @@ struct Spec
     int hotSpotX = 0, hotSpotY = 0;
 };
 
-// The spec of a type; any number outside the enumeration gives the normal arrow's.
-Spec spec (int type);
+// The table entry of a type; any number outside the enumeration gives the normal arrow's.
+Entry entry (int type);
 
 // The cursor of a type; any number outside the enumeration gives the normal arrow. Images are
 // read through the image cache on every call.

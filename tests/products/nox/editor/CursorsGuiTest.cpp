@@ -35,7 +35,7 @@ struct Sheet final : juce::Component
         g.fillAll (juce::Colour (0xffdddddd));
         for (size_t i = 0; i < std::size (imageTypes); ++i)
         {
-            const auto s = cursors::spec (imageTypes[i]);
+            const auto s = cursors::entry (imageTypes[i]);
             const auto image = juce::ImageCache::getFromMemory (s.imageData, static_cast<int> (s.imageSize));
             const auto x0 = static_cast<int> (i % 6) * cell + 15, y0 = static_cast<int> (i / 6) * cell + 8;
             g.setColour (juce::Colour (0xffb0b0b0));

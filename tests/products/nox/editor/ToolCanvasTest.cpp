@@ -154,7 +154,7 @@ TEST (ToolCanvasTest, CursorTableGivesImagesAndHotSpots)
     std::set<const unsigned char*> images;
     for (const auto& r : rows)
     {
-        const auto s = cursors::spec (r.type);
+        const auto s = cursors::entry (r.type);
         ASSERT_NE (s.imageData, nullptr) << r.type;
         images.insert (s.imageData);
         const auto image = juce::ImageCache::getFromMemory (s.imageData, static_cast<int> (s.imageSize));
@@ -169,10 +169,10 @@ TEST (ToolCanvasTest, CursorTableGivesImagesAndHotSpots)
 
     for (const int type : { 0, 13, -1, 1000 })
     {
-        EXPECT_EQ (cursors::spec (type).imageData, nullptr) << type;
-        EXPECT_EQ (cursors::spec (type).standard, juce::MouseCursor::NormalCursor) << type;
+        EXPECT_EQ (cursors::entry (type).imageData, nullptr) << type;
+        EXPECT_EQ (cursors::entry (type).standard, juce::MouseCursor::NormalCursor) << type;
     }
-    EXPECT_EQ (cursors::spec (8).imageData, nullptr);
-    EXPECT_EQ (cursors::spec (8).standard, juce::MouseCursor::PointingHandCursor);
+    EXPECT_EQ (cursors::entry (8).imageData, nullptr);
+    EXPECT_EQ (cursors::entry (8).standard, juce::MouseCursor::PointingHandCursor);
 }
 } // namespace nox

@@ -103,6 +103,7 @@ struct HostServer::Impl
     std::vector<Frame> frames;
     std::vector<Handshake> handshakes;
     std::vector<Invocation> invocations;
+    std::vector<Invocation> handledInvocations;
     int connectionCount = 0;
 
     // Only on the server's thread. Held here, as a connection whose reads are held has no
@@ -411,6 +412,10 @@ struct HostServer::Impl
             return;
 
         const auto reply = handler (invocation);
+        {
+            std::lock_guard lock (mutex);
+            handledInvocations.push_back (invocation);
+        }
         if (! reply.send)
             return;
 
@@ -661,6 +666,12 @@ std::vector<HostServer::Handshake> HostServer::getHandshakes() const
 {
     std::lock_guard lock (impl->mutex);
     return impl->handshakes;
+}
+
+std::vector<HostServer::Invocation> HostServer::getHandledInvocations() const
+{
+    std::lock_guard lock (impl->mutex);
+    return impl->handledInvocations;
 }
 
 std::vector<HostServer::Invocation> HostServer::getInvocations() const

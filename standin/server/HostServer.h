@@ -117,6 +117,8 @@ public:
     std::vector<Frame> getFramesOf (int connection) const;
     std::vector<Handshake> getHandshakes() const;
     std::vector<Invocation> getInvocations() const;
+    // Those whose handler has returned: what a handler does to a score is done by then.
+    std::vector<Invocation> getHandledInvocations() const;
     int getConnectionCount() const;
 
 private:

@@ -103,7 +103,15 @@ juce::var NoxaraRoad::sendDataStr (const juce::String& method, const juce::Strin
 
 bool NoxaraRoad::waitForCalls (const juce::String& method, int count, int timeoutMs)
 {
-    return pumpMessagesUntil ([&] { return argumentsOf (method).size() >= count; }, timeoutMs);
+    // Counts the calls the host has finished running, so what they change is in the score.
+    const auto handled = [&]
+    {
+        int n = 0;
+        for (const auto& invocation : server.getHandledInvocations())
+            n += invocation.targetScript == "NOX_Noxara" && invocation.method == method ? 1 : 0;
+        return n;
+    };
+    return pumpMessagesUntil ([&] { return handled() >= count; }, timeoutMs);
 }
 
 juce::Array<juce::var> NoxaraRoad::argumentsOf (const juce::String& method) const

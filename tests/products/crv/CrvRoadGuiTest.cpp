@@ -60,18 +60,16 @@ struct CrvRoadTest : ::testing::Test
     int invocations (const juce::String& method) const
     {
         int count = 0;
-        for (const auto& invocation : server.getInvocations())
+        for (const auto& invocation : server.getHandledInvocations())
             if (invocation.targetScript == "NOX_Corrovan" && invocation.method == method)
                 ++count;
         return count;
     }
 
-    // Waits until the host has run the request (the interpreter runs one call at a time, so a
-    // call of our own returns only after it).
+    // Waits until the host has run the request `count` times.
     void waitForHost (const juce::String& method, int count)
     {
         ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return invocations (method) >= count; }, 10000));
-        ASSERT_TRUE (host->call ("NOX_Corrovan", "ScoreWriter").succeeded());
         for (const auto& e : host->getInvocationErrors())
             ADD_FAILURE() << e.toString();
     }

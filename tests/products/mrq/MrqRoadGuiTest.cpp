@@ -49,7 +49,7 @@ struct MrqRoadTest : ::testing::Test
 
     bool invoked (const juce::String& method) const
     {
-        for (const auto& invocation : server.getInvocations())
+        for (const auto& invocation : server.getHandledInvocations())
             if (invocation.targetScript == "NOX_Marnet" && invocation.method == method)
                 return true;
         return false;
@@ -88,8 +88,6 @@ TEST_F (MrqRoadTest, TheDiagramLandsUprightAtTheSelectedNote)
     for (const auto& e : host->getInvocationErrors())
         ADD_FAILURE() << e.toString();
     ASSERT_TRUE (arrived);
-    // The interpreter runs one call at a time: this one waits until the insertion has run.
-    ASSERT_TRUE (host->call ("NOX_Marnet", "diagram_sizeToRatio", { "Small" }).succeeded());
 
     const auto& objects = score->getModel().findBar (1, 3)->objects;
     ASSERT_EQ (objects.size(), 2u);

@@ -116,7 +116,7 @@ struct OstrolinRoadTest : ::testing::Test
     int writes() const
     {
         int count = 0;
-        for (const auto& invocation : server.getInvocations())
+        for (const auto& invocation : server.getHandledInvocations())
             count += invocation.targetScript == "NOX_Ostrolin" && invocation.method == "write" ? 1 : 0;
         return count;
     }

@@ -71,20 +71,19 @@ struct QuorrelRoadTest : ::testing::Test
     int invoked (const juce::String& method) const
     {
         int count = 0;
-        for (const auto& invocation : server.getInvocations())
+        for (const auto& invocation : server.getHandledInvocations())
             if (invocation.targetScript == "NOX_Quorrel" && invocation.method == method)
                 ++count;
         return count;
     }
 
-    // Waits until the host has received the method `count` times and has run it: the
-    // interpreter runs one call at a time, so a call of ours waits for the one before.
+    // Waits until the host has run the method `count` times.
     bool waitForRun (const juce::String& method, int count = 1)
     {
         const auto arrived = quill::test::pumpMessagesUntil ([&] { return invoked (method) >= count; }, 10000);
         for (const auto& e : host->getInvocationErrors())
             ADD_FAILURE() << e.toString();
-        return arrived && host->call ("NOX_Quorrel", "utils_GetPedalNames").succeeded();
+        return arrived;
     }
 
     Kit kit { KitShellKind::plugin };

@@ -52,7 +52,7 @@ struct SandivarRoadTest : ::testing::Test
 
     bool invoked (const juce::String& method) const
     {
-        for (const auto& invocation : server.getInvocations())
+        for (const auto& invocation : server.getHandledInvocations())
             if (invocation.targetScript == "NOX_Sandivar" && invocation.method == method)
                 return true;
         return false;
@@ -96,8 +96,6 @@ TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
     for (const auto& e : host->getInvocationErrors())
         ADD_FAILURE() << e.toString();
     ASSERT_TRUE (arrived);
-    // The interpreter runs one call at a time: this one waits until the insertion has run.
-    ASSERT_TRUE (host->call ("NOX_Sandivar", "utils_noteNameWithoutOctave", { "C#5" }).succeeded());
 
     sdq::SdqFingeringMapper factory { sdq::SdqPreferences() };
     factory.loadPresetFromString (sdq::SdqFactoryPreset::get());

@@ -6,6 +6,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace
 {
 namespace host_server_test
@@ -109,6 +113,31 @@ TEST (HostServer, RecordsLargeMessagesAndAnswersTheClose)
     EXPECT_EQ (frames[2].closeCode, 1001);
     EXPECT_EQ (client.ws.reason().code, 1001);
     EXPECT_EQ (server.getConnectionCount(), 1);
+}
+TEST (HostServer, AnInvocationCountsAsHandledOnlyOnceItsHandlerReturned)
+{
+    // Tests wait for the handled list before they look at the score a handler changes.
+    std::atomic<bool> release { false };
+    HostServer server;
+    server.setHandler ("NOX_Noxara", "retrieveScore", [&] (const HostServer::Invocation&)
+    {
+        while (! release)
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        return HostServer::Reply::value (1);
+    });
+    ASSERT_TRUE (server.start());
+
+    Client client (server.getPort());
+    client.write ("{\"message\": \"connect\"}");
+    client.read();
+    client.write (invocation7);
+
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return server.getInvocations().size() == 1; }));
+    EXPECT_TRUE (server.getHandledInvocations().empty());
+    release = true;
+    EXPECT_EQ (client.read(), R"({"returnValue": {"msgId": 7, "methodRes": 1}})");
+    ASSERT_EQ (server.getHandledInvocations().size(), 1u);
+    EXPECT_EQ (server.getHandledInvocations()[0].method, "retrieveScore");
 }
 } // namespace host_server_test
 } // namespace

@@ -84,8 +84,20 @@ juce::Rectangle<float> Gadget2::getHeadClientArea() const
              (float) juce::jmax (h.getHeight() - 10, 0) };
 }
 
+namespace
+{
+// Without a display JUCE knows no monitor, and asking for one's area dereferences nothing.
+bool hasMonitor()
+{
+    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+}
+} // namespace
+
 bool Gadget2::isMaximizedSize() const
 {
+    if (! hasMonitor())
+        return false;
+
     const auto monitor = getParentMonitorArea();
     return std::abs (getWidth() - monitor.getWidth()) <= 2 && std::abs (getHeight() - monitor.getHeight()) <= 2;
 }
@@ -161,7 +173,8 @@ void Gadget2::moved()
 void Gadget2::maximize()
 {
     state.setProperty (GadgetState::maximized, true, nullptr);
-    setBounds (getParentMonitorArea());
+    if (hasMonitor())
+        setBounds (getParentMonitorArea());
 }
 
 void Gadget2::setDrawer (juce::Component* content, GadgetDrawer::Orientation side, int clientAreaSize)

@@ -5,6 +5,7 @@
 #include "engine/KitPaths.h"
 #include "engine/TreeFiles.h"
 #include "engine/comm/Comm.h"
+#include "engine/platform/DisplayPresence.h"
 
 void Product::sendAction (WebSocketAction& action, bool pressureLimited)
 {
@@ -107,7 +108,9 @@ juce::File Product::getPlgFile()
 
 void Product::showGadget (Gadget2* gadget, GadgetState state)
 {
-    if (gadget == nullptr)
+    // Headless, a tool keeps its window object and runs its requests, but places and shows
+    // nothing: the desktop calls need a display.
+    if (gadget == nullptr || ! platform::hasDisplay())
         return;
 
     if (state.hasProperty (GadgetState::maximized) && (bool) state.getProperty (GadgetState::maximized))

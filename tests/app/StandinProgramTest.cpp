@@ -1,5 +1,6 @@
 #include "support/AppProcess.h"
 #include "support/StandinLaunch.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace standin_program_test
 {
 // The stand-in host's own program and the application's own binary: a menu pick in the
 // host runs the tool's script, which launches the application, which opens the tool; when
-// the host quits, so does the application.
+// the host quits, so does the application, with its state stored.
 TEST (StandinProgramTest, TheStandInProgramOpensAToolInTheApplication)
 {
     juce::ChildProcess standin;
@@ -19,6 +20,33 @@ TEST (StandinProgramTest, TheStandInProgramOpensAToolInTheApplication)
     standin.kill();
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Ostrolin/state.xml").existsAsFile(); }, 5000));
+}
+
+// Run without any display, as here: every tool with a window still opens from the host's
+// menu without bringing the application down.
+TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
+{
+    struct Case { const char* script; const char* code; const char* sample; };
+    const Case cases[] = {
+        { "NOX_Marnet", "MRQ", "string-quartet.json" },
+        { "NOX_Corrovan", "CRV", "piano-piece.json" },
+        { "NOX_Quorrel", "QWL", "harp-glissando.json" },
+        { "NOX_Sandivar", "SDQ", "flute.json" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.script);
+        juce::ChildProcess standin;
+        const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples").getChildFile (c.sample);
+        const auto temp = quill::test::startStandinRunning (standin, c.script, { "--score", sample.getFullPathName() });
+        // The harp tool's pick carries the key at the selection.
+        EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (temp.getChildFile ("guestCommState.txt")).endsWith ("lastReceived=H1"); }, 15000));
+        EXPECT_TRUE (quill::test::readBytes (temp.getChildFile ("hostOutbox.txt")).startsWith ("H1:" + juce::String (c.code) + ".USER_TRIGGER|"));
+
+        standin.kill();
+        EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+    }
 }
 } // namespace standin_program_test
 } // namespace

@@ -113,6 +113,10 @@ void Product::showGadget (Gadget2* gadget, GadgetState state)
     if (gadget == nullptr || ! platform::hasDisplay())
         return;
 
+    // The window's title, by which the user's window list (and xdotool) finds it.
+    if (gadget->getName().isEmpty())
+        gadget->setName (getDisplayName());
+
     if (state.hasProperty (GadgetState::maximized) && (bool) state.getProperty (GadgetState::maximized))
         gadget->maximize();
     else if (state.hasProperty (GadgetState::x) && state.hasProperty (GadgetState::y))

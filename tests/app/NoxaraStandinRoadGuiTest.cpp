@@ -7,6 +7,7 @@
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/StandinLaunch.h"
 #include "support/TestEnvironment.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@ using quill::test::waitFor;
 
 juce::String xdotool (const juce::StringArray& args)
 {
-    return quill::test::runProgram (juce::File ("/usr/bin/xdotool"), args, 10000).output;
+    juce::String output;
+    quill::test::xdotool (args, &output, 10000);
+    return output;
 }
 
 // "x y width height" of the visible key editor window, or "" while none is shown.

@@ -3,14 +3,10 @@
 // its window opens and the test presses the main button with a real mouse click through the
 // X test extension. The line comes back into the simulated score.
 #include "engine/KitPaths.h"
-#include "engine/comm/web-socket/WebSocketManager.h"
-#include "engine/platform/DialogService.h"
-#include "standin/host/StandinHost.h"
-#include "standin/server/HostServer.h"
+#include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
-#include "support/FakeHostProcess.h"
-#include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +18,7 @@ namespace ostrolin_road_test
 {
 using standin::ScoreModel;
 
-// Runs xdotool; true when it succeeded, with its output.
-bool xdotool (const juce::StringArray& args, juce::String* output = nullptr, int timeoutMs = 20000)
-{
-    juce::ChildProcess process;
-    juce::StringArray command { "xdotool" };
-    command.addArray (args);
-    if (! process.start (command))
-        return false;
-    const auto text = process.readAllProcessOutput();
-    if (output != nullptr)
-        *output = text.trim();
-    return process.waitForProcessToFinish (timeoutMs) && process.getExitCode() == 0;
-}
+using quill::test::xdotool;
 
 // The lead-sheet sample with a bass staff under the lead that carries the lead's chord
 // symbols (added unless the sample already has a staff named "Bass").
@@ -66,42 +50,9 @@ juce::String leadSheetWithBass()
     return juce::JSON::toString (description);
 }
 
-struct OstrolinRoadTest : ::testing::Test
+struct OstrolinRoadTest : ::testing::Test, quill::test::AppOnStandin
 {
-    OstrolinRoadTest()
-    {
-        if (! xdotool ({ "version" }))
-            throw std::runtime_error ("xdotool is missing: run tools/setup-debian.sh");
-        if (! hostProcess.startOne())
-            throw std::runtime_error ("no stand-in host process");
-        const auto app = quill::test::installAppCopy();
-        if (! quill::test::runProgram (app, { "--from-setup" }).finished)
-            throw std::runtime_error ("setup mode did not finish");
-        KitPaths::getTempDirectory().deleteRecursively();
-        KitPaths::getTempDirectory().createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, true });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
-        juce::String error;
-        score = host->openScoreText (leadSheetWithBass(), error);
-        if (score == nullptr)
-            throw std::runtime_error (error.toStdString());
-        bass = (int) score->getModel().staves.size();
-        host->serveInvocations (server);
-        if (! server.start (0))
-            throw std::runtime_error ("the stand-in cannot listen");
-        port = std::make_unique<quill::test::ScopedEnvironmentVariable> (WebSocketManager::portVariable,
-                                                                         juce::String (server.getPort()));
-    }
-
-    ~OstrolinRoadTest() override
-    {
-        hostProcess.stopAll(); // the application quits when the host is gone
-        quill::test::waitFor ([&] { return KitPaths::getTempDirectory().getChildFile ("AppState.xml").existsAsFile(); }, 10000);
-        server.stop();
-        dialogLog.deleteFile();
-    }
+    OstrolinRoadTest() : AppOnStandin (leadSheetWithBass()) { bass = (int) score->getModel().staves.size(); }
 
     ScoreModel& model() { return score->getModel(); }
 
@@ -113,13 +64,7 @@ struct OstrolinRoadTest : ::testing::Test
         model().selection = { true, 2, 5, topStaff, bottomStaff, 0, 1024, staves };
     }
 
-    int writes() const
-    {
-        int count = 0;
-        for (const auto& invocation : server.getHandledInvocations())
-            count += invocation.targetScript == "NOX_Ostrolin" && invocation.method == "write" ? 1 : 0;
-        return count;
-    }
+    int writes() const { return handledCalls ("NOX_Ostrolin", "write"); }
 
     int fetches() const
     {
@@ -166,13 +111,6 @@ struct OstrolinRoadTest : ::testing::Test
         return arrived;
     }
 
-    quill::test::FakeHostProcesses hostProcess;
-    juce::File dialogLog = juce::File::createTempFile ("dialogs.jsonl");
-    quill::test::ScopedEnvironmentVariable dialogs { platform::DialogService::logVariable, dialogLog.getFullPathName() };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    std::unique_ptr<quill::test::ScopedEnvironmentVariable> port;
     int bass = 0;
     juce::String windowId;
 };

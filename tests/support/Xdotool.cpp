@@ -1,0 +1,25 @@
+#include "support/Xdotool.h"
+
+namespace quill::test
+{
+bool xdotool (const juce::StringArray& args, juce::String* output, int timeoutMs)
+{
+    juce::ChildProcess process;
+    juce::StringArray command { "xdotool" };
+    command.addArray (args);
+    if (! process.start (command))
+        return false;
+    const auto text = process.readAllProcessOutput();
+    if (output != nullptr)
+        *output = text.trim();
+    return process.waitForProcessToFinish (timeoutMs) && process.getExitCode() == 0;
+}
+
+juce::String findVisibleWindow (const juce::String& namePattern)
+{
+    juce::String ids;
+    if (! xdotool ({ "search", "--onlyvisible", "--name", namePattern }, &ids))
+        return {};
+    return juce::StringArray::fromLines (ids)[0];
+}
+} // namespace quill::test

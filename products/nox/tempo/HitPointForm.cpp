@@ -86,11 +86,7 @@ void HitPointForm::save()
     actions::EditHitPoint request;
     request.begin();
     request.updateHitPoint (*hitPoint, textField.getText());
-    auto& nox = noxara;
-    request.setOnResponse ([&nox] (juce::var reply) { actions::applyTempoActionHitPointsReply (reply, nox); });
-
-    if (request.commit (noxara.getProductActionSender()))
-        markSent();
+    send (request);
 }
 
 void HitPointForm::del()
@@ -101,15 +97,17 @@ void HitPointForm::del()
     actions::DeleteHitPoint request;
     request.begin();
     request.setHitPoint (*hitPoint);
+    send (request);
+}
+
+void HitPointForm::send (actions::HitPointRequest& request)
+{
     auto& nox = noxara;
     request.setOnResponse ([&nox] (juce::var reply) { actions::applyTempoActionHitPointsReply (reply, nox); });
 
-    if (request.commit (noxara.getProductActionSender()))
-        markSent();
-}
+    if (! request.commit (noxara.getProductActionSender()))
+        return;
 
-void HitPointForm::markSent()
-{
     sent = true;
     saveButton.setEnabled (false);
     deleteButton.setEnabled (false);

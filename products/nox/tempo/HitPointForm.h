@@ -10,6 +10,7 @@
 namespace nox
 {
 class INoxara;
+namespace actions { class HitPointRequest; }
 
 // The small window in which the user renames or deletes a hit point, opened under its label.
 // Save (or Return in the text field) sends the new label, Delete the deletion; both reply with
@@ -48,7 +49,8 @@ public:
     juce::TextButton& getDeleteButton() { return deleteButton; }
 
 private:
-    void markSent();
+    // Sends with the reply handler that applies the host's list; once sent, Save and Delete are spent.
+    void send (actions::HitPointRequest& request);
 
     juce::TextEditor textField;
     juce::TextButton saveButton, cancelButton, deleteButton;

@@ -273,6 +273,7 @@ TEST (HitPointLabelsGuiTest, TheForm)
     field.setText ("", false);
     field.insertTextAtCaret ("Coda");
     EXPECT_TRUE (field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! sent.empty(); }, 2000)) << "the field posts its Return";
     ASSERT_EQ (sent.size(), 1u);
     EXPECT_EQ (sent[0].method, "editHitPoint");
     EXPECT_EQ (sent[0].arg["dataStr"].toString(), "1;Coda;");
@@ -283,6 +284,7 @@ TEST (HitPointLabelsGuiTest, TheForm)
     quill::test::clickInPeer (*form, centreOf (form->getSaveButton()));
     quill::test::clickInPeer (*form, centreOf (form->getDeleteButton()));
     field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    quill::test::pumpMessagesFor (50);
     EXPECT_EQ (sent.size(), 1u) << "nothing more before the reply";
 
     // The reply rebuilds the labels and so closes the form.
@@ -335,8 +337,8 @@ TEST (HitPointLabelsGuiTest, LabelPainting)
 
     verse.open();
     const auto open = paint();
-    EXPECT_GT (quill::test::countPixels (open, { 319, 41, 8, 3 }, isDark), 4) << "the first wheel";
-    EXPECT_GT (quill::test::countPixels (open, { 395, 41, 8, 3 }, isDark), 4) << "the last wheel";
+    EXPECT_GT (quill::test::countPixels (open, { 318, 40, 9, 4 }, isDark), 6) << "the first wheel, under the body";
+    EXPECT_GT (quill::test::countPixels (open, { 394, 40, 9, 4 }, isDark), 6) << "the last wheel";
     EXPECT_EQ (open.getPixelAt (380, 30), body) << "open labels are not shaded by the hover";
 
     HitPointLabelElem& empty = rig.container.addHitPointLabel (std::nullopt);

@@ -63,13 +63,15 @@ struct Road
         return texts;
     }
 
-    // Waits until a reply replaced the first label's hit point (every reply rebuilds them all).
-    bool waitForRebuild()
+    juce::ValueTree firstHitPoint() const { return container().getLabels().front()->getHitPoint()->tree; }
+
+    // Waits until a reply replaced the first label's hit point, taken before the request was
+    // sent (every reply rebuilds them all).
+    bool waitForRebuild (const juce::ValueTree& first)
     {
-        const auto first = container().getLabels().front()->getHitPoint()->tree;
         return quill::test::pumpMessagesUntil ([&]
         {
-            return container().getLabels().empty() || container().getLabels().front()->getHitPoint()->tree != first;
+            return container().getLabels().empty() || firstHitPoint() != first;
         });
     }
 
@@ -125,28 +127,32 @@ TEST (HitPointRoadGuiTest, AddNameMoveAndDeleteInTheScore)
     // Named in its form.
     auto* form = added->getForm();
     form->getTextField().setText ("Coda", false);
+    auto first = r.firstHitPoint();
     ASSERT_TRUE (quill::test::clickInPeer (*form, form->getSaveButton().getBounds().getCentre()));
     ASSERT_TRUE (r.road.waitForHost ([] (standin::ScoreModel& m) { return hostHitPoints (m).contains ("Coda@5000"); }));
-    ASSERT_TRUE (r.waitForRebuild());
+    ASSERT_TRUE (r.waitForRebuild (first));
     EXPECT_EQ (r.labels(), juce::StringArray ({ "0:Intro@1,0", "1:A;B@2,0", "2:Coda@3,512" }));
     EXPECT_FALSE (r.findLabel ("Coda")->isOpen()) << "the rebuilt labels are closed";
 
     // Moved to bar 5.
+    first = r.firstHitPoint();
     r.move (*r.findLabel ("Coda"), Poser (5, 0));
     ASSERT_TRUE (r.road.waitForHost ([] (standin::ScoreModel& m) { return hostHitPoints (m).contains ("Coda@8000"); }));
-    ASSERT_TRUE (r.waitForRebuild());
+    ASSERT_TRUE (r.waitForRebuild (first));
     EXPECT_EQ (r.labels(), juce::StringArray ({ "0:Intro@1,0", "1:A;B@2,0", "2:Coda@5,0" }));
 
     // A label holding a separator, moved, keeps its name and every label.
+    first = r.firstHitPoint();
     r.move (*r.findLabel ("A;B"), Poser (4, 0));
     ASSERT_TRUE (r.road.waitForHost ([] (standin::ScoreModel& m) { return hostHitPoints (m).contains ("A;B@6000"); }));
-    ASSERT_TRUE (r.waitForRebuild());
+    ASSERT_TRUE (r.waitForRebuild (first));
     EXPECT_EQ (hostHitPoints (r.road.hostModel()), juce::StringArray ({ "Intro@0", "A;B@6000", "Coda@8000" }));
     EXPECT_EQ (r.labels(), juce::StringArray ({ "0:Intro@1,0", "1:A;B@4,0", "2:Coda@5,0" }));
 
     // A place the score cannot hold: the host refuses and answers its list as it is.
+    first = r.firstHitPoint();
     r.move (*r.findLabel ("Intro"), Poser (9, 0));
-    ASSERT_TRUE (r.waitForRebuild());
+    ASSERT_TRUE (r.waitForRebuild (first));
     EXPECT_EQ (hostHitPoints (r.road.hostModel()), juce::StringArray ({ "Intro@0", "A;B@6000", "Coda@8000" }));
     EXPECT_EQ (r.labels(), juce::StringArray ({ "0:Intro@1,0", "1:A;B@4,0", "2:Coda@5,0" }));
 
@@ -155,9 +161,10 @@ TEST (HitPointRoadGuiTest, AddNameMoveAndDeleteInTheScore)
     coda->onClick (*coda);
     form = coda->getForm();
     ASSERT_NE (form, nullptr);
+    first = r.firstHitPoint();
     ASSERT_TRUE (quill::test::clickInPeer (*form, form->getDeleteButton().getBounds().getCentre()));
     ASSERT_TRUE (r.road.waitForHost ([] (standin::ScoreModel& m) { return m.hitPoints.size() == 2; }));
-    ASSERT_TRUE (r.waitForRebuild());
+    ASSERT_TRUE (r.waitForRebuild (first));
     EXPECT_EQ (hostHitPoints (r.road.hostModel()), juce::StringArray ({ "Intro@0", "A;B@6000" }));
     EXPECT_EQ (r.labels(), juce::StringArray ({ "0:Intro@1,0", "1:A;B@4,0" }));
     quill::test::pumpMessagesFor (30);

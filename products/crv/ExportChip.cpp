@@ -1,5 +1,6 @@
 #include "products/crv/ExportChip.h"
 
+#include "products/crv/ChipFace.h"
 #include "products/crv/Constants.h"
 
 namespace crv
@@ -17,13 +18,7 @@ void ExportChip::paint (juce::Graphics& g)
     const auto area = getLocalBounds().toFloat();
     g.setColour (juce::Colours::black.withAlpha (0.75f));
     g.fillRoundedRectangle (area.translated (2.0f, 2.0f), 2.0f);
-    g.setColour (Constants::kExportChipFill);
-    g.fillRoundedRectangle (area, 2.0f);
-    if (container.hasClipPreviewImage())
-        g.drawImage (container.getClipPreviewImage(), area.reduced (1.0f).withSize (std::max (area.getWidth() - 2.0f, 0.0f),
-                                                                                      std::max (area.getHeight() - 2.0f, 0.0f)));
-    g.setColour (Constants::kColorExportDraggerBorder);
-    g.drawRoundedRectangle (area, 2.0f, 1.5f);
+    paintChipFace (g, area, Constants::kExportChipFill, Constants::kColorExportDraggerBorder, container);
 }
 
 void ExportChip::mouseDown (const juce::MouseEvent&)

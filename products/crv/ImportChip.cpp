@@ -1,5 +1,6 @@
 #include "products/crv/ImportChip.h"
 
+#include "products/crv/ChipFace.h"
 #include "products/crv/Constants.h"
 
 namespace crv
@@ -8,13 +9,6 @@ ImportChip::ImportChip (IChipContainerWidget& c) : container (c) {}
 
 void ImportChip::paint (juce::Graphics& g)
 {
-    const auto area = getLocalBounds().toFloat();
-    g.setColour (Constants::kImportChipFill);
-    g.fillRoundedRectangle (area, 2.0f);
-    if (container.hasClipPreviewImage())
-        g.drawImage (container.getClipPreviewImage(), area.reduced (1.0f).withSize (std::max (area.getWidth() - 2.0f, 0.0f),
-                                                                                      std::max (area.getHeight() - 2.0f, 0.0f)));
-    g.setColour (Constants::kColorImportDraggerBorder);
-    g.drawRoundedRectangle (area, 2.0f, 1.5f);
+    paintChipFace (g, getLocalBounds().toFloat(), Constants::kImportChipFill, Constants::kColorImportDraggerBorder, container);
 }
 } // namespace crv

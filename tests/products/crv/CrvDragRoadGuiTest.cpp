@@ -16,6 +16,7 @@
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
 #include "support/XdndPeer.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,7 @@ namespace crv_drag_road_test
 {
 using standin::ScoreModel;
 
-bool xdotool (const juce::StringArray& args, juce::String* output = nullptr)
-{
-    juce::ChildProcess process;
-    juce::StringArray command { "xdotool" };
-    command.addArray (args);
-    if (! process.start (command))
-        return false;
-    const auto text = process.readAllProcessOutput();
-    if (output != nullptr)
-        *output = text.trim();
-    return process.waitForProcessToFinish (20000) && process.getExitCode() == 0;
-}
+using quill::test::xdotool;
 
 void pause (int ms)
 {

@@ -11,6 +11,7 @@
 #include "support/FakeHostProcess.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,7 @@ namespace ostrolin_road_test
 {
 using standin::ScoreModel;
 
-// Runs xdotool; true when it succeeded, with its output.
-bool xdotool (const juce::StringArray& args, juce::String* output = nullptr, int timeoutMs = 20000)
-{
-    juce::ChildProcess process;
-    juce::StringArray command { "xdotool" };
-    command.addArray (args);
-    if (! process.start (command))
-        return false;
-    const auto text = process.readAllProcessOutput();
-    if (output != nullptr)
-        *output = text.trim();
-    return process.waitForProcessToFinish (timeoutMs) && process.getExitCode() == 0;
-}
+using quill::test::xdotool;
 
 // The lead-sheet sample with a bass staff under the lead that carries the lead's chord
 // symbols (added unless the sample already has a staff named "Bass").

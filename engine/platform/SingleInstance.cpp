@@ -1,5 +1,7 @@
 #include "engine/platform/SingleInstance.h"
 
+#include "engine/platform/PrivateTempFolder.h"
+
 #include <juce_events/juce_events.h>
 
 #include <cerrno>
@@ -28,14 +30,6 @@ bool fillAddress (sockaddr_un& address, const juce::String& path)
     return true;
 }
 
-// The folder must be ours and closed to everybody else, or the socket could be spoofed.
-bool makePrivateFolder (const juce::String& path)
-{
-    ::mkdir (path.toRawUTF8(), 0700);
-    struct stat info {};
-    return ::lstat (path.toRawUTF8(), &info) == 0 && S_ISDIR (info.st_mode) && info.st_uid == ::getuid()
-           && (info.st_mode & 0077) == 0;
-}
 } // namespace
 
 class SingleInstance::Listener : public juce::Thread

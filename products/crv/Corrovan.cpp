@@ -61,6 +61,8 @@ void Corrovan::createAndShowGadget()
     window->onFullScoreClicked = [this] { fetchFullScoreMidi(); };
     window->onMidiFilesDropped = [this] (const juce::Array<juce::File>& files) { handleMidiFilesDropped (files); };
     window->onWatchedImportFileChanged = [this] { reloadWatchedImportFile(); };
+    if (auto* gadget = window->getGadget())
+        gadget->setName (getDisplayName());
     showGadget (window->getGadget(), GadgetState (state.getTree()));
 }
 

@@ -28,16 +28,36 @@ void State::setTransferMode (TransferMode mode)
     tree.setProperty (transferMode, toString (mode), nullptr);
 }
 
+juce::var State::clipFromText (const juce::String& text)
+{
+    return text.isEmpty() ? juce::var() : JsonText::parse (text);
+}
+
+juce::String State::clipToText (const juce::var& content)
+{
+    const bool none = content.isVoid() || content.isUndefined();
+    return none ? juce::String() : juce::JSON::toString (content, false, 15);
+}
+
 juce::var State::readClip (const juce::Identifier& key) const
 {
-    const auto text = tree[key].toString();
-    return text.isEmpty() ? juce::var() : JsonText::parse (text);
+    return clipFromText (tree[key].toString());
 }
 
 void State::writeClip (const juce::Identifier& key, const juce::var& content)
 {
-    const bool none = content.isVoid() || content.isUndefined();
-    tree.setProperty (key, none ? juce::String() : juce::JSON::toString (content, false, 15), nullptr);
+    tree.setProperty (key, clipToText (content), nullptr);
+}
+
+ClipLibrary State::getOrCreateClipLibrary()
+{
+    auto library = tree.getChildWithName (ClipLibrary::type);
+    if (! library.isValid())
+    {
+        library = juce::ValueTree (ClipLibrary::type);
+        tree.appendChild (library, nullptr);
+    }
+    return ClipLibrary (library);
 }
 
 juce::var State::getExportChipContentVar() const { return readClip (exportChipContent); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "products/crv/ClipLibrary.h"
 #include "products/crv/TransferMode.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -47,6 +48,14 @@ public:
     juce::String getSnapSettingsText() const;
     // Writes the default grid ("Sixteenth") when none is stored.
     void ensureSnapSettingsDefault();
+
+    // The clip library's tree, added when missing.
+    ClipLibrary getOrCreateClipLibrary();
+
+    // A clip as the tree keeps it: "" for none, else indented JSON; and back, void when the
+    // text is empty or unreadable.
+    static juce::String clipToText (const juce::var& content);
+    static juce::var clipFromText (const juce::String& text);
 
 private:
     juce::var readClip (const juce::Identifier& key) const;

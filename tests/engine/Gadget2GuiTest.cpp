@@ -292,6 +292,31 @@ TEST_F (Gadget2Test, WindowOrDrawerGoneBeforeTheSlideEndsIsLeftAlone)
             }
         }
 }
+
+// A window may put another drawer in place from the follow-up of concealing the open one:
+// the old view port is deleted inside that call, and nothing of it may run afterwards.
+TEST_F (Gadget2Test, DrawerSwappedFromTheConcealFollowUpOpensTheOther)
+{
+    Gadget2 window (toolState);
+    window.setTopLeftPosition (400, 200);
+    juce::Component first, second;
+    window.setDrawer (&first, GadgetDrawer::Orientation::right, 180);
+    window.toggleDrawer();
+    pumpMessagesFor (250);
+
+    bool swapped = false;
+    window.concealDrawer ([&] {
+        window.setDrawer (&second, GadgetDrawer::Orientation::left, 180);
+        window.toggleDrawer();
+        swapped = true;
+    });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return swapped; }, 1000));
+    EXPECT_TRUE (window.isDrawerOpen());
+    EXPECT_EQ (window.getDrawerContent(), &second);
+    EXPECT_EQ (first.getParentComponent(), nullptr);
+    pumpMessagesFor (300);
+    EXPECT_EQ (window.getDrawerViewPort()->getDrawer().getBounds(), window.getDrawerViewPort()->getLocalBounds());
+}
 } // namespace
 } // namespace gadget2_gui_test
 } // namespace

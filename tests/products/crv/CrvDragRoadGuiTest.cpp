@@ -1,0 +1,260 @@
+// The MIDI clip tool as a new user meets it, between programs: the stand-in host (in the test
+// process) on the string quartet runs the tool's menu entry, which launches the real
+// application. Real mouse input through the X test extension fetches a passage, drags its chip
+// onto another program's window (a small XDND peer), and drags a MIDI file from that program
+// onto the chip area; the dropped file is pasted, rewritten and pasted again.
+#include "engine/KitPaths.h"
+#include "engine/comm/web-socket/WebSocketManager.h"
+#include "engine/platform/DialogService.h"
+#include "products/crv/MidiFixtures.h"
+#include "standin/host/StandinHost.h"
+#include "standin/score/SimulatedSelection.h"
+#include "standin/server/HostServer.h"
+#include "support/AppProcess.h"
+#include "support/FakeHostProcess.h"
+#include "support/Pixels.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TestEnvironment.h"
+#include "support/XdndPeer.h"
+#include "support/Xdotool.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace
+{
+namespace crv_drag_road_test
+{
+using standin::ScoreModel;
+
+using quill::test::xdotool;
+
+void pause (int ms)
+{
+    std::this_thread::sleep_for (std::chrono::milliseconds (ms));
+}
+
+bool moveTo (juce::Point<int> p)
+{
+    return xdotool ({ "mousemove", juce::String (p.x), juce::String (p.y) });
+}
+
+struct CrvDragRoadTest : ::testing::Test
+{
+    CrvDragRoadTest()
+    {
+        if (! xdotool ({ "version" }))
+            throw std::runtime_error ("xdotool is missing: run tools/setup-debian.sh");
+        if (! hostProcess.startOne())
+            throw std::runtime_error ("no stand-in host process");
+        const auto app = quill::test::installAppCopy();
+        if (! quill::test::runProgram (app, { "--from-setup" }).finished)
+            throw std::runtime_error ("setup mode did not finish");
+        KitPaths::getTempDirectory().deleteRecursively();
+        KitPaths::getTempDirectory().createDirectory();
+        appTemp.createDirectory();
+
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, true });
+        for (const auto& problem : host->loadPlugins())
+            ADD_FAILURE() << problem.toString();
+        juce::String error;
+        score = host->openScoreText (
+            juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json").loadFileAsString(), error);
+        if (score == nullptr)
+            throw std::runtime_error (error.toStdString());
+        host->serveInvocations (server);
+        if (! server.start (0))
+            throw std::runtime_error ("the stand-in cannot listen");
+        port = std::make_unique<quill::test::ScopedEnvironmentVariable> (WebSocketManager::portVariable,
+                                                                         juce::String (server.getPort()));
+    }
+
+    ~CrvDragRoadTest() override
+    {
+        xdotool ({ "mouseup", "1" });
+        hostProcess.stopAll();
+        quill::test::waitFor ([&] { return KitPaths::getTempDirectory().getChildFile ("AppState.xml").existsAsFile(); }, 10000);
+        server.stop();
+        dialogLog.deleteFile();
+    }
+
+    ScoreModel& model() { return score->getModel(); }
+
+    int handled (const juce::String& method) const
+    {
+        int count = 0;
+        for (const auto& invocation : server.getHandledInvocations())
+            count += invocation.targetScript == "NOX_Corrovan" && invocation.method == method ? 1 : 0;
+        return count;
+    }
+
+    bool waitForHandled (const juce::String& method, int n)
+    {
+        const auto arrived = quill::test::waitFor ([&] { return handled (method) >= n; }, 20000);
+        for (const auto& e : host->getInvocationErrors())
+            ADD_FAILURE() << e.toString();
+        return arrived;
+    }
+
+    // Presses the main button's centre with the real mouse.
+    void pressMainButton()
+    {
+        ASSERT_TRUE (moveTo (windowTopLeft + juce::Point<int> (100, 195)));
+        ASSERT_TRUE (xdotool ({ "click", "1" }));
+    }
+
+    juce::StringArray notes (int staff, int bar)
+    {
+        juce::StringArray out;
+        for (const auto& o : model().findBar (staff, bar)->objects)
+            for (const auto& n : o->notes)
+                out.add (juce::String (o->position) + "+" + juce::String (o->duration) + ":" + juce::String (n->pitch));
+        return out;
+    }
+
+    quill::test::FakeHostProcesses hostProcess;
+    juce::File appTemp = quill::test::TestEnvironment::getHome().getChildFile ("app-tmp");
+    quill::test::ScopedEnvironmentVariable tmpdir { "TMPDIR", appTemp.getFullPathName() };
+    juce::File dialogLog = juce::File::createTempFile ("dialogs.jsonl");
+    quill::test::ScopedEnvironmentVariable dialogs { platform::DialogService::logVariable, dialogLog.getFullPathName() };
+    standin::HostServer server;
+    std::unique_ptr<standin::StandinHost> host;
+    std::shared_ptr<standin::SimulatedScore> score;
+    std::unique_ptr<quill::test::ScopedEnvironmentVariable> port;
+    juce::String windowId;
+    juce::Point<int> windowTopLeft;
+};
+
+TEST_F (CrvDragRoadTest, ChipDraggedOutAndFileDraggedInBetweenPrograms)
+{
+    standin::SimulatedSelection::clear (model());
+    model().selection = { true, 1, 4, 1, 2, 0, 1024, { 1, 2 } };
+
+    const auto run = host->call ("NOX_Corrovan", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    ASSERT_TRUE (quill::test::waitFor (
+        [&] { return xdotool ({ "search", "--onlyvisible", "--name", "^Corrovan$" }, &windowId) && windowId.isNotEmpty(); },
+        20000));
+    windowId = juce::StringArray::fromLines (windowId)[0];
+    juce::String geometry;
+    ASSERT_TRUE (xdotool ({ "getwindowgeometry", "--shell", windowId }, &geometry));
+    const auto lines = juce::StringArray::fromLines (geometry);
+    windowTopLeft = { lines[1].fromFirstOccurrenceOf ("=", false, false).getIntValue(),
+                      lines[2].fromFirstOccurrenceOf ("=", false, false).getIntValue() };
+
+    // The other program, beside the window.
+    const auto peerX = windowTopLeft.x < 700 ? 1000 : 100;
+    quill::test::XdndPeer peer ({ peerX, 300, 200, 150 });
+    ASSERT_TRUE (peer.isRunning());
+    const auto peerCentre = peer.getBounds().getCentre();
+
+    // Bars 1 to 4 of the two violins are fetched; the chip appears in the head.
+    pressMainButton();
+    ASSERT_TRUE (waitForHandled ("fetchMidi", 1));
+    const auto chipCentre = windowTopLeft + juce::Point<int> (100, 35);
+    ASSERT_TRUE (quill::test::waitFor (
+        [&] {
+            const auto shot = quill::test::captureScreen ({ chipCentre.x - 40, chipCentre.y - 10, 4, 4 });
+            return shot.isValid() && shot.getPixelAt (1, 1).getARGB() == 0xffffffff;
+        },
+        10000))
+        << "the white export chip";
+    quill::test::saveArtifact (quill::test::captureScreen ({ windowTopLeft.x, windowTopLeft.y, 200, 300 }), "crv-road-drag-export");
+
+    // Drag it onto the peer with the real mouse.
+    ASSERT_TRUE (moveTo (chipCentre));
+    ASSERT_TRUE (xdotool ({ "mousedown", "1" }));
+    pause (150);
+    ASSERT_TRUE (moveTo (chipCentre + juce::Point<int> (12, 0)));
+    pause (300);
+    ASSERT_TRUE (moveTo (peerCentre));
+    pause (300);
+    ASSERT_TRUE (moveTo (peerCentre + juce::Point<int> (3, 2)));
+    pause (300);
+    ASSERT_TRUE (xdotool ({ "mouseup", "1" }));
+    ASSERT_TRUE (quill::test::waitFor ([&] { return peer.getReceivedUriLists().size() == 1; }, 10000));
+
+    auto uris = juce::StringArray::fromLines (peer.getReceivedUriLists()[0]);
+    uris.removeEmptyStrings();
+    ASSERT_EQ (uris.size(), 1) << peer.getReceivedUriLists()[0];
+    const auto written = juce::URL (uris[0]).getLocalFile();
+    EXPECT_EQ (written.getFileName(), "VEXA_Corrovan_clip.mid");
+    EXPECT_TRUE (written.isAChildOf (appTemp)) << uris[0];
+    ASSERT_TRUE (written.existsAsFile());
+
+    // midicsv lists exactly the selected notes (as pitches per track).
+    juce::StringArray expected, found;
+    for (int staff = 1; staff <= 2; ++staff)
+        for (int bar = 1; bar <= 4; ++bar)
+            for (const auto& o : model().findBar (staff, bar)->objects)
+                for (const auto& n : o->notes)
+                    expected.add (juce::String (staff + 1) + ":" + juce::String (n->pitch));
+    for (const auto& line : crv::test::midiToCsv (written))
+    {
+        juce::StringArray f;
+        f.addTokens (line, ",", "\"");
+        f.trim();
+        if (f[2] == "Note_on_c" && f[5].getIntValue() > 0)
+            found.add (f[0] + ":" + f[4]);
+    }
+    expected.sort (false);
+    found.sort (false);
+    EXPECT_EQ (found, expected);
+
+    // A file made by csvmidi, dragged from the peer onto the chip area.
+    const auto makeFile = [] (int first, int second) {
+        return crv::test::csvToMidi ("from-peer.mid", R"(
+            0, 0, Header, 1, 2, 480
+            1, 0, Start_track
+            1, 0, End_track
+            2, 0, Start_track
+            2, 0, Note_on_c, 0, )" + juce::String (first) + R"(, 90
+            2, 480, Note_off_c, 0, )" + juce::String (first) + R"(, 0
+            2, 480, Note_on_c, 0, )" + juce::String (second) + R"(, 90
+            2, 960, Note_off_c, 0, )" + juce::String (second) + R"(, 0
+            2, 960, End_track
+            0, 0, End_of_file)");
+    };
+    const auto dropped = makeFile (60, 64);
+    ASSERT_TRUE (dropped.existsAsFile());
+    peer.offerOnPress (juce::URL (dropped).toString (false) + "\r\n");
+    ASSERT_TRUE (moveTo (peerCentre));
+    ASSERT_TRUE (xdotool ({ "mousedown", "1" }));
+    pause (150);
+    ASSERT_TRUE (moveTo (chipCentre));
+    pause (300);
+    ASSERT_TRUE (moveTo (chipCentre + juce::Point<int> (2, 1)));
+    pause (300);
+    ASSERT_TRUE (xdotool ({ "mouseup", "1" }));
+    ASSERT_TRUE (quill::test::waitFor ([&] { return peer.getFinishedDrags() == 1; }, 10000)) << "the window took the file";
+    ASSERT_TRUE (quill::test::waitFor (
+        [&] {
+            const auto shot = quill::test::captureScreen ({ chipCentre.x - 40, chipCentre.y - 10, 4, 4 });
+            return shot.isValid() && shot.getPixelAt (1, 1).getARGB() == 0xff76a172;
+        },
+        10000))
+        << "the green import chip";
+    quill::test::saveArtifact (quill::test::captureScreen ({ windowTopLeft.x, windowTopLeft.y, 200, 300 }), "crv-road-drag-import");
+
+    // The main button pastes it at the selection; rewriting the file replaces the clip.
+    // The viola's third beat lies beyond the clip and stays.
+    const auto thirdBeat = notes (3, 6).joinIntoString (", ").fromFirstOccurrenceOf ("512+", true, false);
+    standin::SimulatedSelection::clear (model());
+    model().selection = { true, 6, 6, 3, 3, -1, 768, { 3 } };
+    pressMainButton();
+    ASSERT_TRUE (waitForHandled ("pasteMidi", 1));
+    EXPECT_EQ (notes (3, 6).joinIntoString (", "), "0+256:60, 256+256:64, " + thirdBeat);
+
+    pause (1100); // a new second, so that even a coarse clock would see the rewrite
+    ASSERT_TRUE (makeFile (67, 69).existsAsFile());
+    pause (2500); // the window looks once a second
+    model().selection = { true, 6, 6, 3, 3, -1, 768, { 3 } };
+    pressMainButton();
+    ASSERT_TRUE (waitForHandled ("pasteMidi", 2));
+    EXPECT_EQ (notes (3, 6).joinIntoString (", "), "0+256:67, 256+256:69, " + thirdBeat);
+    EXPECT_EQ (dialogLog.loadFileAsString(), "");
+}
+} // namespace crv_drag_road_test
+} // namespace

@@ -9,7 +9,7 @@
 namespace tzq
 {
 // The guitar voicing tool's window: a 400 x 490 body under the head strip. It shares the tool's
-// state tree, and asks for chords through the loader, which the tool owns and outlives it. The
+// state tree, and asks for chords through the loader: the tool itself, which outlives it. The
 // close callback is Gadget2's onClose.
 class TzqGadget : public Gadget2
 {

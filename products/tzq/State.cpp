@@ -27,4 +27,14 @@ void State::setChord (const Chord& chord)
 
     child.copyPropertiesAndChildrenFrom (chord.getTree(), nullptr);
 }
+
+GuitarTuning State::getGuitarTuning() const
+{
+    return GuitarTuning::fromString (tree[guitarTuning].toString());
+}
+
+void State::setGuitarTuning (const GuitarTuning& tuning)
+{
+    tree.setProperty (guitarTuning, tuning.toString(), nullptr);
+}
 } // namespace tzq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "products/tzq/Chord.h"
+#include "products/tzq/GuitarTuning.h"
 
 namespace tzq
 {
@@ -25,6 +26,10 @@ public:
 
     // Creates the CHORD child when absent, then makes its properties and children those of chord.
     void setChord (const Chord& chord);
+
+    // The tuning the tree holds; standard tuning when it holds none or a malformed one.
+    GuitarTuning getGuitarTuning() const;
+    void setGuitarTuning (const GuitarTuning& tuning);
 
 private:
     juce::ValueTree tree;

@@ -162,7 +162,8 @@ ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& comman
     const auto turn = command == "graphic_rotate_270" ? 270 : command == "graphic_rotate_90" ? 90 : 0;
     static const juce::StringArray onSelected { "flip", "end_beam", "start_sub_beam", "cross_stave_reset" };
     static const juce::StringArray recordedOnly { "optimize_staff_spacing", "reset_note_spacing", "move_staff_up_a_lot",
-                                                  "move_staff_down_a_lot", "go_to_selection" };
+                                                  "move_staff_down_a_lot", "go_to_selection",
+                                                  "scrub_forward" };
     if (onSelected.contains (command))
     {
         commands.add (command);

@@ -51,7 +51,7 @@ public:
         std::optional<std::vector<int>> closePositionPitches;
     };
 
-    enum class Kind { noteRest, text, line, chordSymbol, graphic, barRest, keySignature };
+    enum class Kind { noteRest, text, line, chordSymbol, graphic, barRest, keySignature, symbol };
 
     struct BarObject
     {
@@ -87,6 +87,10 @@ public:
         int crossStaff = 0;                      // note-rests: 1 shown on the staff above, 2 below
         bool flipped = false;                    // note-rests and lines: "flip" turned it over
         double rhDx = 0.0, rhDy = 0.0;           // lines: the right-hand end's offsets
+        int symbolIndex = 0;                     // symbols: the host's symbol number
+        int color = 0;                           // the colour as a script wrote it (0: black)
+        double alpha = 1.0;                      // the opacity as a script wrote it
+        int drawOrder = 0;                       // the drawing order as a script wrote it
     };
 
     struct Bar

@@ -2,6 +2,7 @@
 
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/ChordSymbolTable.h"
 #include "standin/score/NoteSpelling.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/plugin-language/NativeObject.h"
@@ -54,7 +55,8 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
     return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
-           || name == "GetKeySignatureAt" || name == "GetClefAt" || name == "AddKeySignature" || name == "AddKeySignatureFromText";
+           || name == "GetKeySignatureAt" || name == "GetClefAt" || name == "AddKeySignature" || name == "AddKeySignatureFromText"
+           || name == "AddGuitarFrame" || name == "AddSymbol";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -87,6 +89,10 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return context.checkArgumentCount (what, args, 1, 1) ? ScriptValue() : ScriptValue();
     if (name == "AddKeySignature" || name == "AddKeySignatureFromText")
         return addKeySignature (context, name, args);
+    if (name == "AddGuitarFrame")
+        return addGuitarFrame (context, args);
+    if (name == "AddSymbol")
+        return addSymbol (context, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -359,5 +365,40 @@ ScriptValue SimulatedBar::getKeySignatureAt (CallContext& context, std::vector<S
     if (latest != nullptr)
         return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, latest));
     return SimulatedStaff::keySignatureObject (model->initialSharps, model->initialMajor);
+}
+
+// AddGuitarFrame (position, chord name [, instrument style [, fingerings]]): a chord symbol read
+// from the name by the stand-in's own chord table, or null for a name the table cannot read.
+// The style and the fingerings are taken and not kept.
+ScriptValue SimulatedBar::addGuitarFrame (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddGuitarFrame");
+    ScoreModel::BarObject chord;
+    chord.kind = ScoreModel::Kind::chordSymbol;
+    if (! context.checkArgumentCount (what, args, 2, 4) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], chord.position)
+        || ! context.getText (what, args[1], chord.text) || ! checkPosition (context, what, chord.position))
+        return {};
+    const auto facts = ChordSymbolTable::read (chord.text);
+    if (! facts.has_value())
+        return {};
+    chord.text = chord.text.trim();
+    chord.chord = *facts;
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, chord)));
+}
+
+// AddSymbol (position, symbol number): a symbol item of that number, black, opaque, drawn in
+// the default order (0).
+ScriptValue SimulatedBar::addSymbol (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddSymbol");
+    ScoreModel::BarObject symbol;
+    symbol.kind = ScoreModel::Kind::symbol;
+    if (! context.checkArgumentCount (what, args, 2, 2) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], symbol.position)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], symbol.symbolIndex)
+        || ! checkPosition (context, what, symbol.position))
+        return {};
+    return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, symbol)));
 }
 } // namespace standin

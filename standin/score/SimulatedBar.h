@@ -7,7 +7,7 @@ namespace standin
 {
 // A bar of a staff (0: the system staff): number, external number, length, its objects in
 // position order (`NthBarObject`, `for each [Type]`, `for each Note`), `AddText`, `AddGraphic`,
-// `AddNote`, `AddLine` and the key signature adders. Deleting an object of
+// `AddNote`, `AddLine`, the key signature adders, `AddGuitarFrame` and `AddSymbol`. Deleting an object of
 // the bar while a `for each` walks it stops the script.
 class SimulatedBar : public ScriptObject
 {
@@ -33,6 +33,8 @@ private:
     ScriptValue addLine (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue getKeySignatureAt (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue addKeySignature (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
+    ScriptValue addGuitarFrame (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue addSymbol (CallContext& context, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber, barNumber;

@@ -28,6 +28,7 @@ juce::String SimulatedBarObject::typeOf (const ScoreModel::BarObject& object)
         case ScoreModel::Kind::graphic:     return "Graphic";
         case ScoreModel::Kind::barRest:     return "BarRest";
         case ScoreModel::Kind::keySignature: return "KeySignature";
+        case ScoreModel::Kind::symbol:      return "SymbolItem";
         case ScoreModel::Kind::line:        break;
     }
     const auto& style = object.styleId;
@@ -93,6 +94,12 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = ScriptValue::boolean (isLine);
     else if (name == "UsesMagneticLayout")
         result = ScriptValue::text (o.magneticLayout);
+    else if (name == "Color")
+        result = ScriptValue::integer (o.color);
+    else if (name == "Alpha")
+        result = number (o.alpha);
+    else if (name == "DrawOrder")
+        result = ScriptValue::integer (o.drawOrder);
     else if (name == "ParentBar")
     {
         if (! check (context, "ParentBar"))
@@ -236,6 +243,23 @@ bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& 
         {
             model->aboutToChange();
             o.hidden = flag;
+        }
+    }
+    else if (name == "Color" || name == "DrawOrder")
+    {
+        if (check (context, name) && ScoreObjectAccess::integerArg (context, name, value, number))
+        {
+            model->aboutToChange();
+            (name == "Color" ? o.color : o.drawOrder) = number;
+        }
+    }
+    else if (name == "Alpha")
+    {
+        ScriptValue v;
+        if (check (context, name) && context.getNumber (name, value, v))
+        {
+            model->aboutToChange();
+            o.alpha = v.getNumber();
         }
     }
     else if (name == "UsesMagneticLayout")

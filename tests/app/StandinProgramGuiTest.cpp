@@ -57,5 +57,32 @@ TEST (StandinProgramGuiTest, TheFluteToolOpensBesideTheFluteSample)
     standin.kill();
     EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
 }
+// The guitar voicing tool's menu entry beside the lead sheet: the application opens the tool
+// and its window (410 x 570 with the head strip).
+TEST (StandinProgramGuiTest, TheGuitarToolOpensItsWindowBesideTheLeadSheet)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/lead-sheet.json");
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_Tessaly", { "--score", sample.getFullPathName() });
+    EXPECT_TRUE (quill::test::receivedMenuPick (temp, "TZQ"));
+
+    auto xdotool = [] (const juce::StringArray& args) {
+        return quill::test::runProgram (juce::File ("/usr/bin/xdotool"), args, 10000).output;
+    };
+    juce::String window;
+    EXPECT_TRUE (quill::test::waitFor ([&] {
+        window = xdotool ({ "search", "--onlyvisible", "--name", "^Tessaly$" }).trim();
+        return window.isNotEmpty();
+    }, 15000));
+    if (window.isNotEmpty())
+    {
+        const auto geometry = xdotool ({ "getwindowgeometry", "--shell", juce::StringArray::fromLines (window)[0] });
+        EXPECT_TRUE (geometry.contains ("WIDTH=410\n")) << geometry;
+        EXPECT_TRUE (geometry.contains ("HEIGHT=570\n")) << geometry;
+    }
+
+    standin.kill();
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+}
 } // namespace standin_program_gui_test
 } // namespace

@@ -158,5 +158,60 @@ TEST_F (SimulatedNotesAndChordsTest, StavesOfAPassageComeFromTheTopDown)
     ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
     EXPECT_EQ (outcome.result.toString(), "1,2");
 }
+// A new chord symbol is read from its name by the stand-in's own table; a name it cannot read
+// gives null and adds nothing.
+TEST_F (SimulatedNotesAndChordsTest, AddGuitarFrameReadsTheNameItIsGiven)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "C", "C|512|48,28,48,28||48,52,55" },
+        { " Bb7 ", "Bb7|512|58,34,58,34|7|58,62,65,68" },
+        { "F#m7b5", "F#m7b5|512|54,31,54,31|m7,b5|54,57,60,64" },
+        { "Dm7/A", "Dm7/A|512|50,29,45,26|m7|45,50,53,57,60" },
+        { "C6/9", "C6/9|512|48,28,48,28|6/9|48,50,52,55,57" },
+        { "Gsus4(add9)", "Gsus4(add9)|512|55,32,55,32|sus4,add9|55,57,60,62" },
+        { "C/E", "C/E|512|48,28,40,23||40,48,52,55" },
+        { "Cb5", "Cb5|512|47,28,47,28|5|47,54" },
+        { "Hm7", "null" },
+        { "C7x", "null" },
+        { "c", "null" },
+        { "C/H", "null" },
+        { "", "null" },
+    };
+    for (const auto& [name, expected] : cases)
+    {
+        SCOPED_TRACE (name);
+        const auto before = stage.score->getModel().findBar (2, 1)->objects.size();
+        const auto outcome = run (juce::String ("bar = Sibelius.ActiveScore.NthStaff(2).NthBar(1);\n"
+                                                "gf = bar.AddGuitarFrame(512, '") + name + "');\n"
+                                  "if (gf = null) {\nreturn 'null';\n}\n"
+                                  "s = gf.CopyOutSuffixes();\np = gf.GetChromaticPitchesOfChordInClosePosition(True);\n"
+                                  "result = gf.ChordNameAsPlainText & '|' & gf.Position & '|' & gf.ChromaticRoot & ',' & gf.DiatonicRoot"
+                                  " & ',' & gf.ChromaticBass & ',' & gf.DiatonicBass & '|' & s.Join(',') & '|' & p.Join(',');\n"
+                                  "gf.Delete();\nreturn result;");
+        ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+        EXPECT_EQ (outcome.result.toString(), expected);
+        EXPECT_EQ (stage.score->getModel().findBar (2, 1)->objects.size(), before);
+    }
+    EXPECT_EQ (run ("Sibelius.ActiveScore.NthStaff(2).NthBar(1).AddGuitarFrame(1100, 'C');").status, CallOutcome::Status::failed);
+}
+
+TEST_F (SimulatedNotesAndChordsTest, ASymbolKeepsItsLook)
+{
+    const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(2);\n"
+                              "s = bar.AddSymbol(256, 720);\nbefore = s.Color & ',' & s.Alpha & ',' & s.DrawOrder;\n"
+                              "s.Dx = 0;\ns.Dy = -96;\ns.UsesMagneticLayout = SuppressDodge;\ns.Color = 16711680;\n"
+                              "s.Alpha = 0.5;\ns.DrawOrder = 931;\nfound = '';\n"
+                              "for each SymbolItem m in bar {\nfound = m.Type & '@' & m.Position & ' ' & m.Dy & ' ' & m.Color & ' '"
+                              " & m.Alpha & ' ' & m.DrawOrder & ' ' & m.UsesMagneticLayout;\n}\nreturn before & '|' & found;");
+    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
+    EXPECT_EQ (outcome.result.toString(), "0,1,0|SymbolItem@256 -96 16711680 0.5 931 SuppressDodge");
+    const auto& objects = stage.score->getModel().findBar (1, 2)->objects;
+    ASSERT_EQ (objects.size(), 1u);
+    EXPECT_EQ (objects[0]->symbolIndex, 720);
+
+    EXPECT_EQ (run ("Sibelius.ActiveScore.NthStaff(1).NthBar(2).AddSymbol(-1, 720);").status, CallOutcome::Status::failed);
+    EXPECT_EQ (run ("s = Sibelius.ActiveScore.NthStaff(1).NthBar(2).NthBarObject(0);\ns.Delete();\ns.DrawOrder = 1;").status,
+               CallOutcome::Status::failed);
+}
 } // namespace simulated_notes_chords_test
 } // namespace

@@ -3,15 +3,10 @@
 // application. Real mouse input through the X test extension fetches a passage, drags its chip
 // onto another program's window (a small XDND peer), and drags a MIDI file from that program
 // onto the chip area; the dropped file is pasted, rewritten and pasted again.
-#include "engine/KitPaths.h"
-#include "engine/comm/web-socket/WebSocketManager.h"
-#include "engine/platform/DialogService.h"
 #include "products/crv/MidiFixtures.h"
-#include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
-#include "standin/server/HostServer.h"
+#include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
-#include "support/FakeHostProcess.h"
 #include "support/Pixels.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TestEnvironment.h"
@@ -41,54 +36,19 @@ bool moveTo (juce::Point<int> p)
     return xdotool ({ "mousemove", juce::String (p.x), juce::String (p.y) });
 }
 
-struct CrvDragRoadTest : ::testing::Test
+struct CrvDragRoadTest : ::testing::Test, quill::test::AppOnStandin
 {
     CrvDragRoadTest()
+        : AppOnStandin (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json").loadFileAsString())
     {
-        if (! xdotool ({ "version" }))
-            throw std::runtime_error ("xdotool is missing: run tools/setup-debian.sh");
-        if (! hostProcess.startOne())
-            throw std::runtime_error ("no stand-in host process");
-        const auto app = quill::test::installAppCopy();
-        if (! quill::test::runProgram (app, { "--from-setup" }).finished)
-            throw std::runtime_error ("setup mode did not finish");
-        KitPaths::getTempDirectory().deleteRecursively();
-        KitPaths::getTempDirectory().createDirectory();
         appTemp.createDirectory();
-
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, true });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
-        juce::String error;
-        score = host->openScoreText (
-            juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json").loadFileAsString(), error);
-        if (score == nullptr)
-            throw std::runtime_error (error.toStdString());
-        host->serveInvocations (server);
-        if (! server.start (0))
-            throw std::runtime_error ("the stand-in cannot listen");
-        port = std::make_unique<quill::test::ScopedEnvironmentVariable> (WebSocketManager::portVariable,
-                                                                         juce::String (server.getPort()));
     }
 
-    ~CrvDragRoadTest() override
-    {
-        xdotool ({ "mouseup", "1" });
-        hostProcess.stopAll();
-        quill::test::waitFor ([&] { return KitPaths::getTempDirectory().getChildFile ("AppState.xml").existsAsFile(); }, 10000);
-        server.stop();
-        dialogLog.deleteFile();
-    }
+    ~CrvDragRoadTest() override { xdotool ({ "mouseup", "1" }); }
 
     ScoreModel& model() { return score->getModel(); }
 
-    int handled (const juce::String& method) const
-    {
-        int count = 0;
-        for (const auto& invocation : server.getHandledInvocations())
-            count += invocation.targetScript == "NOX_Corrovan" && invocation.method == method ? 1 : 0;
-        return count;
-    }
+    int handled (const juce::String& method) const { return handledCalls ("NOX_Corrovan", method); }
 
     bool waitForHandled (const juce::String& method, int n)
     {
@@ -114,15 +74,9 @@ struct CrvDragRoadTest : ::testing::Test
         return out;
     }
 
-    quill::test::FakeHostProcesses hostProcess;
+    // The application's temporary folder, where its private folder for dragged clips goes.
     juce::File appTemp = quill::test::TestEnvironment::getHome().getChildFile ("app-tmp");
     quill::test::ScopedEnvironmentVariable tmpdir { "TMPDIR", appTemp.getFullPathName() };
-    juce::File dialogLog = juce::File::createTempFile ("dialogs.jsonl");
-    quill::test::ScopedEnvironmentVariable dialogs { platform::DialogService::logVariable, dialogLog.getFullPathName() };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    std::unique_ptr<quill::test::ScopedEnvironmentVariable> port;
     juce::String windowId;
     juce::Point<int> windowTopLeft;
 };

@@ -87,28 +87,32 @@ TEST (AuLaneRoadGuiTest, DrawnAndErasedNodesBecomeTheScoresAutomationTexts)
     RoadLane rig (road.noxara(), 7);
     GestureDriver driver (*rig.lane);
 
+    // Each click sends one edit; the score is looked at once the host has run it.
     driver.click (RoadLane::at (2, 0, 100));
-    ASSERT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return hostTexts (m, 2).contains ("0 ~-C7,100"); }));
+    ASSERT_TRUE (road.road.waitForCalls ("editCurve", 1));
+    EXPECT_EQ (hostTexts (road.hostModel(), 2), juce::StringArray ({ "0 ~-C7,100" }));
     driver.click (RoadLane::at (2, 512, 50));
-    ASSERT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return hostTexts (m, 2).contains ("512 ~-C7,50"); }));
     driver.click (RoadLane::at (3, 0, 20));
-    ASSERT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return hostTexts (m, 3).contains ("0 ~-C7,20"); }));
+    ASSERT_TRUE (road.road.waitForCalls ("editCurve", 3));
 
     auto& model = road.hostModel();
     auto bar2 = hostTexts (model, 2);
+    ASSERT_GT (bar2.size(), 2);
     EXPECT_EQ (bar2[0], "0 ~-C7,100");
     EXPECT_TRUE (bar2[1].endsWith (" ~.C7,99")) << "the first inner step of the ramp down to 50";
-    EXPECT_EQ (countContaining (bar2, "~.C7,"), 49 + 29) << "99..51 before 2:512, 49..21 after it";
+    EXPECT_EQ (countContaining (bar2, "~.C7,"), 49 + 29) << "99..51 before 2:512, 49..21 after it\n" << bar2.joinIntoString ("|");
     EXPECT_EQ (hostTexts (model, 3), juce::StringArray ({ "0 ~-C7,20" }));
     EXPECT_TRUE (hostTexts (model, 1).isEmpty());
 
     // Erasing the middle node removes its text and steps and ramps from the first to the last.
-    driver.rightClick (RoadLane::at (2, 512, 50));
-    ASSERT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return ! hostTexts (m, 2).contains ("512 ~-C7,50"); }));
+    driver.rightClick (RoadLane::at (2, 512, 5));
+    ASSERT_TRUE (road.road.waitForCalls ("eraseCurve", 1));
+    EXPECT_EQ (road.road.argumentsOf ("eraseCurve")[0]["dataStr"].toString(), "7;1;2,0,100:1:3,0,20:1");
     bar2 = hostTexts (model, 2);
+    ASSERT_GT (bar2.size(), 2);
     EXPECT_EQ (bar2[0], "0 ~-C7,100");
     EXPECT_EQ (countContaining (bar2, "~-C7,"), 1);
-    EXPECT_EQ (countContaining (bar2, "~.C7,"), 79) << "one ramp of inner steps 99..21";
+    EXPECT_EQ (countContaining (bar2, "~.C7,"), 79) << "one ramp of inner steps 99..21\n" << bar2.joinIntoString ("|");
     EXPECT_TRUE (bar2[bar2.size() - 1].endsWith ("~.C7,21"));
     EXPECT_EQ (hostTexts (model, 3), juce::StringArray ({ "0 ~-C7,20" }));
     EXPECT_EQ (rig.lane->getCurve().getNumNodes(), 2);
@@ -126,7 +130,7 @@ TEST (AuLaneRoadGuiTest, ExtendedPitchBendReachesTheScoreAsWheelBytes)
     GestureDriver driver (*rig.lane);
 
     driver.click ({ (1024 + 768) * 0.25f, 38.0f }, GestureDriver::shift);
-    ASSERT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return ! hostTexts (m, 2).isEmpty(); }));
+    ASSERT_TRUE (road.road.waitForCalls ("editCurve", 1));
     EXPECT_EQ (hostTexts (road.hostModel(), 2), juce::StringArray ({ "768 ~B0,68" }));
     road.road.expectNoErrors();
 }

@@ -76,7 +76,7 @@ TEST (AuLaneTest, ValuesAndRowsMapBothWays)
     EXPECT_FLOAT_EQ (lane.valToViewY (64), 6.0f + 188.0f * 63.0f / 127.0f);
 
     struct Row { int y, value; };
-    for (const auto& r : { Row { 6, 127 }, Row { 194, 0 }, Row { 100, 64 }, Row { 0, 127 }, Row { -50, 127 },
+    for (const auto& r : { Row { 6, 127 }, Row { 194, 0 }, Row { 100, 63 }, Row { 99, 64 }, Row { 0, 127 }, Row { -50, 127 },
                            Row { 200, 0 }, Row { 400, 0 } })
         EXPECT_EQ (lane.viewYToVal (r.y), r.value) << "row " << r.y;
 
@@ -139,8 +139,10 @@ TEST (AuLaneTest, TagsLabelAndPlaceTheirNode)
         const auto bounds = tag.viewBounds();
         EXPECT_FLOAT_EQ (bounds.getCentreX(), 256.0f) << "centred over bar 2";
         EXPECT_FLOAT_EQ (bounds.getHeight(), 16.0f);
-        const auto nodeY = rig.lane->valToViewY (c.value);
-        EXPECT_FLOAT_EQ (bounds.getY(), (float) juce::roundToInt (nodeY - 6.0f - 16.0f)) << "above the node";
+        // Above the node, or below it when there is no room above.
+        const auto hotSpot = rig.lane->valToViewY (c.value) - 6.0f;
+        const auto above = (float) juce::roundToInt (hotSpot - 16.0f);
+        EXPECT_FLOAT_EQ (bounds.getY(), above < 0.0f ? hotSpot + 16.0f : above);
     }
 
     // At the top of the lane the tag goes below the node; at the right edge it stays inside.
@@ -169,11 +171,9 @@ TEST (AuLaneTest, TheNearestNodeGetsTheTag)
     EXPECT_FALSE (lane.getTag().isVisible());
 
     lane.findAndShowNearestTag (256.0f + 5.0f, 100.0f);
-    EXPECT_EQ (tagged(), 10) << "2:20, 20 ticks after 2:0 and 20 before 2:40: the tie goes to the later node";
+    EXPECT_EQ (tagged(), 20) << "2:20, 20 ticks after 2:0 and 20 before 2:40: the tie goes to the later node";
     lane.findAndShowNearestTag (256.0f + 4.0f, 100.0f);
     EXPECT_EQ (tagged(), 10) << "2:16 is nearer 2:0";
-    lane.findAndShowNearestTag (256.0f + 5.0f, 100.0f);
-    EXPECT_EQ (tagged(), 20);
     EXPECT_TRUE (lane.getTag().isVisible());
 
     lane.findAndShowNearestTag (256.0f + 112.0f, 100.0f);

@@ -164,16 +164,17 @@ TEST (AuLaneToolGuiTest, ErasingGesturesRemoveNodesAndSendOneErase)
     };
     const auto at = ToolRig::at;
     const Nodes three = { { 2, 0, 100 }, { 2, 512, 50 }, { 3, 0, 20 } };
+    // The presses keep to the bottom rows, away from where a value tag could stand.
     const Case cases[] = {
-        { "empty space", three, { at (1, 100, 60), at (1, 600, 60) }, false,
+        { "empty space", three, { at (1, 100, 5), at (1, 600, 5) }, false,
           { "2:0 100 R", "2:512 50 R", "3:0 20 R" }, "eraseCurve 1;3;" },
-        { "between two survivors", three, { at (2, 500, 60), at (2, 520, 60) }, false,
+        { "between two survivors", three, { at (2, 500, 5), at (2, 520, 5) }, false,
           { "2:0 100 R", "3:0 20 R" }, "eraseCurve 1;3;2,0,100:1:3,0,20:1" },
-        { "the first node, none before it", three, { at (1, 900, 60), at (2, 100, 60) }, false,
+        { "the first node, none before it", three, { at (1, 900, 5), at (2, 100, 5) }, false,
           { "2:512 50 R", "3:0 20 R" }, "eraseCurve 1;3;2,0,100:0:2,512,50:1" },
-        { "the last node, none after it", three, { at (3, 0, 60) }, false,
+        { "the last node, none after it", three, { at (3, 0, 5) }, false,
           { "2:0 100 R", "2:512 50 R" }, "eraseCurve 1;3;2,512,50:1:3,0,20:0" },
-        { "a sweep back and forth over two nodes, with Ctrl", three, { at (2, 600, 60), at (3, 100, 60), at (2, 300, 60) }, true,
+        { "a sweep back and forth over two nodes, with Ctrl", three, { at (2, 600, 5), at (3, 100, 5), at (2, 300, 5) }, true,
           { "2:0 100 R" }, "eraseCurve 1;3;2,0,100:1:3,0,20:0" },
     };
     for (const auto& c : cases)
@@ -202,6 +203,7 @@ TEST (AuLaneToolGuiTest, ErasingGesturesRemoveNodesAndSendOneErase)
 
         // The next plain click draws again.
         driver.click (at (4, 0, 64));
+        ASSERT_FALSE (rig.noxara.sender.requests.empty());
         EXPECT_EQ (rig.noxara.sender.requests.back().method, "editCurve");
     }
 }

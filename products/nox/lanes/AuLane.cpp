@@ -260,16 +260,26 @@ void AuLane::drawNode (juce::Graphics& g, float x, float y, Node::Type type, boo
     shape (6.0f);
 }
 
-void AuLane::drawLeftWing (juce::Graphics& g, float x1, float y1, Node::Type type)
+std::optional<juce::Point<float>> AuLane::startFillAtLeftWing()
 {
     const auto wing = staff.getLeftWingNode (getSignedControlNum());
     if (! wing.has_value())
-        return;
+        return std::nullopt;
 
     const auto xw = getScoreViewLeft() - tickDurationToViewWidth (wing->getDist());
     const auto yw = wingValToViewY (wing->getValue());
     fillPath.startNewSubPath (xw, baseline());
     fillPath.lineTo (xw, yw);
+    return juce::Point<float> (xw, yw);
+}
+
+void AuLane::drawLeftWing (juce::Graphics& g, float x1, float y1, Node::Type type)
+{
+    const auto wingPoint = startFillAtLeftWing();
+    if (! wingPoint.has_value())
+        return;
+
+    const auto xw = wingPoint->x, yw = wingPoint->y;
     g.setColour (curveColour);
 
     if (type == Node::Type::jump)
@@ -322,15 +332,8 @@ void AuLane::drawRightWing (juce::Graphics& g, float xl, float yl)
 
 void AuLane::drawPassingPath (juce::Graphics& g)
 {
-    const auto wing = staff.getLeftWingNode (getSignedControlNum());
-    if (! wing.has_value())
-        return;
-
-    const auto xw = getScoreViewLeft() - tickDurationToViewWidth (wing->getDist());
-    const auto yw = wingValToViewY (wing->getValue());
-    fillPath.startNewSubPath (xw, baseline());
-    fillPath.lineTo (xw, yw);
-    drawRightWing (g, xw, yw);
+    if (const auto wingPoint = startFillAtLeftWing())
+        drawRightWing (g, wingPoint->x, wingPoint->y);
 }
 
 void AuLane::findAndShowNearestTag (float x, float y)

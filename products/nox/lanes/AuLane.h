@@ -103,6 +103,9 @@ private:
     // The row of a wing node's value: rounded on the extended pitch-bend scale.
     float wingValToViewY (int value) const;
     float baseline() const;
+    // Starts the fill at the left wing node's point (from the baseline) and gives that point;
+    // nothing without a left wing.
+    std::optional<juce::Point<float>> startFillAtLeftWing();
 
     INoxara& noxara;
     Staff staff;

@@ -195,9 +195,18 @@ TEST (NodePanelGuiTest, ReturnSubmitsAndThePanelGoesAfterItsHandlerReturned)
     EXPECT_EQ (rig.lane->getTag().getLabel(), "+36");
     EXPECT_FALSE (rig.lane->getTag().isEditing());
 
-    // A second opening works as the first.
-    rig.open();
+    // A second opening works as the first. Its submit, run as the panel's own handlers run it,
+    // hides the panel and leaves it deaf but alive until that handler has returned.
+    auto& again = rig.open();
     EXPECT_TRUE (rig.lane->isNodePanelVisible());
-    EXPECT_EQ (rig.lane->getNodePanel()->getValueEditor().getText(), "100");
+    EXPECT_EQ (again.getValueEditor().getText(), "100");
+    juce::Component::SafePointer<NodePanel> second (&again);
+    rig.tool->onNodePanelSubmit();
+    EXPECT_EQ (rig.noxara.sender.requests.size(), 2u);
+    EXPECT_EQ (rig.lane->getNodePanel(), nullptr);
+    ASSERT_NE (second, nullptr) << "not deleted under its own handler";
+    EXPECT_FALSE (second->isVisible());
+    EXPECT_TRUE (second->isRetired());
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return second == nullptr; }, 2000));
 }
 } // namespace nox::au

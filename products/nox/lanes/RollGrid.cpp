@@ -9,6 +9,7 @@
 #include "products/nox/model/SnapSettings.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace nox::roll
 {
@@ -49,9 +50,7 @@ RollGrid::~RollGrid()
     staff.tree.removeListener (this);
     keyEditorState.tree.removeListener (this);
 
-    for (auto& rollNote : rollNotes)
-        removeObject (*rollNote);
-
+    removeRollNotesFromLane ([] (const RollNote&) { return true; });
     rollNotes.clear();
 }
 
@@ -59,16 +58,14 @@ void RollGrid::syncRollNotesFromTrack()
 {
     const auto list = staff.getNoteListSt();
 
-    std::erase_if (rollNotes, [&] (const std::unique_ptr<RollNote>& rollNote)
+    const auto isGone = [&] (const RollNote& rollNote)
     {
-        const auto& tree = rollNote->getNote().tree;
+        const auto& tree = rollNote.getNote().tree;
+        return ! (list.isValid() && tree.isValid() && tree.getParent() == list);
+    };
 
-        if (list.isValid() && tree.isValid() && tree.getParent() == list)
-            return false;
-
-        removeObject (*rollNote);
-        return true;
-    });
+    if (removeRollNotesFromLane (isGone))
+        std::erase_if (rollNotes, [&] (const std::unique_ptr<RollNote>& rollNote) { return isGone (*rollNote); });
 
     if (! list.isValid())
         return;
@@ -102,6 +99,23 @@ void RollGrid::syncRollNotesFromTrack()
 
     for (auto& candidate : candidates)
         addRollNote (Note (candidate));
+}
+
+bool RollGrid::removeRollNotesFromLane (const std::function<bool (const RollNote&)>& picks)
+{
+    // One walk over the lane's elements whatever the number removed: a grid of many notes
+    // that goes, or loses many at once, must not search the lane once per note.
+    std::unordered_set<const LaneElem*> leaving;
+
+    for (const auto& rollNote : rollNotes)
+        if (picks (*rollNote))
+            leaving.insert (rollNote.get());
+
+    if (leaving.empty())
+        return false;
+
+    removeObjectsIf ([&] (const LaneElem& element) { return leaving.contains (&element); });
+    return true;
 }
 
 void RollGrid::addRollNote (Note note)

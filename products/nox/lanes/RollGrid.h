@@ -12,6 +12,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,9 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    // Takes the roll notes the predicate picks off the lane (they stay in the list); false
+    // when it picks none.
+    bool removeRollNotesFromLane (const std::function<bool (const RollNote&)>& picks);
     void paintBackground (juce::Graphics& g) const;
     void paintShadow (juce::Graphics& g) const;
 

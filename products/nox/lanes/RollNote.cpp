@@ -84,9 +84,13 @@ juce::Rectangle<float> RollNote::getOriginalViewBounds() const
 
 juce::Rectangle<float> RollNote::viewBounds() const
 {
-    auto bounds = getOriginalViewBounds();
+    const auto original = getOriginalViewBounds();
+    return placedInBand (original, grid.getLandType (original));
+}
 
-    switch (grid.getLandType (bounds))
+juce::Rectangle<float> RollNote::placedInBand (juce::Rectangle<float> bounds, int landType) const
+{
+    switch (landType)
     {
         case 0:
             return bounds.withY (2.0f).withHeight (rollNoteMarkerHeight);
@@ -126,8 +130,9 @@ void RollNote::paint (juce::Graphics& g)
 
     const auto selected = static_cast<bool> (t[Note::selected]);
     const auto previewing = static_cast<bool> (t[Note::_previewMode]);
-    const auto bounds = viewBounds();
-    const auto landType = grid.getLandType (getOriginalViewBounds());
+    const auto original = getOriginalViewBounds();
+    const auto landType = grid.getLandType (original);
+    const auto bounds = placedInBand (original, landType);
 
     // The written place of a note whose sound is shifted or resized, or that is being dragged.
     std::optional<juce::Rectangle<float>> headMarker;

@@ -51,6 +51,9 @@ public:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
 private:
+    // The bounds moved into the top or bottom band for land types 0 and 2.
+    juce::Rectangle<float> placedInBand (juce::Rectangle<float> bounds, int landType) const;
+
     Note note;
     RollGrid& grid;
 

@@ -9,7 +9,6 @@
 #include "products/nox/model/SnapSettings.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace nox::roll
 {
@@ -50,22 +49,32 @@ RollGrid::~RollGrid()
     staff.tree.removeListener (this);
     keyEditorState.tree.removeListener (this);
 
-    removeRollNotesFromLane ([] (const RollNote&) { return true; });
-    rollNotes.clear();
+    std::vector<const LaneElem*> all;
+
+    for (const auto& rollNote : rollNotes)
+        all.push_back (rollNote.get());
+
+    removeRollNotes (std::move (all));
 }
 
 void RollGrid::syncRollNotesFromTrack()
 {
     const auto list = staff.getNoteListSt();
 
-    const auto isGone = [&] (const RollNote& rollNote)
-    {
-        const auto& tree = rollNote.getNote().tree;
-        return ! (list.isValid() && tree.isValid() && tree.getParent() == list);
-    };
+    // Each roll note's tree is looked at once; the leavers are then taken off the lane and
+    // out of the list in one walk each.
+    std::vector<const LaneElem*> leaving;
 
-    if (removeRollNotesFromLane (isGone))
-        std::erase_if (rollNotes, [&] (const std::unique_ptr<RollNote>& rollNote) { return isGone (*rollNote); });
+    for (const auto& rollNote : rollNotes)
+    {
+        const auto& tree = rollNote->getNote().tree;
+
+        if (! (list.isValid() && tree.isValid() && tree.getParent() == list))
+            leaving.push_back (rollNote.get());
+    }
+
+    if (! leaving.empty())
+        removeRollNotes (leaving);
 
     if (! list.isValid())
         return;
@@ -101,21 +110,15 @@ void RollGrid::syncRollNotesFromTrack()
         addRollNote (Note (candidate));
 }
 
-bool RollGrid::removeRollNotesFromLane (const std::function<bool (const RollNote&)>& picks)
+void RollGrid::removeRollNotes (std::vector<const LaneElem*> leaving)
 {
-    // One walk over the lane's elements whatever the number removed: a grid of many notes
-    // that goes, or loses many at once, must not search the lane once per note.
-    std::unordered_set<const LaneElem*> leaving;
+    // One walk over the lane and one over the list whatever the number removed: a grid of many
+    // notes that goes, or loses many at once, must not search the lane once per note.
+    std::sort (leaving.begin(), leaving.end());
+    const auto leaves = [&] (const LaneElem* element) { return std::binary_search (leaving.begin(), leaving.end(), element); };
 
-    for (const auto& rollNote : rollNotes)
-        if (picks (*rollNote))
-            leaving.insert (rollNote.get());
-
-    if (leaving.empty())
-        return false;
-
-    removeObjectsIf ([&] (const LaneElem& element) { return leaving.contains (&element); });
-    return true;
+    removeObjectsIf ([&] (const LaneElem& element) { return leaves (&element); });
+    std::erase_if (rollNotes, [&] (const std::unique_ptr<RollNote>& rollNote) { return leaves (rollNote.get()); });
 }
 
 void RollGrid::addRollNote (Note note)

@@ -96,9 +96,8 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    // Takes the roll notes the predicate picks off the lane (they stay in the list); false
-    // when it picks none.
-    bool removeRollNotesFromLane (const std::function<bool (const RollNote&)>& picks);
+    // Takes the roll notes off the lane and destroys them.
+    void removeRollNotes (std::vector<const LaneElem*> leaving);
     void paintBackground (juce::Graphics& g) const;
     void paintShadow (juce::Graphics& g) const;
 

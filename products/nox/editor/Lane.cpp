@@ -153,6 +153,11 @@ void Lane::removeObject (LaneElem& element)
     elements.erase (std::remove (elements.begin(), elements.end(), &element), elements.end());
 }
 
+void Lane::removeObjectsIf (const std::function<bool (const LaneElem&)>& shouldRemove)
+{
+    std::erase_if (elements, [&] (const LaneElem* element) { return shouldRemove (*element); });
+}
+
 LaneElem* Lane::getObjectUnderMouse (float x, float y) const
 {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)

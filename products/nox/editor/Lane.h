@@ -55,6 +55,8 @@ public:
     void addObject (LaneElem& element);
     // Removes every entry of the element; one not in the list is ignored.
     void removeObject (LaneElem& element);
+    // Removes, in one walk, every element the predicate picks; the others keep their order.
+    void removeObjectsIf (const std::function<bool (const LaneElem&)>& shouldRemove);
     // The last element whose view bounds hold the point (right and bottom edges outside).
     LaneElem* getObjectUnderMouse (float x, float y) const;
     const std::vector<LaneElem*>& getObjects() const { return elements; }

@@ -1,0 +1,257 @@
+#include "products/nox/lanes/RollNote.h"
+
+#include "engine/gfx/FontTable.h"
+#include "engine/gfx/Shapes.h"
+#include "engine/utils/Midi.h"
+#include "products/nox/lanes/RollGrid.h"
+#include "products/nox/model/NotePreviewInfo.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace nox::roll
+{
+namespace
+{
+constexpr float rollNoteMinWidth = 3.0f;
+constexpr float rollNoteMarkerHeight = 4.0f;
+
+juce::Rectangle<float> rollNoteAtLeastZero (float x, float y, float w, float h)
+{
+    return { x, y, std::max (0.0f, w), std::max (0.0f, h) };
+}
+
+float rollNoteRounded (float value)
+{
+    return static_cast<float> (juce::roundToInt (value));
+}
+} // namespace
+
+RollNote::RollNote (RollGrid& g, Note n)
+    : LaneElem (g), note (std::move (n)), grid (g)
+{
+    note.tree.addListener (this);
+    syncStateLocally();
+}
+
+RollNote::~RollNote()
+{
+    note.tree.removeListener (this);
+    masterReference.clear();
+}
+
+float RollNote::getViewX() const
+{
+    const auto& t = note.tree;
+
+    if (static_cast<bool> (t[Note::_previewMode]))
+    {
+        const auto preview = NotePreviewInfo::fromString (t[Note::_previewInfo].toString());
+        return grid.poserToViewX (preview.getBarId(), preview.getPos());
+    }
+
+    const auto position = note.isWritten() ? note.getCalcSoundPos() : note.getPos();
+    return grid.poserToViewX (note.getBarId(), position);
+}
+
+float RollNote::getViewWidth() const
+{
+    const auto& t = note.tree;
+    int ticks = 0;
+
+    if (static_cast<bool> (t[Note::_previewMode]))
+    {
+        ticks = NotePreviewInfo::fromString (t[Note::_previewInfo].toString()).getDur();
+
+        if (note.isWritten())
+            ticks = note.getVisualTicksForSound (ticks);
+    }
+    else
+    {
+        ticks = note.isWritten() ? note.getVisualSoundDurTicks() : note.getDur();
+    }
+
+    return std::max (rollNoteMinWidth, grid.tickDurationToViewWidth (ticks));
+}
+
+juce::Rectangle<float> RollNote::getOriginalViewBounds() const
+{
+    const auto row = 127 - note.getPitch();
+    const auto y = grid.docToViewY (grid.getNatKeyHeight() * static_cast<float> (row));
+    return { rollNoteRounded (getViewX()), rollNoteRounded (y), rollNoteRounded (getViewWidth()),
+             rollNoteRounded (grid.getKeyViewHeight()) };
+}
+
+juce::Rectangle<float> RollNote::viewBounds() const
+{
+    const auto original = getOriginalViewBounds();
+    return placedInBand (original, grid.getLandType (original));
+}
+
+juce::Rectangle<float> RollNote::placedInBand (juce::Rectangle<float> bounds, int landType) const
+{
+    switch (landType)
+    {
+        case 0:
+            return bounds.withY (2.0f).withHeight (rollNoteMarkerHeight);
+        case 2:
+            return bounds.withY (static_cast<float> (grid.componentHeight()) - 6.0f).withHeight (rollNoteMarkerHeight);
+        default:
+            return bounds;
+    }
+}
+
+void RollNote::syncStateLocally()
+{
+    tickPos = grid.poserToTicks (note.getBarId(), note.getPos());
+    tickLength = note.getDur();
+}
+
+int RollNote::shadingVelocity (const juce::ValueTree& t)
+{
+    if (! t.hasProperty (Note::useSoundVel))
+        return 64;
+
+    return static_cast<bool> (t[Note::useSoundVel]) ? static_cast<int> (t[Note::soundVel]) : 64;
+}
+
+juce::Colour RollNote::shadeForVelocity (juce::Colour base, int velocity)
+{
+    const auto lightness = (127.0 - velocity) * 0.55 / 127.0 + 0.35;
+    return base.withLightness (static_cast<float> (lightness));
+}
+
+void RollNote::paint (juce::Graphics& g)
+{
+    const auto& t = note.tree;
+
+    if (static_cast<bool> (t[Note::deleteRequested]))
+        return;
+
+    const auto selected = static_cast<bool> (t[Note::selected]);
+    const auto previewing = static_cast<bool> (t[Note::_previewMode]);
+    const auto original = getOriginalViewBounds();
+    const auto landType = grid.getLandType (original);
+    const auto bounds = placedInBand (original, landType);
+
+    // The written place of a note whose sound is shifted or resized, or that is being dragged.
+    std::optional<juce::Rectangle<float>> headMarker;
+
+    if (landType == 1 && note.isWritten() && (note.soundDiffersFromWritten() || previewing))
+        headMarker = juce::Rectangle<float> (grid.poserToViewX (note.getBarId(), note.getPos()),
+                                             bounds.getY() + (bounds.getHeight() - 4.0f) * 0.5f,
+                                             grid.tickDurationToViewWidth (note.getVisualHeadDurTicks()), 4.0f);
+
+    // Nothing of a note outside the area being painted can show; skipping it keeps a paint of a
+    // long score from shaping thousands of labels.
+    const auto clip = g.getClipBounds().toFloat().expanded (2.0f);
+
+    if (! clip.intersects (bounds.expanded (1.0f)) && ! (headMarker.has_value() && clip.intersects (*headMarker)))
+        return;
+
+    auto outline = juce::Colour (selected ? selectionColour : 0xcc000000);
+    const auto base = note.isPhantom() ? juce::Colour (phantomColour) : grid.getNoteColour();
+    auto fill = shadeForVelocity (base, shadingVelocity (t));
+
+    if (note.isPhantom())
+        fill = fill.withAlpha (0.5f);
+
+    const auto x = bounds.getX(), y = bounds.getY(), width = bounds.getWidth(), height = bounds.getHeight();
+    const auto drawnWidth = width > 0.0f ? width : 2.0f;
+    auto highlight = fill;
+    g.setColour (fill);
+
+    if (previewing)
+    {
+        outline = juce::Colour (0xff00ff00);
+        highlight = juce::Colour (0xff008000);
+    }
+
+    const auto selectionFrame = [&]
+    {
+        g.setColour (juce::Colour (selectionColour));
+        g.drawRect (rollNoteAtLeastZero (x - 1.0f, y - 1.0f, drawnWidth + 2.0f, height + 2.0f), 3.0f);
+    };
+    const auto selectionOverlay = [&]
+    {
+        g.setColour (juce::Colour (selectionOverlayColour));
+        g.fillRect (juce::Rectangle<float> (x, y, drawnWidth, height));
+    };
+
+    if (landType == 0 || landType == 2)
+    {
+        g.setColour (highlight);
+        gfx::fillRoundedRect (g, { x, y, drawnWidth, height }, 2.0f, true, true, true, true);
+
+        if (selected)
+        {
+            selectionFrame();
+            selectionOverlay();
+        }
+
+        return;
+    }
+
+    const auto body = rollNoteAtLeastZero (x + 1.0f, y + 1.0f, width - 2.0f, height - 2.0f);
+    g.setColour (fill);
+    g.fillRect (body);
+    g.setColour (highlight.brighter (0.3f));
+    g.fillRect (juce::Rectangle<float> (x + 1.0f, y + 1.0f, body.getWidth(), 1.0f));
+
+    if (selected)
+        selectionFrame();
+
+    g.setColour (outline);
+    g.drawRoundedRectangle (rollNoteAtLeastZero (x + 0.5f, y + 0.5f, drawnWidth - 1.0f, height - 1.0f), 1.0f, 1.0f);
+
+    if (selected)
+        selectionOverlay();
+
+    if (headMarker.has_value())
+    {
+        g.setColour (juce::Colour (0x66000000));
+        g.fillRoundedRectangle (*headMarker, 4.0f);
+    }
+
+    gfx::setFont (g, gfx::fontStyle (11));
+    g.setColour (juce::Colour (0xddffffff));
+    g.drawText (utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())),
+                rollNoteAtLeastZero (x + 4.0f, y + 4.0f, body.getWidth() - 6.0f, body.getHeight() - 6.0f),
+                juce::Justification::centredLeft, false);
+}
+
+juce::String RollNote::getDebugInfo() const
+{
+    const auto& t = note.tree;
+    const auto flag = [&] (const juce::Identifier& key) { return static_cast<bool> (t[key]) ? "Y" : "N"; };
+
+    if (note.isPhantom())
+    {
+        const auto idf = Note::PhantomIdf::fromString (t[Note::phantomIdf].toString());
+        return juce::String (note.getBarId()) + "." + juce::String (note.getPos()) + " | Idf:"
+               + juce::String (idf.barId) + "." + juce::String (idf.pos);
+    }
+
+    return "W:d" + juce::String (note.getDur()) + "sd=" + juce::String (note.getCalcSoundDur()) + flag (Note::useSoundDur)
+           + "dlt=" + juce::String (static_cast<int> (t[Note::soundDelta])) + flag (Note::useSoundDelta)
+           + "prev=" + juce::String (static_cast<bool> (t[Note::_previewMode]) ? 1 : 0);
+}
+
+void RollNote::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (tree != note.tree)
+        return;
+
+    if (property == Note::deleteRequested || property == Note::selected || property == Note::_previewMode
+        || property == Note::_previewInfo)
+    {
+        grid.componentRepaint();
+    }
+    else if (property == Note::pos || property == Note::dur || property == Note::pitch || property == Note::soundDur
+             || property == Note::soundVel)
+    {
+        syncStateLocally();
+        grid.componentRepaint();
+    }
+}
+} // namespace nox::roll

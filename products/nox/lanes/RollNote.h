@@ -1,0 +1,62 @@
+#pragma once
+
+#include "products/nox/editor/LaneElem.h"
+#include "products/nox/lanes/IRollNote.h"
+#include "products/nox/model/Note.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace nox::roll
+{
+class RollGrid;
+
+// The drawn form of one NOTE in its staff's roll grid. It keeps no note data of its own: the
+// rectangle, colours and marks are read from the NOTE tree whenever they are needed. A written
+// note shows where it sounds, a phantom note where it is, a dragged note its preview.
+class RollNote final : public IRollNote, public LaneElem, public juce::ValueTree::Listener
+{
+public:
+    static constexpr juce::uint32 selectionColour = 0xff3fa9f5;
+    static constexpr juce::uint32 selectionOverlayColour = 0x990065a3;
+    static constexpr juce::uint32 phantomColour = 0xff003300;
+
+    RollNote (RollGrid& grid, Note note);
+    ~RollNote() override;
+
+    float getViewX() const;
+    // Never below 3 pixels.
+    float getViewWidth() const;
+    // The note's own row and time span, each value rounded to a whole pixel (half to even).
+    juce::Rectangle<float> getOriginalViewBounds() const;
+    // As drawn and hit: a note above or below the rows shown becomes a 4-pixel marker in the
+    // grid's top or bottom band, at its own time.
+    juce::Rectangle<float> viewBounds() const override;
+    juce::Rectangle<float> getViewBounds() const { return viewBounds(); }
+
+    // Keeps the element's tick position and length equal to the written place and length.
+    void syncStateLocally();
+
+    void paint (juce::Graphics& g) override;
+    juce::String getDebugInfo() const override;
+
+    // The fill colour before a phantom note's half alpha: the base colour at the lightness of
+    // the velocity, 0.35 for 127 up to 0.90 for 0.
+    static juce::Colour shadeForVelocity (juce::Colour base, int velocity);
+    // The velocity a note is shaded with: its playback velocity only when that is in use.
+    static int shadingVelocity (const juce::ValueTree& note);
+
+    const Note& getNote() const { return note; }
+    RollGrid& getGrid() const { return grid; }
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+private:
+    // The bounds moved into the top or bottom band for land types 0 and 2.
+    juce::Rectangle<float> placedInBand (juce::Rectangle<float> bounds, int landType) const;
+
+    Note note;
+    RollGrid& grid;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (RollNote)
+};
+} // namespace nox::roll

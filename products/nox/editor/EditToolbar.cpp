@@ -27,7 +27,7 @@ EditToolbar::~EditToolbar()
 
 void EditToolbar::setupToolButtons()
 {
-    struct ToolButtonSpec
+    struct ToolButtonRow
     {
         std::unique_ptr<EditToolbarButton>& slot;
         KeyEditorActiveTool::Value tool;
@@ -36,20 +36,20 @@ void EditToolbar::setupToolButtons()
         juce::uint32 colour;
     };
 
-    const ToolButtonSpec specs[] {
+    const ToolButtonRow rows[] {
         { pointerButton, KeyEditorActiveTool::pointer, Noxara_BinaryData::pointer_png, Noxara_BinaryData::pointer_pngSize, pointerColour },
         { phantomButton, KeyEditorActiveTool::phantom, EngineImages::tabPhantom_png, EngineImages::tabPhantom_pngSize, phantomColour },
     };
 
-    for (const auto& spec : specs)
+    for (const auto& row : rows)
     {
-        spec.slot.reset();
-        spec.slot = std::make_unique<EditToolbarButton>();
-        auto& button = *spec.slot;
-        button.setToolId (spec.tool);
-        button.setButtonImage (juce::ImageCache::getFromMemory (spec.icon, static_cast<int> (spec.iconSize)));
-        button.setColor (juce::Colour (spec.colour));
-        button.onClick = [this, tool = spec.tool]
+        row.slot.reset();
+        row.slot = std::make_unique<EditToolbarButton>();
+        auto& button = *row.slot;
+        button.setToolId (row.tool);
+        button.setButtonImage (juce::ImageCache::getFromMemory (row.icon, static_cast<int> (row.iconSize)));
+        button.setColor (juce::Colour (row.colour));
+        button.onClick = [this, tool = row.tool]
         {
             keyEditorState.tree.setProperty (KeyEditorState::activeTool, KeyEditorActiveTool (tool).toString(), nullptr);
         };

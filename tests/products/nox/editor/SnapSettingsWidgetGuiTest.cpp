@@ -131,7 +131,7 @@ TEST (SnapSettingsWidgetGuiTest, TreeStatesShowAndPicksWrite)
 
 TEST (SnapSettingsWidgetGuiTest, ListsOfferTheResolutionsAndTuplets)
 {
-    SnapSettingsWidget widget (SnapSettings (juce::ValueTree (SnapSettings::SNAP_SETTINGS)));
+    SnapSettingsWidget widget { SnapSettings (juce::ValueTree (SnapSettings::SNAP_SETTINGS)) };
     widget.setBounds (100, 100, 116, 26);
 
     EXPECT_EQ (listOf (widget.getComboResolution()),

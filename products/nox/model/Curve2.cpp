@@ -125,6 +125,9 @@ void Curve2::removePoint (const CurvePoint& point)
 {
     auto core = getOrCreateCoreSt();
 
+    if (point.tree.getParent() != core)
+        return;
+
     // The point is searched by halving among the points at its place; a point whose place was
     // changed in place since it was added is found by the walk below.
     for (auto i = lowerBound (core, point.getBarId(), point.getPos()); i < core.getNumChildren(); ++i)

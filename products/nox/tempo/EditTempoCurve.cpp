@@ -170,38 +170,26 @@ void EditTempoCurve::addOrUpdateChompHolders (Poser& from, Poser& to)
     const auto justBefore = realPoser (base.getBarId(), static_cast<juce::int64> (base.getPos()) - 1).value_or (from);
     const auto before = curve.getValueAtPoser (justBefore);
 
-    if (nodeReachShape() == ReachShape::ramp)
+    // Holders only move outwards: the left one to an earlier cell, the right one to a later.
+    if (nodeReachShape() == ReachShape::ramp && (! leftHolder.has_value() || from < leftHolder->getPoser()))
+        replaceHolder (leftHolder, from, before);
+
+    if (! rightHolder.has_value() || to > rightHolder->getPoser())
+        replaceHolder (rightHolder, to, before);
+}
+
+void EditTempoCurve::replaceHolder (std::optional<CurvePoint>& holder, const Poser& place, float value)
+{
+    if (holder.has_value())
     {
-        const auto keep = leftHolder.has_value() && ! (from < leftHolder->getPoser());
-
-        if (! keep)
-        {
-            if (leftHolder.has_value())
-            {
-                curve.removePoint (*leftHolder);
-                leftHolder.reset();
-            }
-
-            auto holder = makeNode (from, before, ReachShape::jump);
-            curve.addOrUpdatePoint (holder);
-            leftHolder = holder;
-            widenCoreRange (from);
-        }
+        curve.removePoint (*holder);
+        holder.reset();
     }
 
-    if (rightHolder.has_value() && ! (to > rightHolder->getPoser()))
-        return;
-
-    if (rightHolder.has_value())
-    {
-        curve.removePoint (*rightHolder);
-        rightHolder.reset();
-    }
-
-    auto holder = makeNode (to, before, ReachShape::jump);
-    curve.addOrUpdatePoint (holder);
-    rightHolder = holder;
-    widenCoreRange (to);
+    auto added = makeNode (place, value, ReachShape::jump);
+    curve.addOrUpdatePoint (added);
+    holder = added;
+    widenCoreRange (place);
 }
 
 std::vector<CurvePoint> EditTempoCurve::findMarksPollutedByRange (const Poser& from, const Poser& to)
@@ -216,14 +204,9 @@ std::vector<CurvePoint> EditTempoCurve::findMarksPollutedByRange (const Poser& f
 
     for (size_t i = 0; i < count; ++i)
     {
-        CurvePoint mark (all[i]);
+        CurvePoint mark (all[i].mark);
 
-        if (mark.isMuted())
-            continue;
-
-        const auto spanEnd = Poser::fromString (mark.tree[CurvePoint::spanToPoser].toString());
-
-        if (spanEnd >= from)
+        if (all[i].spanEnd >= from && ! mark.isMuted())
             polluted.push_back (mark);
     }
 

@@ -70,6 +70,8 @@ private:
     // The real place of a position that may lie outside int range; none outside the score.
     std::optional<Poser> realPoser (int barId, juce::int64 pos) const;
     void widenCoreRange (const Poser& place);
+    // Takes the holder out of the curve, if any, and puts a new one in at the place.
+    void replaceHolder (std::optional<CurvePoint>& holder, const Poser& place, float value);
     // A new drawn node, in no curve yet.
     static CurvePoint makeNode (const Poser& place, float value, ReachShape shape);
 

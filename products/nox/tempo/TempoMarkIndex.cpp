@@ -12,9 +12,9 @@ bool tempoIndexIsMark (const juce::ValueTree& tree)
            && CurvePoint::Type_fromString (tree[CurvePoint::type].toString()) == CurvePoint::Type::mark;
 }
 
-int tempoIndexCompare (const juce::ValueTree& mark, const Poser& poser)
+int tempoIndexCompare (const TempoMarkIndex::Entry& entry, const Poser& poser)
 {
-    return Poser::compare (mark[CurvePoint::barId], mark[CurvePoint::pos], poser.getBarId(), poser.getPos());
+    return Poser::compare (entry.mark[CurvePoint::barId], entry.mark[CurvePoint::pos], poser.getBarId(), poser.getPos());
 }
 } // namespace
 
@@ -33,7 +33,7 @@ TempoMarkIndex::~TempoMarkIndex()
 size_t TempoMarkIndex::countMarksUpTo (const Poser& poser) const
 {
     const auto after = std::upper_bound (marks.begin(), marks.end(), poser,
-                                         [] (const Poser& p, const juce::ValueTree& mark) { return tempoIndexCompare (mark, p) > 0; });
+                                         [] (const Poser& p, const Entry& entry) { return tempoIndexCompare (entry, p) > 0; });
     return static_cast<size_t> (after - marks.begin());
 }
 
@@ -43,21 +43,29 @@ void TempoMarkIndex::rebuild()
 
     for (const auto& point : curve.getOrCreateCoreSt())
         if (tempoIndexIsMark (point))
-            marks.push_back (point);
+            marks.push_back ({ point, readSpanEnd (point) });
+}
+
+Poser TempoMarkIndex::readSpanEnd (const juce::ValueTree& point)
+{
+    return Poser::fromString (point[CurvePoint::spanToPoser].toString());
 }
 
 void TempoMarkIndex::insert (const juce::ValueTree& point)
 {
-    if (std::find (marks.begin(), marks.end(), point) != marks.end())
+    const auto isThis = [&point] (const Entry& entry) { return entry.mark == point; };
+
+    if (std::find_if (marks.begin(), marks.end(), isThis) != marks.end())
         return;
 
     const CurvePoint mark (point);
-    marks.insert (marks.begin() + static_cast<std::ptrdiff_t> (countMarksUpTo (mark.getPoser())), point);
+    marks.insert (marks.begin() + static_cast<std::ptrdiff_t> (countMarksUpTo (mark.getPoser())), { point, readSpanEnd (point) });
 }
 
 void TempoMarkIndex::erase (const juce::ValueTree& point)
 {
-    marks.erase (std::remove (marks.begin(), marks.end(), point), marks.end());
+    marks.erase (std::remove_if (marks.begin(), marks.end(), [&point] (const Entry& entry) { return entry.mark == point; }),
+                 marks.end());
 }
 
 bool TempoMarkIndex::isPointOfCurve (const juce::ValueTree& tree) const
@@ -84,6 +92,14 @@ void TempoMarkIndex::valueTreeChildRemoved (juce::ValueTree& parent, juce::Value
 
 void TempoMarkIndex::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& key)
 {
+    if (key == CurvePoint::spanToPoser)
+    {
+        for (auto& entry : marks)
+            if (entry.mark == tree)
+                entry.spanEnd = readSpanEnd (tree);
+        return;
+    }
+
     if (key != CurvePoint::type || ! isPointOfCurve (tree))
         return;
 

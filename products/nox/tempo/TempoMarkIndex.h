@@ -21,8 +21,16 @@ public:
     TempoMarkIndex (const TempoMarkIndex&) = delete;
     TempoMarkIndex& operator= (const TempoMarkIndex&) = delete;
 
+    struct Entry
+    {
+        juce::ValueTree mark;
+        // The end of the mark's span as last stored (clear without one), read once rather
+        // than parsed from its text at every search.
+        Poser spanEnd;
+    };
+
     // The marks in order of place; marks at one place keep the order they arrived in.
-    const std::vector<juce::ValueTree>& getMarks() const { return marks; }
+    const std::vector<Entry>& getMarks() const { return marks; }
 
     // How many marks lie at or before the place (bar id, position).
     size_t countMarksUpTo (const Poser& poser) const;
@@ -31,6 +39,7 @@ private:
     void rebuild();
     void insert (const juce::ValueTree& point);
     void erase (const juce::ValueTree& point);
+    static Poser readSpanEnd (const juce::ValueTree& point);
     bool isPointOfCurve (const juce::ValueTree& tree) const;
 
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
@@ -38,6 +47,6 @@ private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& key) override;
 
     Curve2 curve;
-    std::vector<juce::ValueTree> marks;
+    std::vector<Entry> marks;
 };
 } // namespace nox

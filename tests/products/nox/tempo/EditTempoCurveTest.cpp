@@ -105,6 +105,12 @@ const Case cases[] = {
       R"({"anchorBefore": {"barId": 1, "pos": 0, "val": 100}, "coreFrom": {"barId": 3, "pos": 128, "val": 120, "reachShape": "R"},
           "coreTo": {"barId": 3, "pos": 128, "val": 120, "reachShape": "R"}, "anchorAfter": null,
           "bars": [{"barId": 3, "nodes": [{"pos": 128, "val": 120, "reachShape": "R"}]}]})" },
+    { "no chomp: halves go away from zero, 160 to 192 (not to the even 128)", false, "J", "64", noMorePoints,
+      { { 3, 160, 120.0f } },
+      { "N 1:0 100 J", "N 3:192 120 J" }, "[]",
+      R"({"anchorBefore": {"barId": 1, "pos": 0, "val": 100}, "coreFrom": {"barId": 3, "pos": 192, "val": 120, "reachShape": "J"},
+          "coreTo": {"barId": 3, "pos": 192, "val": 120, "reachShape": "J"}, "anchorAfter": null,
+          "bars": [{"barId": 3, "nodes": [{"pos": 192, "val": 120, "reachShape": "J"}]}]})" },
     { "a cell ending past its bar ends in the next bar", true, "J", "64", noMorePoints,
       { { 3, 1000, 120.0f } },
       { "N 1:0 100 J", "N 3:960 120 J", "N 4:0 100 J" }, "[]",
@@ -231,6 +237,12 @@ TEST (EditTempoCurveTest, MarksAddedAfterTheRequestWasMadeAreFoundToo)
     request.insertOrUpdateNode (2, 512, 75.0f);
     ASSERT_EQ (request.getMarkMutings().size(), 1u);
     EXPECT_EQ (request.getMarkMutings()[0].mark.getBarId(), 2);
+
+    // A span that changes in place is searched with its new end.
+    auto allegro = drawing.points.mark (4, 0, 120.0f, Poser (4, 0), "Allegro");
+    EXPECT_TRUE (request.findMarksPollutedByRange (Poser (4, 512), Poser (5, 0)).empty());
+    allegro.setSpanToPoser (Poser (4, 768));
+    EXPECT_EQ (request.findMarksPollutedByRange (Poser (4, 512), Poser (5, 0)).size(), 1u);
 }
 } // namespace edit_tempo_curve_test
 } // namespace

@@ -89,8 +89,9 @@ TEST (TempoCurveRoadGuiTest, DrawEraseAndRestoreReachTheScore)
     edit.setOnResponse ([&noxara] (juce::var reply) { actions::applyTempoActionHitPointsReply (reply, noxara); });
     edit.commit (noxara.getProductActionSender());
 
-    EXPECT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return drawnTempoTexts (m).contains ("6:384 ~|q=90"); }))
-        << drawnTempoTexts (road.hostModel()).joinIntoString (", ");
+    // The score is read once the host has finished running the call, never while it runs.
+    ASSERT_TRUE (road.road.waitForCalls ("editTempoCurve", 1));
+    EXPECT_TRUE (drawnTempoTexts (road.hostModel()).contains ("6:384 ~|q=90")) << drawnTempoTexts (road.hostModel()).joinIntoString (", ");
     EXPECT_FALSE (ritPlays (road.hostModel())) << "the mark is muted in the score";
     expectHitPointsBack();
     const auto drawn = drawnTempoTexts (road.hostModel());
@@ -121,8 +122,8 @@ TEST (TempoCurveRoadGuiTest, DrawEraseAndRestoreReachTheScore)
                 return true;
         return false;
     };
-    EXPECT_TRUE (road.waitForHost ([&] (standin::ScoreModel& m) { return ! inBarsSixAndSeven (drawnTempoTexts (m)); }))
-        << drawnTempoTexts (road.hostModel()).joinIntoString (", ");
+    ASSERT_TRUE (road.road.waitForCalls ("eraseTempoCurve", 1));
+    EXPECT_FALSE (inBarsSixAndSeven (drawnTempoTexts (road.hostModel()))) << drawnTempoTexts (road.hostModel()).joinIntoString (", ");
     expectHitPointsBack();
 
     // Restoring the rit. line: it plays again, and its points come back in place of the local ones.
@@ -134,7 +135,8 @@ TEST (TempoCurveRoadGuiTest, DrawEraseAndRestoreReachTheScore)
     restore.setOnResponse ([&noxara] (juce::var reply) { actions::applyRestoreMarkReply (reply, noxara); });
     restore.commit (noxara.getProductActionSender());
 
-    EXPECT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) { return ritPlays (m); }));
+    ASSERT_TRUE (road.road.waitForCalls ("restoreMark", 1));
+    EXPECT_TRUE (ritPlays (road.hostModel()));
     expectHitPointsBack();
     EXPECT_EQ (view.describe(), loaded) << "the mark's points are back as they were fetched";
     EXPECT_EQ (drawnTempoTexts (road.hostModel()), textsBefore);

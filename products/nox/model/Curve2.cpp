@@ -123,7 +123,28 @@ std::vector<CurvePoint> Curve2::findPointsAtPoser (const Poser& poser)
 
 void Curve2::removePoint (const CurvePoint& point)
 {
-    getOrCreateCoreSt().removeChild (point.tree, nullptr);
+    auto core = getOrCreateCoreSt();
+
+    if (point.tree.getParent() != core)
+        return;
+
+    // The point is searched by halving among the points at its place; a point whose place was
+    // changed in place since it was added is found by the walk below.
+    for (auto i = lowerBound (core, point.getBarId(), point.getPos()); i < core.getNumChildren(); ++i)
+    {
+        const auto child = core.getChild (i);
+
+        if (child == point.tree)
+        {
+            core.removeChild (i, nullptr);
+            return;
+        }
+
+        if (comparePointTo (child, point.getBarId(), point.getPos()) != 0)
+            break;
+    }
+
+    core.removeChild (point.tree, nullptr);
 }
 
 void Curve2::clear()

@@ -59,15 +59,7 @@ void Drumlish::showGadget()
 
     gadget = std::make_unique<DvxGadget> (*this, DvxState (state));
     gadget->setName (getDisplayName());
-    const auto width = gadget->getViewWidth();
-    const auto height = gadget->getViewHeight();
-    if (state.hasProperty (DvxState::x) && state.hasProperty (DvxState::y))
-        gadget->setBounds ((int) state[DvxState::x], (int) state[DvxState::y], width, height);
-    else
-        gadget->centreWithSize (width, height);
-    gadget->addToDesktop (0);
-    gadget->setAlwaysOnTop (true);
-    gadget->setVisible (true);
+    gadget->showAt (state);
     gadget->onClose = [this] { closeGadget(); };
 }
 

@@ -1,17 +1,17 @@
 #include "products/dvxm/Key.h"
 
+#include "engine/music/Key.h"
+
 namespace dvx
 {
 Key Key::fromName (const std::string& name, Type type)
 {
-    // An empty name has no letter; the tonic then stays C.
-    const char letter = name.empty() ? 'C' : name[0];
-    int accidental = none;
-    if (name.size() > 1 && name[1] == '#')
-        accidental = sharp;
-    else if (name.size() > 1 && name[1] == 'b')
-        accidental = flat;
-    return Key (letter, accidental, type);
+    // The music helpers read the letter and its sign the same way; an empty name has no
+    // letter, and the tonic then stays C in the mode asked for.
+    if (name.empty())
+        return Key ('C', none, type);
+    const auto key = music::Key::fromName (name, music::Key::Type::Major);
+    return Key (key.getTonic(), key.getAccidental(), type);
 }
 
 Key Key::fromString (const juce::String& text)

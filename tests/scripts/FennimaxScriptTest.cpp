@@ -5,6 +5,7 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
 #include "support/FakeActionSender.h"
+#include "support/SoundFileTools.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ namespace
 namespace fennimax_script_test
 {
 using standin::ScoreModel;
-
-juce::String soxiOf (const juce::File& f, const char* option)
-{
-    juce::ChildProcess process;
-    if (! process.start (juce::StringArray { "soxi", option, f.getFullPathName() }, juce::ChildProcess::wantStdOut))
-        return {};
-    return process.readAllProcessOutput().trim();
-}
 
 // The stem export script and the engine installed as setup mode does, and the stand-in with
 // the four-staff serenade open (Fl., Vln. I, Vc., S.D.); stems go to a folder in the host's
@@ -150,8 +143,8 @@ TEST_F (FennimaxScriptTest, ExportSelectsTheTaggedStavesAndTheHostWritesTheFile)
     EXPECT_EQ (sel.lastBar, 4);
     EXPECT_EQ (sel.staves, (std::vector<int> { 2, 4 }));
     ASSERT_TRUE (file.existsAsFile());
-    EXPECT_EQ (soxiOf (file, "-t"), "aiff");
-    EXPECT_EQ (soxiOf (file, "-r") + " " + soxiOf (file, "-c") + " " + soxiOf (file, "-b"), "44100 2 24");
+    EXPECT_EQ (quill::test::soxInfo (file, "-t"), "aiff");
+    EXPECT_EQ (quill::test::soxInfo (file, "-r") + " " + quill::test::soxInfo (file, "-c") + " " + quill::test::soxInfo (file, "-b"), "44100 2 24");
 
     struct Case { const char* format; const char* depth; const char* rate; const char* extension; const char* soxi; };
     const Case cases[] {
@@ -165,12 +158,12 @@ TEST_F (FennimaxScriptTest, ExportSelectsTheTaggedStavesAndTheHostWritesTheFile)
         const auto written = folder.getChildFile (juce::String ("S-") + c.format + c.extension);
         EXPECT_EQ (reply["file"].toString(), written.getFullPathName()) << c.format;
         ASSERT_TRUE (written.existsAsFile()) << c.format;
-        auto facts = soxiOf (written, "-r") + " " + soxiOf (written, "-c");
+        auto facts = quill::test::soxInfo (written, "-r") + " " + quill::test::soxInfo (written, "-c");
         if (juce::String (c.extension) != ".mp3")
-            facts << " " << soxiOf (written, "-b");
+            facts << " " << quill::test::soxInfo (written, "-b");
         EXPECT_EQ (facts, c.soxi) << c.format;
     }
-    EXPECT_EQ (soxiOf (folder.getChildFile ("S-Mp3.mp3"), "-t"), "mp3");
+    EXPECT_EQ (quill::test::soxInfo (folder.getChildFile ("S-Mp3.mp3"), "-t"), "mp3");
 }
 
 TEST_F (FennimaxScriptTest, NamesAndMissingStavesFailOrAreCleaned)

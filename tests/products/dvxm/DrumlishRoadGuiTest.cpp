@@ -83,6 +83,7 @@ struct DrumlishRoadTest : ::testing::Test
 } // namespace drumlish_road_test
 
 using drumlish_road_test::DrumlishRoadTest;
+using standin::ScoreModel;
 
 TEST_F (DrumlishRoadTest, TransposeToBFlatAndSignIt)
 {

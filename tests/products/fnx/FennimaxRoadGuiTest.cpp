@@ -9,6 +9,7 @@
 #include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/server/HostServer.h"
 #include "support/StandinRoad.h"
+#include "support/SoundFileTools.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,6 @@ namespace
 namespace fennimax_road_test
 {
 using standin::ScoreModel;
-
-juce::String soxiOf (const juce::File& f, const char* option)
-{
-    juce::ChildProcess process;
-    if (! process.start (juce::StringArray { "soxi", option, f.getFullPathName() }, juce::ChildProcess::wantStdOut))
-        return {};
-    return process.readAllProcessOutput().trim();
-}
 
 // The stem export tool on the whole road in one process: the kernel and its host link here,
 // the stand-in's server on its own thread running the real scripts on the serenade, whose
@@ -121,14 +114,14 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     const auto wav = folder.getChildFile ("Fl_Vln-I.wav");
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false).size(), 1);
     ASSERT_TRUE (wav.existsAsFile());
-    EXPECT_EQ (soxiOf (wav, "-t") + " " + soxiOf (wav, "-r") + " " + soxiOf (wav, "-c") + " " + soxiOf (wav, "-b"), "wav 44100 2 24");
+    EXPECT_EQ (quill::test::soxInfo (wav, "-t") + " " + quill::test::soxInfo (wav, "-r") + " " + quill::test::soxInfo (wav, "-c") + " " + quill::test::soxInfo (wav, "-b"), "wav 44100 2 24");
     EXPECT_EQ (opened, juce::Array<juce::File> { folder });
 
     tool->getState().setProperty (FnxState::audioFormat, "Mp3", nullptr);
     tool->exportStems();
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return folder.getChildFile ("Fl_Vln-I.mp3").existsAsFile()
                                                               && statusOf (*tool, 1) == "Exported"; }, 20000));
-    EXPECT_EQ (soxiOf (folder.getChildFile ("Fl_Vln-I.mp3"), "-t"), "mp3");
+    EXPECT_EQ (quill::test::soxInfo (folder.getChildFile ("Fl_Vln-I.mp3"), "-t"), "mp3");
     EXPECT_EQ (opened.size(), 2);
 
     // Closing stores the options and the score state, which the next opening brings back.

@@ -5,6 +5,7 @@
 #include "products/fnx/Fennimax.h"
 #include "products/fnx/FnxUtils.h"
 #include "support/FakeActionSender.h"
+#include "support/SoundFileTools.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ namespace
 namespace fennimax_test
 {
 using Stem = FnxScoreState::Stem;
-
-// Runs a program and returns what it printed; "" when it did not end well.
-juce::String runTool (const juce::StringArray& args)
-{
-    juce::ChildProcess process;
-    // Only what the program prints: warnings on the error stream are not its answer.
-    if (! process.start (args, juce::ChildProcess::wantStdOut))
-        return {};
-    const auto output = process.readAllProcessOutput();
-    return process.waitForProcessToFinish (30000) && process.getExitCode() == 0 ? output.trim() : juce::String ("failed: " + output);
-}
 
 struct FennimaxTest : ::testing::Test
 {
@@ -93,22 +83,20 @@ struct FennimaxTest : ::testing::Test
         if (floating)
             args.addArray ({ "-e", "floating-point", "-t", "aifc" });
         args.addArray ({ file.getFullPathName(), "synth", "0.5", "sine", "440", "sine", "660" });
-        EXPECT_EQ (runTool (args), "");
+        EXPECT_EQ (quill::test::runForOutput (args), "");
         return file;
     }
 
     // Rate, channels and depth as soxi reports them.
     static juce::String soxi (const juce::File& f)
     {
-        const auto path = f.getFullPathName();
-        return runTool ({ "soxi", "-r", path }) + " " + runTool ({ "soxi", "-c", path }) + " " + runTool ({ "soxi", "-b", path });
+        return quill::test::soxInfo (f, "-r") + " " + quill::test::soxInfo (f, "-c") + " " + quill::test::soxInfo (f, "-b");
     }
 };
 } // namespace fennimax_test
 
 using fennimax_test::FennimaxTest;
 using fennimax_test::Stem;
-using fennimax_test::runTool;
 
 TEST_F (FennimaxTest, PayloadSplitsFolderAndStoredStems)
 {
@@ -296,13 +284,15 @@ TEST_F (FennimaxTest, ConversionToWavKeepsRateChannelsDepthAndSamples)
     for (const auto& c : cases)
     {
         const auto source = soxAiff ("Stem", c.rate, c.bits, c.floating);
-        const auto sourceHash = runTool ({ "sh", "-c", "sox '" + source.getFullPathName() + "' -t f32 - | md5sum" });
+        const auto sourceHash = quill::test::runForOutput ({ "sh", "-c", "sox '" + source.getFullPathName() + "' -t f32 - | md5sum" });
+        ASSERT_EQ (sourceHash.length(), 35) << sourceHash;
+        ASSERT_FALSE (sourceHash.startsWith ("d41d8cd9")) << "the samples of an empty stream";
         ASSERT_EQ (Fennimax::convertToFileFormat (source, "Wav"), Fennimax::Conversion::converted) << c.soxi;
         const auto target = work.getChildFile ("Stem.wav");
         EXPECT_FALSE (source.exists()) << c.soxi;
         ASSERT_TRUE (target.existsAsFile()) << c.soxi;
         EXPECT_EQ (FennimaxTest::soxi (target), c.soxi);
-        EXPECT_EQ (runTool ({ "sh", "-c", "sox '" + target.getFullPathName() + "' -t f32 - | md5sum" }), sourceHash) << c.soxi;
+        EXPECT_EQ (quill::test::runForOutput ({ "sh", "-c", "sox '" + target.getFullPathName() + "' -t f32 - | md5sum" }), sourceHash) << c.soxi;
         EXPECT_EQ (work.getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file left";
         target.deleteFile();
     }

@@ -59,6 +59,19 @@ void Gadget::setHead (GadgetHead* newHead)
     resized();
 }
 
+void Gadget::showAt (const juce::ValueTree& state)
+{
+    const auto width = getViewWidth();
+    const auto height = getViewHeight();
+    if (state.hasProperty ("x") && state.hasProperty ("y"))
+        setBounds ((int) state["x"], (int) state["y"], width, height);
+    else
+        centreWithSize (width, height);
+    addToDesktop (0);
+    setAlwaysOnTop (true);
+    setVisible (true);
+}
+
 void Gadget::addDragger (juce::Component* component)
 {
     if (component == nullptr)

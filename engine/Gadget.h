@@ -39,6 +39,10 @@ public:
     // One more component that drags the window; null is ignored.
     void addDragger (juce::Component* component);
 
+    // Sizes the window to its view, places it at the state's "x" and "y" (centred on the
+    // screen without them) and shows it on the desktop, undecorated and always on top.
+    void showAt (const juce::ValueTree& state);
+
     int getViewWidth() { return getBodyWidth() + 10; }
     int getViewHeight() { return getHeadHeight() + getBodyHeight() + 40; }
 

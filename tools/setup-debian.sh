@@ -12,6 +12,7 @@ packages=(
   libsecret-1-dev libexpat1-dev
   xvfb xauth x11-utils xdotool imagemagick librsvg2-bin libxml2-utils locales
   chordii midicsv
+  libsndfile1-dev libmp3lame-dev xdg-utils sox libsox-fmt-mp3
   fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comfortaa
 )
 

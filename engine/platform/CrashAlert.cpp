@@ -1,6 +1,7 @@
 #include "engine/platform/CrashAlert.h"
 
 #include "engine/platform/DialogService.h"
+#include "engine/platform/Opener.h"
 
 namespace platform
 {
@@ -29,6 +30,6 @@ CrashAlert::Choice CrashAlert::ask (const juce::String& message, const juce::Str
 
 void CrashAlert::revealInFileManager (const juce::File& file)
 {
-    file.revealToUser();
+    Opener::open (file.isDirectory() ? file : file.getParentDirectory());
 }
 } // namespace platform

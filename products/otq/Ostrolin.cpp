@@ -48,15 +48,7 @@ void Ostrolin::showGadget()
 
     gadget = std::make_unique<OtqGadget> (*this, state);
     gadget->setName (getDisplayName());
-    const auto width = gadget->getViewWidth();
-    const auto height = gadget->getViewHeight();
-    if (state.tree.hasProperty (IDs::x) && state.tree.hasProperty (IDs::y))
-        gadget->setBounds ((int) state.tree[IDs::x], (int) state.tree[IDs::y], width, height);
-    else
-        gadget->centreWithSize (width, height);
-    gadget->addToDesktop (0);
-    gadget->setAlwaysOnTop (true);
-    gadget->setVisible (true);
+    gadget->showAt (state.tree);
     gadget->onClose = [this] { closeGadget(); };
 }
 

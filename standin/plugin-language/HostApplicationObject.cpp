@@ -157,6 +157,21 @@ void HostApplicationObject::addFileMethods()
         result->addProperty ("Name", [name] (CallContext&) { return ScriptValue::text (name); });
         return ScriptValue::object (result);
     });
+
+    // The folder that holds a file, worked out from the path's text alone (nothing is read, so
+    // the path may lie outside the sandbox): its `Name` is the path up to the last "/", without
+    // a trailing separator. Null for a path without "/".
+    addMethod ("GetFolder", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        juce::String path;
+        if (! context.getText ("Sibelius.GetFolder", args[0], path))
+            return ScriptValue();
+        if (! path.containsChar ('/'))
+            return ScriptValue();
+        auto result = host.create<NativeObject> ("Folder");
+        const auto name = path.upToLastOccurrenceOf ("/", false, false);
+        result->addProperty ("Name", [name] (CallContext&) { return ScriptValue::text (name); });
+        return ScriptValue::object (result);
+    });
 }
 
 void HostApplicationObject::releaseContents()

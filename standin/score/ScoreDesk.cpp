@@ -3,6 +3,7 @@
 #include "standin/plugin-language/CallContext.h"
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/NoteNameInterval.h"
 #include "standin/score/ScoreObjectAccess.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ ScoreDesk::ScoreDesk (ScriptHost& h) : host (h)
 {
     clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
     installApplicationMembers();
+    installIntervalMembers();
     // The magnetic-layout setting that keeps an object where it was put; objects keep it as text.
     host.setGlobal ("SuppressDodge", ScriptValue::text ("SuppressDodge"));
 }
@@ -264,5 +266,31 @@ void ScoreDesk::installApplicationMembers()
             return ScriptValue();
         return execute (context, command);
     });
+}
+
+// Sibelius.CalculateDegree and CalculateInterval (from, to, upward) on note names or key texts;
+// a name that cannot be read, or an interval without a type code, stops the script.
+void ScoreDesk::installIntervalMembers()
+{
+    auto& app = host.getApplication();
+    for (const bool wantDegree : { true, false })
+    {
+        const juce::String what (wantDegree ? "Sibelius.CalculateDegree" : "Sibelius.CalculateInterval");
+        app.addMethod (wantDegree ? "CalculateDegree" : "CalculateInterval", 3, 3,
+                       [what, wantDegree] (CallContext& context, std::vector<ScriptValue>& args) {
+                           juce::String from, to;
+                           bool upward = true;
+                           if (! context.getText (what, args[0], from) || ! context.getText (what, args[1], to)
+                               || ! ScoreObjectAccess::boolArg (context, what, args[2], upward))
+                               return ScriptValue();
+                           int degree = 0, typeCode = 0;
+                           if (! NoteNameInterval::calculate (from, to, upward, degree, typeCode))
+                           {
+                               context.fail (what + ": no interval from " + from.quoted() + " to " + to.quoted());
+                               return ScriptValue();
+                           }
+                           return ScriptValue::integer (wantDegree ? degree : typeCode);
+                       });
+    }
 }
 } // namespace standin

@@ -28,6 +28,7 @@ public:
     void close (SimulatedScore& score);
     void activate (SimulatedScore& score);
     SimulatedScore* getActive() const { return active; }
+    ScriptHost& getScriptHost() { return host; }
     const std::vector<std::shared_ptr<SimulatedScore>>& getScores() const { return scores; }
 
     // Milliseconds of the playback clock (a steady real clock unless set).
@@ -52,6 +53,7 @@ public:
 private:
     static void changeSelected (ScoreModel& model, const juce::String& command);
     void installApplicationMembers();
+    void installIntervalMembers();
     void setActive (SimulatedScore* score);
     bool moveInHistory (CallContext& context, bool undo);
     ScriptValue execute (CallContext& context, const juce::String& command);

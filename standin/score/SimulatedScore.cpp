@@ -1,6 +1,8 @@
 #include "standin/score/SimulatedScore.h"
 
 #include "standin/plugin-language/CallContext.h"
+#include "standin/plugin-language/ScriptHost.h"
+#include "standin/score/AudioRenderer.h"
 #include "standin/score/ScoreDesk.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
@@ -119,6 +121,7 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
             return ScriptValue::integer (-1);
         return ScriptValue::integer ((std::int64_t) std::llround (model->getTimeMillisAt (model->toGlobalTicks (bar, position))));
     });
+    addAudioExportMethods();
 }
 
 std::vector<ScriptValue> SimulatedScore::getIterationValues (CallContext& context, const juce::String& type)
@@ -130,5 +133,53 @@ std::vector<ScriptValue> SimulatedScore::getIterationValues (CallContext& contex
         for (auto& staff : model->staves)
             values.push_back (ScriptValue::object (std::make_shared<SimulatedStaff> (model, staff.number)));
     return values;
+}
+
+// SaveAsAudio (file [, allStaves [, fromStart [, bitDepth [, sampleRate]]]]) and
+// SaveAsCompressedAudio (file [, allStaves [, fromStart [, bitRate [, sampleRate]]]]): the
+// notes of every staff, or of the passage's staves (all without a passage), rendered over the
+// whole score into a real file inside the sandbox. An option text the host does not offer stops
+// the script; a file that cannot be written answers False.
+void SimulatedScore::addAudioExportMethods()
+{
+    for (const bool compressed : { false, true })
+    {
+        const juce::String what (compressed ? "Score.SaveAsCompressedAudio" : "Score.SaveAsAudio");
+        addMethod (compressed ? "SaveAsCompressedAudio" : "SaveAsAudio", 1, 5,
+                   [this, what, compressed] (CallContext& context, std::vector<ScriptValue>& args) {
+                       juce::String path, error, quality ("Default"), rate ("Default");
+                       bool allStaves = true, fromStart = true;
+                       juce::File file;
+                       if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! context.getText (what, args[0], path)
+                           || (args.size() > 1 && ! ScoreObjectAccess::boolArg (context, what, args[1], allStaves))
+                           || (args.size() > 2 && ! ScoreObjectAccess::boolArg (context, what, args[2], fromStart))
+                           || (args.size() > 3 && ! context.getText (what, args[3], quality))
+                           || (args.size() > 4 && ! context.getText (what, args[4], rate)))
+                           return ScriptValue();
+                       if (! desk.getScriptHost().getSandbox().resolve (path, file, error))
+                       {
+                           context.fail (what + ": " + error);
+                           return ScriptValue();
+                       }
+                       int sampleRate = 0, setting = 0;
+                       if (! AudioRenderer::parseSampleRate (rate, sampleRate)
+                           || ! (compressed ? AudioRenderer::parseBitRate (quality, setting)
+                                            : AudioRenderer::parseBitDepth (quality, setting)))
+                       {
+                           context.fail (what + ": the host offers no " + quality.quoted() + " or " + rate.quoted());
+                           return ScriptValue();
+                       }
+                       std::vector<int> staves;
+                       if (! allStaves && model->selection.isPassage)
+                           staves = model->selection.staves;
+                       else
+                           for (auto& staff : model->staves)
+                               staves.push_back (staff.number);
+                       const auto samples = AudioRenderer::render (*model, staves, sampleRate);
+                       const bool written = compressed ? AudioRenderer::writeMp3 (file, samples, sampleRate, setting)
+                                                       : AudioRenderer::writePcm (file, samples, sampleRate, setting);
+                       return ScriptValue::boolean (written);
+                   });
+    }
 }
 } // namespace standin

@@ -35,6 +35,8 @@ public:
     std::vector<ScoreModel> undoSteps, redoSteps;
 
 private:
+    void addAudioExportMethods();
+
     ScoreDesk& desk;
 };
 } // namespace standin

@@ -30,6 +30,8 @@ bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name
         result = ScriptValue::integer (model->getBarCount());
     else if (name == "InitialKeySignature")
         result = initialKeySignature (context);
+    else if (name == "InitialInstrumentType")
+        result = initialInstrumentType (context);
     else if (name == "FullInstrumentName" || name == "ShortInstrumentName" || name == "InitialStyleId"
              || name == "Solo" || name == "MuteMode" || name == "InitialClefStyleId")
     {
@@ -192,5 +194,20 @@ ScriptValue SimulatedStaff::resetSpaceAroundStaff (CallContext& context, std::ve
     staff->spaceResets.add (juce::String (above ? "true" : "false") + "," + (below ? "true" : "false") + ","
                             + juce::String (first) + "," + juce::String (last));
     return {};
+}
+
+// The instrument type at the start of the staff: its style id and its category, 1 (percussion)
+// for the percussion and drum-kit style ids, 0 for every other.
+ScriptValue SimulatedStaff::initialInstrumentType (CallContext& context)
+{
+    auto* staff = findStaff (context, "Stave.InitialInstrumentType");
+    if (staff == nullptr)
+        return {};
+    const auto styleId = staff->styleId;
+    const int category = styleId.startsWith ("instrument.percussion") || styleId.startsWith ("instrument.drums") ? 1 : 0;
+    auto type = std::make_shared<NativeObject> ("InstrumentType");
+    type->addProperty ("StyleId", [styleId] (CallContext&) { return ScriptValue::text (styleId); });
+    type->addProperty ("Category", [category] (CallContext&) { return ScriptValue::integer (category); });
+    return ScriptValue::object (type);
 }
 } // namespace standin

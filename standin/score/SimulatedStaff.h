@@ -28,6 +28,7 @@ private:
     ScriptValue resetSpaceAroundStaff (CallContext& context, std::vector<ScriptValue>& args);
     ScoreModel::Staff* findStaff (CallContext& context, const juce::String& what) const;
     ScriptValue initialKeySignature (CallContext& context);
+    ScriptValue initialInstrumentType (CallContext& context);
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber;

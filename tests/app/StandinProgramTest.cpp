@@ -32,6 +32,8 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         { "NOX_Corrovan", "CRV", "piano-piece.json" },
         { "NOX_Quorrel", "QWL", "harp-glissando.json" },
         { "NOX_Sandivar", "SDQ", "flute.json" },
+        { "NOX_Drumlish", "DVX", "serenade-in-a.json" },
+        { "NOX_Fennimax", "FNX", "serenade-in-a.json" },
     };
 
     for (const auto& c : cases)

@@ -37,6 +37,10 @@ TEST (UserTriggerRoadTest, ToolScriptsOpenTheirToolsInTheRealApplication)
     ASSERT_TRUE (run.succeeded()) << run.error.toString();
     EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 10000));
 
+    // The key modulation tool opens over a passage only.
+    juce::String error;
+    ASSERT_TRUE (host.openScoreFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/serenade-in-a.json"), error))
+        << error;
     run = host.call ("NOX_Drumlish", "Run");
     ASSERT_TRUE (run.succeeded()) << run.error.toString();
     EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H2"); }, 10000));

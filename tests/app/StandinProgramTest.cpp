@@ -34,6 +34,7 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         { "NOX_Sandivar", "SDQ", "flute.json" },
         { "NOX_Drumlish", "DVX", "serenade-in-a.json" },
         { "NOX_Fennimax", "FNX", "serenade-in-a.json" },
+        { "NOX_Tessaly", "TZQ", "lead-sheet.json" },
     };
 
     for (const auto& c : cases)

@@ -18,7 +18,8 @@ targets=(stateFile midiFile scoreData metaData hostReply hostLinkFiles pluginLan
 
 # Any report ends the process that made it, so that a test or a fuzz run fails on it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+# JUCE's own findings that are not ours are listed in tools/ubsan-suppressions.txt.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$(pwd)/tools/ubsan-suppressions.txt}"
 
 configure_and_build() {
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

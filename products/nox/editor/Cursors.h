@@ -6,8 +6,9 @@
 
 namespace nox::cursors
 {
-// The key editor's mouse cursors.
-enum Type
+// The key editor's mouse cursors. Stored as an int, so any number is a value of the type;
+// those outside the list give the normal arrow.
+enum Type : int
 {
     normal = 0,
     leftResize = 1,

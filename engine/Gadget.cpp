@@ -1,6 +1,7 @@
 #include "engine/Gadget.h"
 
 #include "engine/gfx/Shapes.h"
+#include "engine/platform/DisplayPresence.h"
 
 Gadget::Gadget()
 {
@@ -61,6 +62,11 @@ void Gadget::setHead (GadgetHead* newHead)
 
 void Gadget::showAt (const juce::ValueTree& state)
 {
+    // Headless, a tool keeps its window object and runs its requests, but places and shows
+    // nothing: the desktop calls need a display.
+    if (! platform::hasDisplay())
+        return;
+
     const auto width = getViewWidth();
     const auto height = getViewHeight();
     if (state.hasProperty ("x") && state.hasProperty ("y"))

@@ -2,7 +2,6 @@
 
 #include "engine/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
-#include "engine/platform/DisplayPresence.h"
 
 #include <EmbeddedScripts.h>
 
@@ -53,8 +52,7 @@ void Drumlish::onOpenInterface (bool, juce::String payload)
 
 void Drumlish::showGadget()
 {
-    // Headless, the tool still sends its requests but has no window to show.
-    if (gadget != nullptr || ! platform::hasDisplay())
+    if (gadget != nullptr)
         return;
 
     gadget = std::make_unique<DvxGadget> (*this, DvxState (state));

@@ -4,7 +4,6 @@
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/music/Pitch.h"
-#include "engine/platform/DisplayPresence.h"
 #include "products/otq/ScoreLoader.h"
 
 #include <EmbeddedScripts.h>
@@ -42,8 +41,7 @@ void Ostrolin::onOpenInterface (bool, juce::String)
 
 void Ostrolin::showGadget()
 {
-    // Headless, the tool still runs its requests but has no window to show.
-    if (gadget != nullptr || ! platform::hasDisplay())
+    if (gadget != nullptr)
         return;
 
     gadget = std::make_unique<OtqGadget> (*this, state);

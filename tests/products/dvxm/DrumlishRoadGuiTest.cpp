@@ -1,6 +1,4 @@
-#include "engine/EngineInstall.h"
 #include "engine/Kit.h"
-#include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/dvxm/Drumlish.h"
@@ -9,6 +7,7 @@
 #include "standin/server/HostServer.h"
 #include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +28,7 @@ struct DrumlishRoadTest : ::testing::Test
 {
     DrumlishRoadTest()
     {
-        kit.getProductMgr().installPlgFilesForProducts ({ "DVX" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
+        host = quill::test::loadToolScripts (kit.getProductMgr(), { "DVX" });
         ScoreModel sample;
         juce::String error;
         if (! standin::ScoreDescriptionLoader::loadFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/serenade-in-a.json"),

@@ -1,4 +1,3 @@
-#include "engine/EngineInstall.h"
 #include "engine/Kit.h"
 #include "engine/KitPaths.h"
 #include "engine/ProductMgr.h"
@@ -11,6 +10,7 @@
 #include "support/StandinRoad.h"
 #include "support/SoundFileTools.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,7 @@ struct FennimaxRoadTest : ::testing::Test
 {
     FennimaxRoadTest()
     {
-        kit.getProductMgr().installPlgFilesForProducts ({ "FNX" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& problem : host->loadPlugins())
-            ADD_FAILURE() << problem.toString();
+        host = quill::test::loadToolScripts (kit.getProductMgr(), { "FNX" });
         ScoreModel sample;
         juce::String error;
         if (! standin::ScoreDescriptionLoader::loadFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/serenade-in-a.json"),

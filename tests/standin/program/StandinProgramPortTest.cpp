@@ -30,7 +30,11 @@ HandOver runStandin (juce::StringArray extraArguments)
     seen.deleteFile();
     const auto app = bundle.getChildFile ("Contents/MacOs/Noxara");
     app.getParentDirectory().createDirectory();
-    app.replaceWithText ("#!/bin/sh\nprintf '%s' \"$QUILL_HOST_PORT\" > '" + seen.getFullPathName() + "'\n", false, false, "\n");
+    // Written aside and renamed, so the test never reads a file the shell has created but not yet filled.
+    const auto partial = seen.getSiblingFile ("seen-port.partial");
+    app.replaceWithText ("#!/bin/sh\nprintf '%s' \"$QUILL_HOST_PORT\" > '" + partial.getFullPathName() + "' && mv '"
+                             + partial.getFullPathName() + "' '" + seen.getFullPathName() + "'\n",
+                         false, false, "\n");
     app.setExecutePermission (true);
 
     juce::StringArray command { QUILL_STANDIN_BINARY, "--kit-root", KitPaths::getKitRoot().getFullPathName(), "--host-name",

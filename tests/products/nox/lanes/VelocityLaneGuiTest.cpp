@@ -126,4 +126,32 @@ TEST (VelocityLaneGuiTest, SticksOverARollOnScreen)
     const auto tag = lane.getTag().viewBounds().toNearestInt() + juce::Point<int> (left, top);
     EXPECT_GT (quill::test::countPixels (shot, tag.reduced (2), [] (juce::Colour c) { return c.getBrightness() > 0.6f; }), 100);
 }
+
+// A phantom note drawn in the roll or erased from it shows or loses its stick at once.
+TEST (VelocityLaneGuiTest, SticksFollowNotesAddedAndRemoved)
+{
+    PianoRollRig rig;
+    rig.camera.tree.setProperty (CameraState::zoomX, 0.25, nullptr);
+    VelocityLane velocity (rig.staff, rig.noxara, LaneContext (rig.noxara.getScore(), rig.camera, rig.snap));
+    velocity.setSize (400, 127);
+    velocity.getVelCon().setVisible (true);
+    quill::test::GestureDriver driver (velocity, { 40, 40 });
+    const auto greenOnScreen = [] {
+        const auto shot = quill::test::captureScreen ({ 40, 40, 400, 127 });
+        return quill::test::countPixels (shot, shot.getBounds(), [] (juce::Colour c) {
+            return c.withAlpha (1.0f).getARGB() == ve::VelLane::phantomColour;
+        });
+    };
+    quill::test::pumpMessagesFor (200);
+    ASSERT_EQ (greenOnScreen(), 0);
+
+    // Made whole before it joins the staff, as the roll's tools add notes: one child added.
+    auto note = Staff::createNote (2, 0, 64, 256, Note::Type::phantom);
+    note.tree.setProperty (Note::vel, 100, nullptr);
+    rig.staff.appendNote (note);
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return greenOnScreen() > 500; }, 2000));
+
+    rig.staff.removeNote (note);
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return greenOnScreen() == 0; }, 2000));
+}
 } // namespace nox

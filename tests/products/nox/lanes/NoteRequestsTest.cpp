@@ -47,7 +47,7 @@ struct NotesRig
     // A NOTE with nothing but its type.
     Note bare (int staffId, Note::Type type)
     {
-        Note note (juce::ValueTree (Note::NOTE));
+        Note note { juce::ValueTree (Note::NOTE) };
         note.setType (type);
         Staff (score.getOrCreateStaff (staffId)).appendNote (note);
         return note;

@@ -1,6 +1,7 @@
 #include "products/nox/core/actions/NoteVel.h"
 
 #include "products/nox/core/actions/DataStr.h"
+#include "products/nox/core/actions/NoteRecord.h"
 
 #include "products/nox/model/Note.h"
 
@@ -59,29 +60,16 @@ juce::String NoteVel::buildVelocityPayload() const
         if (i > 0)
             payload += ';';
 
-        appendDecimal (payload, note.getStaffId());
-        payload += ',';
-        appendDecimal (payload, static_cast<int> (tree[Note::barId]));
+        appendNoteIdentityRecord (payload, tree);
 
         if (note.isPhantom())
         {
-            const auto idf = Note::PhantomIdf::fromString (tree[Note::phantomIdf].toString());
-            payload += ",C,";
-            appendDecimal (payload, idf.pos);
-            payload += ',';
-            appendDecimal (payload, static_cast<int> (tree[Note::pitch]));
-            payload += ',';
-            appendDecimal (payload, idf.dur);
             payload += ",F,";
             appendDecimal (payload, static_cast<int> (tree[Note::vel]));
         }
         else
         {
-            payload += ",W,";
-            appendDecimal (payload, static_cast<int> (tree[Note::potNum]));
-            payload += ',';
-            appendDecimal (payload, static_cast<int> (tree[Note::index]));
-            payload += static_cast<bool> (tree[Note::useSoundVel]) ? ",,T," : ",,F,";
+            payload += static_cast<bool> (tree[Note::useSoundVel]) ? ",T," : ",F,";
             appendDecimal (payload, static_cast<int> (tree[Note::soundVel]));
         }
     }

@@ -1,0 +1,130 @@
+#include "products/nox/lanes/VelLaneTool.h"
+
+#include "engine/IProductActionSender.h"
+#include "products/nox/core/INoxara.h"
+#include "products/nox/core/actions/DataStr.h"
+#include "products/nox/lanes/VelLane.h"
+
+namespace nox::ve
+{
+VelLaneTool::VelLaneTool (VelLane& l, INoxara& nox)
+    : lane (l), noxara (nox)
+{
+}
+
+cursors::Type VelLaneTool::cursorOfMode (int m)
+{
+    if (m == modeDraw)
+        return cursors::crayon;
+    if (m == modeReset)
+        return cursors::eraser;
+    return cursors::normal;
+}
+
+void VelLaneTool::setMode (int newMode)
+{
+    mode = newMode;
+    cursor = cursorOfMode (mode);
+    setCanvasCursor (cursor);
+}
+
+void VelLaneTool::connectToCanvas (ToolCanvas& canvas)
+{
+    cursor = cursorOfMode (mode);
+    attachToCanvas (canvas, *this, cursor);
+}
+
+void VelLaneTool::onMouseMove (const juce::MouseEvent& e)
+{
+    if (lane.classifyHit (e.position.x, e.position.y).kind == VelLane::Hit::stick)
+        setMode (modeDraw);
+    else
+        setMode (mode == modeReset ? modeReset : modeNone);
+}
+
+void VelLaneTool::handleMouseDown (const juce::MouseEvent& e, const void*)
+{
+    touched.clearAffectedNoteStates();
+
+    // Ctrl and the right button are looked at before the left one: Ctrl with the left button resets.
+    if (e.mods.isCtrlDown() || e.mods.isRightButtonDown())
+        setMode (modeReset);
+    else if (e.mods.isLeftButtonDown())
+        setMode (modeDraw);
+    else
+        setMode (mode);
+
+    updateVelocities (e.position.x, e.position.y);
+}
+
+void VelLaneTool::handleMouseDrag (const juce::MouseEvent& e)
+{
+    updateVelocities (e.position.x, e.position.y);
+}
+
+void VelLaneTool::handleMouseUp (const juce::MouseEvent&)
+{
+    commitEdit();
+}
+
+void VelLaneTool::paintHints (ToolCanvas&, juce::Graphics&)
+{
+}
+
+void VelLaneTool::updateVelocities (float x, float y)
+{
+    const auto value = lane.viewYToVal (juce::roundToInt (y));
+    const auto positions = lane.buildPositionSelectionMap();
+
+    for (const auto& [tick, notes] : lane.findNotesAtViewX (x))
+    {
+        const auto found = positions.find (tick);
+        const auto state = found != positions.end() ? found->second : PositionSelectionState {};
+
+        for (const auto& note : notes)
+            if (VelLane::shouldApplyVelocityToNote (Note (note), state))
+                updateVelForNote (note, value);
+    }
+
+    lane.repaint();
+}
+
+void VelLaneTool::updateVelForNote (juce::ValueTree tree, int value)
+{
+    const Note note (tree);
+
+    if (mode == modeReset)
+    {
+        // A phantom note gets the same two keys; they do not change how it plays.
+        tree.setProperty (Note::soundVel, -1, nullptr);
+        tree.setProperty (Note::useSoundVel, false, nullptr);
+        lane.hideTag();
+    }
+    else
+    {
+        if (note.isPhantom())
+        {
+            tree.setProperty (Note::vel, value, nullptr);
+        }
+        else
+        {
+            tree.setProperty (Note::soundVel, value, nullptr);
+            tree.setProperty (Note::useSoundVel, true, nullptr);
+        }
+
+        // The tag stands at the note's written place, even where its stick stands elsewhere.
+        lane.showTag (Poser (note.getBarId(), note.getPos()), value);
+    }
+
+    touched.addAffectedNoteState (tree);
+}
+
+void VelLaneTool::commitEdit()
+{
+    // Sent also when nothing was touched: the score side finds no record and changes nothing.
+    actions::NoteVel request;
+    actions::setArgWithDataStr (request, touched.buildVelocityPayload());
+    noxara.getProductActionSender().sendAction (request, false);
+    touched.clearAffectedNoteStates();
+}
+} // namespace nox::ve

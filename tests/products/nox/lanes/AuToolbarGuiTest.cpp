@@ -151,9 +151,10 @@ TEST (AuToolbarGuiTest, StripAboveARollWithItsAutomationOnScreen)
     rig.lane->setTopLeftPosition (80, 24);
     overlay.setBounds (80, 144, 820, 120);
     header.setBounds (0, 144, 78, 120);
-    for (juce::Component* c : { (juce::Component*) &strip, (juce::Component*) rig.lane.get(), (juce::Component*) &overlay,
-                                (juce::Component*) &header })
-        board.addAndMakeVisible (c);
+    board.addAndMakeVisible (strip);
+    board.addAndMakeVisible (*rig.lane);
+    board.addAndMakeVisible (overlay);
+    board.addAndMakeVisible (header);
     strip.loadTabs (rig.noxara);
     overlay.getAuCon().setVisible (true);
     overlay.getAuCon().setActiveLane (3);

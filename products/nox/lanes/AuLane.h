@@ -49,6 +49,8 @@ public:
 
     void setCurveColor (juce::Colour colour);
     void setFrameColour (juce::Colour colour) { frameColour = colour; }
+    juce::Colour getFrameColour() const { return frameColour; }
+    juce::Colour getCurveColour() const { return curveColour; }
     void setTool (Tool* newTool) { tool = newTool; }
     void setAuLaneTool (AuLaneTool* newTool) { auLaneTool = newTool; }
 

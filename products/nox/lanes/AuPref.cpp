@@ -1,5 +1,6 @@
 #include "products/nox/lanes/AuPref.h"
 
+#include "engine/AppVersion.h"
 #include "products/nox/core/INoxara.h"
 
 namespace nox::au::pref
@@ -59,6 +60,9 @@ void AuPref::savePreferences()
         auMod.addLaneConfig (config, numTabs);
     }
     auMod.savePref();
+    // The list now also holds the empty rows (controller 255); lanes built from it would draw
+    // a curve for controller -1 on every staff. Read back, it holds what the file holds.
+    auMod.loadPref();
 }
 
 void AuPref::buttonClicked (juce::Button* button)
@@ -71,8 +75,23 @@ void AuPref::resized()
 {
     const auto group = layout["group"];
     for (size_t i = 0; i < panels.size(); ++i)
-        panels[i]->setBounds (group.getX(), group.getY() + 20 + (int) i * (rowHeight + rowGap), group.getWidth(), rowHeight);
+        panels[i]->setBounds (group.getX(), group.getY() + rowGap + (int) i * (rowGap + rowHeight), group.getWidth(), rowHeight);
     const auto buttons = layout["buttons"];
-    loadDefaultsButton.setBounds (buttons.getX(), buttons.getY(), 120, buttons.getHeight());
+    loadDefaultsButton.setBounds (buttons.getX(), buttons.getY(), 110, buttons.getHeight());
+}
+
+void AuPref::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xfff0f0f0));
+    g.setColour (juce::Colours::black);
+    g.drawText (appInfo::getAppName() + " | Preferences", layout["title"], juce::Justification::centredLeft);
+
+    g.setColour (juce::Colour (0xffdcdcdc));
+    g.drawRect (layout["group"], 1);
+    // The caption's box hides the frame behind it.
+    g.setColour (juce::Colour (0xfff0f0f0));
+    g.fillRect (layout["groupLabel"]);
+    g.setColour (juce::Colours::black);
+    g.drawText ("Automation Tabs", layout["groupLabel"], juce::Justification::centredLeft);
 }
 } // namespace nox::au::pref

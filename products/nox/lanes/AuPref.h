@@ -23,10 +23,12 @@ public:
     // The same with the module's default configurations.
     void loadDefaultValues();
     // Every row becomes a configuration with lane ids 1, 2, ... in row order; the module writes
-    // them into the preferences and the tool stores its preferences file.
+    // them into the preferences, the tool stores its preferences file, and the module reads
+    // the list back, so that rows without a label or controller leave no lane behind.
     void savePreferences();
 
     void resized() override;
+    void paint (juce::Graphics& g) override;
 
     AuTabPanel& getPanel (int i) { return *panels[(size_t) i]; }
     juce::TextButton& getLoadDefaultsButton() { return loadDefaultsButton; }

@@ -66,10 +66,21 @@ AuMod::AuLaneConfig AuTabPanel::toLaneConfig() const
 
 void AuTabPanel::resized()
 {
-    const auto h = getHeight();
-    showToggle.setBounds (columns["show"], 0, 30, h);
-    controllerBox.setBounds (columns["controlNum"], 0, 170, h);
-    presetBox.setBounds (columns["colorPreset"], 0, 150, h);
-    labelEditor.setBounds (columns["label"], 0, 60, h);
+    const auto y = (getHeight() - 20) / 2;
+    showToggle.setBounds (columns["show"] - 20, y, 20, 20);
+    controllerBox.setBounds (columns["controlNum"], y, 125, 20);
+    presetBox.setBounds (columns["colorPreset"], y, 112, 20);
+    labelEditor.setBounds (columns["label"], y, 40, 20);
+}
+
+void AuTabPanel::paint (juce::Graphics& g)
+{
+    const auto y = juce::roundToInt ((getHeight() - 20) / 2.0);
+    g.setColour (juce::Colours::black);
+    g.drawText (juce::String (index + 1), columns["show"], y, 40, 20, juce::Justification::centredLeft);
+    // Each caption ends just left of the control it names.
+    g.drawText ("CC#", columns["controlNum"] - 50, y, 40, 20, juce::Justification::centredRight);
+    g.drawText ("Color", columns["colorPreset"] - 50, y, 40, 20, juce::Justification::centredRight);
+    g.drawText ("Label", columns["label"] - 50, y, 40, 20, juce::Justification::centredRight);
 }
 } // namespace nox::au::pref

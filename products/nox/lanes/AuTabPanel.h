@@ -26,6 +26,7 @@ public:
     AuMod::AuLaneConfig toLaneConfig() const;
 
     void resized() override;
+    void paint (juce::Graphics& g) override;
 
     juce::ToggleButton& getShowToggle() { return showToggle; }
     juce::ComboBox& getControllerBox() { return controllerBox; }

@@ -67,6 +67,8 @@ public:
     const std::vector<std::unique_ptr<TempoMarkElem>>& getMarkElems() const { return markElems; }
     int getLowerBpm() const { return lowerBpm; }
     int getUpperBpm() const { return upperBpm; }
+    NoxTempoState& getTempoState() const { return tempoState; }
+    const Curve2& getCurve() const { return curve; }
 
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;

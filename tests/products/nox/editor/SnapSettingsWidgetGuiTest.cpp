@@ -1,6 +1,7 @@
 // The snap settings widget between its tree and its two drop-downs: what each stored state
 // shows, and what each pick, made in the open list as the user makes it, writes.
 #include "products/nox/editor/SnapSettingsWidget.h"
+#include "support/ComboPick.h"
 #include "support/Pixels.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,7 @@ namespace snap_settings_widget_gui_test
 using quill::test::argbAt;
 using quill::test::makeMouseEvent;
 using quill::test::paintComponent;
-
-// Opens the combo's list and clicks the row with the id; false when no row has it.
-bool pickInList (ui::Combo& combo, const juce::String& id)
-{
-    combo.showPopUpMenu();
-    auto* menu = combo.getPopUpMenu();
-    for (int i = 0; menu != nullptr && i < menu->getNumRows(); ++i)
-        if (menu->getRow (i).getItem().id == id)
-        {
-            auto& row = menu->getRow (i);
-            row.mouseDown (makeMouseEvent (row, { 5, 5 }));
-            return true;
-        }
-    return false;
-}
+using quill::test::pickInList;
 
 // The ids and texts of the combo's list, in order, as "id=text".
 juce::StringArray listOf (ui::Combo& combo)

@@ -6,6 +6,7 @@
 #include "products/sdq/Sandivar.h"
 #include "products/sdq/SdqFactoryPreset.h"
 #include "support/FakeActionSender.h"
+#include "support/GadgetButtonClick.h"
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 
@@ -22,8 +23,7 @@ using platform::FileChooserService;
 
 void click (GadgetButton& button)
 {
-    button.mouseDown (quill::test::makeMouseEvent (button, { 5.0f, 5.0f }));
-    button.mouseUp (quill::test::makeMouseEvent (button, { 5.0f, 5.0f }));
+    quill::test::clickGadgetButton (button);
 }
 
 // The preset drawer of the tool's own window, with message boxes, the opener and the file

@@ -3,6 +3,7 @@
 #include "products/sdq/Sandivar.h"
 #include "products/sdq/SdqConstants.h"
 #include "support/FakeActionSender.h"
+#include "support/GadgetButtonClick.h"
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 
@@ -16,8 +17,7 @@ namespace sdq_gadget_test
 {
 void click (GadgetButton& button)
 {
-    button.mouseDown (quill::test::makeMouseEvent (button, { 5.0f, 5.0f }));
-    button.mouseUp (quill::test::makeMouseEvent (button, { 5.0f, 5.0f }));
+    quill::test::clickGadgetButton (button);
 }
 
 // The tool's own window, opened as the host's menu entry opens it, with its requests recorded.

@@ -244,3 +244,26 @@ void Gadget2::concealThen (std::function<void()> done)
             done();
     });
 }
+
+void Gadget2::toggleDrawerWith (juce::Component& content, GadgetDrawer::Orientation side, int clientAreaSize)
+{
+    if (! isDrawerOpen())
+    {
+        setDrawer (&content, side, clientAreaSize);
+        toggleDrawer();
+        return;
+    }
+    if (getDrawerContent() == &content)
+    {
+        concealDrawer ({});
+        return;
+    }
+    // The follow-up runs from the old view port's timer and replaces that view port; nothing
+    // of it runs after the swap (see concealThen).
+    concealDrawer ([window = SafePointer<Gadget2> (this), content = &content, side, clientAreaSize] {
+        if (window == nullptr)
+            return;
+        window->setDrawer (content, side, clientAreaSize);
+        window->toggleDrawer();
+    });
+}

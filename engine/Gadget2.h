@@ -75,6 +75,10 @@ public:
     // Closes the drawer and calls done once its view port has left the desktop. Without a
     // drawer nothing happens and done is not called.
     void concealDrawer (std::function<void()> done);
+    // Shows the content (not owned) in the drawer: slides it out when no drawer is open, in
+    // when it is the one shown, and otherwise slides the open drawer in and this one out
+    // after it. The content must outlive the swap.
+    void toggleDrawerWith (juce::Component& content, GadgetDrawer::Orientation side, int clientAreaSize);
 
     // Called by the close button as the last thing it does, so it may delete the window.
     std::function<void()> onClose;

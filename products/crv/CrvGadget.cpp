@@ -220,25 +220,7 @@ void CrvGadget::toggleClipLibraryDrawer()
 
 void CrvGadget::toggleDrawerWith (juce::Component& content, GadgetDrawer::Orientation side)
 {
-    if (! isDrawerOpen())
-    {
-        setDrawer (&content, side, drawerClientWidth);
-        toggleDrawer();
-        return;
-    }
-    if (getDrawerContent() == &content)
-    {
-        concealDrawer ({});
-        return;
-    }
-    // The other drawer slides in first; the swap runs from its follow-up, after which nothing
-    // of the old view port runs any more.
-    concealDrawer ([self = SafePointer<CrvGadget> (this), content = &content, side] {
-        if (self == nullptr)
-            return;
-        self->setDrawer (content, side, drawerClientWidth);
-        self->toggleDrawer();
-    });
+    Gadget2::toggleDrawerWith (content, side, drawerClientWidth);
 }
 
 void CrvGadget::afterResized()

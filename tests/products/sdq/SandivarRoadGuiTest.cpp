@@ -9,6 +9,7 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/NoteSpelling.h"
 #include "standin/server/HostServer.h"
+#include "support/FluteDiagramHoles.h"
 #include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
 
@@ -65,22 +66,6 @@ struct SandivarRoadTest : ::testing::Test
     juce::StringArray alerts;
 };
 
-// The holes a diagram draws, as fingering text: a filled circle "1", an open one "0", an open
-// one followed by the half disc "H".
-juce::String holesDrawn (const juce::String& svg)
-{
-    juce::String holes;
-    for (int at = svg.indexOf ("<circle"); at >= 0; at = svg.indexOf (at + 1, "<circle"))
-    {
-        const auto end = svg.indexOf (at, "/>") + 2;
-        if (svg.substring (at, end).contains ("fill=\"black\""))
-            holes << "1";
-        else
-            holes << (svg.substring (end).startsWith ("<path d=\"M7.06,") ? "H" : "0");
-    }
-    return holes;
-}
-
 TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
 {
     // The user opens the tool from the host's menu; the application opens its window.
@@ -112,7 +97,7 @@ TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
             if (object->kind == ScoreModel::Kind::graphic)
             {
                 EXPECT_FALSE (diagrams.count (object->position)) << "two diagrams in bar " << bar << " at " << object->position;
-                diagrams[object->position] = holesDrawn (object->text);
+                diagrams[object->position] = quill::test::fluteHolesDrawn (object->text);
                 continue;
             }
             for (auto& note : object->notes)

@@ -449,7 +449,7 @@ TEST (RulerGuiTest, Painting)
     // bottom line.
     {
         quill::test::FakeNoxara noxara;
-        CameraState camera (juce::ValueTree (CameraState::CAMERA_STATE));
+        CameraState camera { juce::ValueTree (CameraState::CAMERA_STATE) };
         Ruler empty (noxara.transport, LaneContext (noxara.getScore(), camera, SnapSettings (juce::ValueTree (SnapSettings::SNAP_SETTINGS))), noxara);
         empty.setSize (300, 40);
         const auto image = quill::test::paintComponent (empty);

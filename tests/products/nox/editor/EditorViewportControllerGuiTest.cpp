@@ -286,26 +286,35 @@ TEST (EditorViewportControllerGuiTest, OverALane)
     driver.click ({ 200, 30 });
     EXPECT_EQ (lane.presses, 2) << "the ruler keeps its own";
 
-    // Until the window's first paints are through.
-    quill::test::pumpMessagesFor (200);
-    lane.painted.clear();
-    quill::test::pumpMessagesFor (200);
-    lane.painted.clear();
+    // Until the window's first paints are through: no paint for 300 ms.
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! lane.painted.empty(); }, 5000));
+    for (int tries = 0; tries < 20 && ! lane.painted.empty(); ++tries)
+    {
+        lane.painted.clear();
+        quill::test::pumpMessagesFor (300);
+    }
+    ASSERT_TRUE (lane.painted.empty());
+    const auto paintsThrough = [&]
+    {
+        const auto seen = quill::test::pumpMessagesUntil ([&] { return ! lane.painted.empty(); }, 5000);
+        quill::test::pumpMessagesFor (100);
+        return seen;
+    };
+
     rig.transport.setPlayLinePoser ({ 2, 30 });
-    quill::test::pumpMessagesFor (200);
-    ASSERT_FALSE (lane.painted.empty());
+    ASSERT_TRUE (paintsThrough());
     EXPECT_LE (lane.widestPaint(), 8) << "the old line at 102 and the new one at 105";
     for (const auto& area : lane.painted)
         EXPECT_TRUE (juce::Rectangle<int> (100, 0, 9, 160).contains (area)) << area.toString();
 
     lane.painted.clear();
     quill::test::ScoreBuilder (rig.noxara.getScore()).hitPoint (0, 3, 0, "Cue");
-    quill::test::pumpMessagesFor (200);
+    ASSERT_TRUE (paintsThrough());
     EXPECT_EQ (lane.widestPaint(), 400) << "a new hit point's line appears";
 
     lane.painted.clear();
     rig.noxara.getScore().getOrCreateHitPointList().clear();
-    quill::test::pumpMessagesFor (200);
+    ASSERT_TRUE (paintsThrough());
     EXPECT_EQ (lane.widestPaint(), 400) << "a removed hit point's line goes";
 }
 } // namespace editor_viewport_controller_gui_test

@@ -178,6 +178,11 @@ Lane::BackgroundThemeColors Lane::getBackgroundThemeColors()
 
 void Lane::forEachBarInClip (juce::Graphics& g, const std::function<void (Bar&)>& visit) const
 {
+    forEachBarInClipFrom (g, 0.0f, visit);
+}
+
+void Lane::forEachBarInClipFrom (juce::Graphics& g, float leftMargin, const std::function<void (Bar&)>& visit) const
+{
     auto& index = score.getBarIndex();
     const auto count = index.size();
     auto first = 0;
@@ -190,7 +195,7 @@ void Lane::forEachBarInClip (juce::Graphics& g, const std::function<void (Bar&)>
         const auto clip = g.getClipBounds();
         const auto zoom = static_cast<double> (getZoomX());
         const auto scroll = static_cast<double> (context.camera.getScrollX());
-        const auto leftTicks = std::floor ((clip.getX() - 2) / zoom + scroll);
+        const auto leftTicks = std::floor ((clip.getX() - 2 - static_cast<double> (leftMargin)) / zoom + scroll);
         const auto rightTicks = std::ceil ((clip.getRight() + 2) / zoom + scroll);
         constexpr auto lowest = static_cast<double> (std::numeric_limits<int>::min());
         constexpr auto highest = static_cast<double> (std::numeric_limits<int>::max());

@@ -77,6 +77,11 @@ public:
 
     const LaneContext& getLaneContext() const { return context; }
 
+protected:
+    // As forEachBarInClip, with the clip also reaching the margin further left: for lanes that
+    // draw a bar's content to the right of its line (its number).
+    void forEachBarInClipFrom (juce::Graphics& g, float leftMargin, const std::function<void (Bar&)>& visit) const;
+
 private:
     // Calls the function for every bar that may draw inside the graphics' clip, in list order.
     void forEachBarInClip (juce::Graphics& g, const std::function<void (Bar&)>& visit) const;

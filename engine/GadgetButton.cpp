@@ -137,7 +137,12 @@ void GadgetButton::paint (juce::Graphics& g)
 
     g.setColour (textColour);
     gfx::setFont (g, gfx::FontStyle::style15);
-    g.drawText (text, juce::Rectangle<float> (1.0f, 0.0f, innerW, innerH), juce::Justification::centred, true);
+    if (text.containsChar ('\n'))
+        // A text of several lines (a name over its details) keeps its line breaks.
+        g.drawFittedText (text, juce::Rectangle<float> (1.0f, 0.0f, innerW, innerH).toNearestInt(),
+                          juce::Justification::centred, juce::StringArray::fromLines (text).size(), 1.0f);
+    else
+        g.drawText (text, juce::Rectangle<float> (1.0f, 0.0f, innerW, innerH), juce::Justification::centred, true);
 
     if (onPaint)
         onPaint (g);

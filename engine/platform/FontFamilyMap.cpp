@@ -15,11 +15,11 @@ struct StandIn
 // descendant) resembles most; Helvetica Neue is a neo-grotesque, closest to Liberation Sans;
 // Consolas is a clear monospaced face with open forms, like DejaVu Sans Mono.
 constexpr StandIn standIns[] {
+    // Liberation Sans has Arial's metrics, so text keeps its width.
+    { "Arial", "Liberation Sans", false },
     { "Tahoma", "DejaVu Sans", false },
     { "Helvetica Neue", "Liberation Sans", false },
     { "Consolas", "DejaVu Sans Mono", true },
-    // Liberation Sans has Arial's metrics, so text keeps its width.
-    { "Arial", "Liberation Sans", false },
 };
 
 const juce::StringArray& installedFamilies()
@@ -61,6 +61,7 @@ juce::String FontFamilyMap::resolve (const juce::String& family)
     return (entry != nullptr && entry->monospaced) ? juce::Font::getDefaultMonospacedFontName()
                                                    : juce::Font::getDefaultSansSerifFontName();
 }
+
 juce::String FontFamilyMap::resolveList (const juce::String& families)
 {
     // The framework's own placeholders ("<Sans-Serif>") and installed families stay.

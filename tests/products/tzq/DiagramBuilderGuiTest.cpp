@@ -39,16 +39,13 @@ struct DiagramBuilderGuiTest : ::testing::Test
     Fingering fingering() const { return Fingering::fromString (state.getTree()[State::fingering].toString()); }
     ChordNameEditor& field() { return diagram.getNameEditor(); }
 
-    // Types the text into the focused field, a key at a time, as a person would.
-    void type (GestureDriver& driver, const juce::String& text)
+    // Replaces the focused field's text, a key at a time, as a person would, and presses Return.
+    void typeAndReturn (GestureDriver& driver, const juce::String& text)
     {
+        driver.key (juce::KeyPress ('a', juce::ModifierKeys::ctrlModifier, 0));
         for (auto c : text)
             driver.key (juce::KeyPress ((int) c, {}, c));
         quill::test::pumpMessagesFor (30);
-    }
-
-    void pressReturn (GestureDriver& driver)
-    {
         driver.key (juce::KeyPress (juce::KeyPress::returnKey));
         quill::test::pumpMessagesFor (100);
     }
@@ -104,9 +101,7 @@ TEST_F (DiagramBuilderGuiTest, ReturnSendsTheTypedNameOnce)
 {
     GestureDriver driver (diagram);
     driver.click (nameCentre);
-    driver.key (juce::KeyPress ('a', juce::ModifierKeys::ctrlModifier, 0));
-    type (driver, "F");
-    pressReturn (driver);
+    typeAndReturn (driver, "F");
 
     ASSERT_EQ (loader.names.size(), 1u);
     EXPECT_EQ (loader.names[0], "F");
@@ -124,9 +119,7 @@ TEST_F (DiagramBuilderGuiTest, AFailedLookupKeepsTheFieldDisabledUntilTheNameIsC
 {
     GestureDriver driver (diagram);
     driver.click (nameCentre);
-    driver.key (juce::KeyPress ('a', juce::ModifierKeys::ctrlModifier, 0));
-    type (driver, "Hx");
-    pressReturn (driver);
+    typeAndReturn (driver, "Hx");
     ASSERT_EQ (loader.names.size(), 1u);
     loader.pending = nullptr; // the host refused: no answer comes
 
@@ -140,9 +133,7 @@ TEST_F (DiagramBuilderGuiTest, AFailedLookupKeepsTheFieldDisabledUntilTheNameIsC
     EXPECT_TRUE (field().hasKeyboardFocus (false));
 
     // A field shown and disabled lets the next click on the name through to open it again.
-    driver.key (juce::KeyPress ('a', juce::ModifierKeys::ctrlModifier, 0));
-    type (driver, "Hy");
-    pressReturn (driver);
+    typeAndReturn (driver, "Hy");
     ASSERT_EQ (loader.names.size(), 2u);
     EXPECT_FALSE (field().isEnabled());
     driver.click (nameCentre);

@@ -11,6 +11,7 @@
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
 #include "support/Pixels.h"
+#include "support/SampleWithSelection.h"
 #include "support/TestEnvironment.h"
 #include "support/Xdotool.h"
 
@@ -26,20 +27,6 @@ namespace tessaly_window_road_test
 {
 using quill::test::xdotool;
 using standin::ScoreModel;
-
-// The lead sheet with the quarter note E4 at the end of bar 2 selected.
-juce::String leadSheetWithANoteSelected()
-{
-    auto description = juce::JSON::parse (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/lead-sheet.json"));
-    auto* note = new juce::DynamicObject();
-    note->setProperty ("staff", 1);
-    note->setProperty ("bar", 2);
-    note->setProperty ("pos", 768);
-    auto* selection = new juce::DynamicObject();
-    selection->setProperty ("noteRests", juce::Array<juce::var> { juce::var (note) });
-    description.getDynamicObject()->setProperty ("selection", juce::var (selection));
-    return juce::JSON::toString (description);
-}
 
 // Where the window's parts lie, from its top-left corner: read from a window built here by the
 // same code, with its drawer opened on this display.
@@ -74,7 +61,8 @@ bool roadIsDark (juce::Colour c) { return c.getBrightness() < 0.35f; }
 
 struct TessalyWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
 {
-    TessalyWindowRoadTest() : AppOnStandin (leadSheetWithANoteSelected()) {}
+    // The lead sheet with the quarter note E4 at the end of bar 2 selected.
+    TessalyWindowRoadTest() : AppOnStandin (quill::test::sampleWithNoteSelected ("lead-sheet.json", 1, 2, 768)) {}
 
     bool openFromTheMenu()
     {

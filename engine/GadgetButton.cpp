@@ -3,6 +3,8 @@
 #include "engine/gfx/FontTable.h"
 #include "engine/gfx/Shapes.h"
 
+#include <cmath>
+
 GadgetButton::GadgetButton() = default;
 
 GadgetButton::~GadgetButton()
@@ -137,7 +139,24 @@ void GadgetButton::paint (juce::Graphics& g)
 
     g.setColour (textColour);
     gfx::setFont (g, gfx::FontStyle::style15);
-    g.drawText (text, juce::Rectangle<float> (1.0f, 0.0f, innerW, innerH), juce::Justification::centred, true);
+    if (text.containsChar ('\n'))
+    {
+        // A text of several lines (a name over its details) keeps its lines, each squeezed
+        // to the width rather than wrapped.
+        const auto lines = juce::StringArray::fromLines (text);
+        const auto lineHeight = (int) std::ceil (g.getCurrentFont().getHeight()) + 1;
+        auto y = (int) (innerH - (float) (lineHeight * lines.size())) / 2;
+        for (const auto& line : lines)
+        {
+            g.drawFittedText (line, juce::Rectangle<int> (1, y, (int) innerW, lineHeight), juce::Justification::centred, 1,
+                              0.6f);
+            y += lineHeight;
+        }
+    }
+    else
+    {
+        g.drawText (text, juce::Rectangle<float> (1.0f, 0.0f, innerW, innerH), juce::Justification::centred, true);
+    }
 
     if (onPaint)
         onPaint (g);

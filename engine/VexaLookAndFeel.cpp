@@ -33,6 +33,18 @@ VexaLookAndFeel::VexaLookAndFeel()
 
 VexaLookAndFeel::~VexaLookAndFeel() = default;
 
+juce::Typeface::Ptr VexaLookAndFeel::getTypefaceForFont (const juce::Font& font)
+{
+    const auto family = font.getTypefaceName();
+    const auto resolved = platform::FontFamilyMap::resolveList (family);
+    if (resolved == family)
+        return LookAndFeel_V1::getTypefaceForFont (font);
+
+    juce::Font mapped (font);
+    mapped.setTypefaceName (resolved);
+    return LookAndFeel_V1::getTypefaceForFont (mapped);
+}
+
 void VexaLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar&, int x, int y, int width, int height,
                                      bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
                                      bool isMouseOver, bool)

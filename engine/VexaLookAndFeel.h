@@ -30,6 +30,8 @@ public:
                        int buttonW, int buttonH, juce::ComboBox& box) override;
     juce::Font getLabelFont (juce::Label& label) override;
     void drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height) override;
+    // Every font's family goes through the family map first: a missing family draws nothing.
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override;
 
     const juce::Colour buttonBorderHighlighted { 0xff0078d7 };
     const juce::Colour buttonFillHighlighted { 0xffe5f1fb };

@@ -15,6 +15,8 @@ struct StandIn
 // descendant) resembles most; Helvetica Neue is a neo-grotesque, closest to Liberation Sans;
 // Consolas is a clear monospaced face with open forms, like DejaVu Sans Mono.
 constexpr StandIn standIns[] {
+    // Liberation Sans has Arial's metrics, so text keeps its width.
+    { "Arial", "Liberation Sans", false },
     { "Tahoma", "DejaVu Sans", false },
     { "Helvetica Neue", "Liberation Sans", false },
     { "Consolas", "DejaVu Sans Mono", true },
@@ -58,5 +60,31 @@ juce::String FontFamilyMap::resolve (const juce::String& family)
 
     return (entry != nullptr && entry->monospaced) ? juce::Font::getDefaultMonospacedFontName()
                                                    : juce::Font::getDefaultSansSerifFontName();
+}
+
+juce::String FontFamilyMap::resolveList (const juce::String& families)
+{
+    // The framework's own placeholders ("<Sans-Serif>") and installed families stay.
+    if (families.startsWith ("<") || isInstalled (families))
+        return families;
+
+    if (! families.containsChar (','))
+        return getStandIn (families).isNotEmpty() ? resolve (families) : families;
+
+    for (auto family : juce::StringArray::fromTokens (families, ",", "\"'"))
+    {
+        family = family.trim().unquoted().trim();
+        if (family == "sans-serif")
+            return juce::Font::getDefaultSansSerifFontName();
+        if (family == "serif")
+            return juce::Font::getDefaultSerifFontName();
+        if (family == "monospace")
+            return juce::Font::getDefaultMonospacedFontName();
+        if (isInstalled (family))
+            return family;
+        if (const auto standIn = getStandIn (family); standIn.isNotEmpty() && isInstalled (standIn))
+            return standIn;
+    }
+    return juce::Font::getDefaultSansSerifFontName();
 }
 } // namespace platform

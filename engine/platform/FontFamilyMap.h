@@ -19,5 +19,12 @@ public:
     static juce::String getStandIn (const juce::String& family);
 
     static bool isInstalled (const juce::String& family);
+
+    // A family name as a font asks for it, which may be a list as in SVG and CSS ("Arial,
+    // Helvetica, sans-serif"): the first family of the list that is installed or has an
+    // installed stand-in, a generic name as the system's default of that kind, and the default
+    // sans-serif family when nothing in the list is found. A single family with a stand-in
+    // resolves as above; any other single name stays as it is.
+    static juce::String resolveList (const juce::String& families);
 };
 } // namespace platform

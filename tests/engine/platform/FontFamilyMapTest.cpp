@@ -39,6 +39,17 @@ TEST (FontFamilyMapTest, InstalledFamiliesStayAndUnknownOnesStillDraw)
     });
     EXPECT_GT (quill::test::countPixels (image, image.getBounds(), [] (juce::Colour c) { return c.getAlpha() > 128; }), 10);
 }
+
+TEST (FontFamilyMapTest, AFamilyListResolvesToItsFirstFoundFamily)
+{
+    // As drawings name their faces: "Arial" is not installed here, and a missing face draws nothing.
+    const auto resolved = platform::FontFamilyMap::resolveList ("Arial, Helvetica, sans-serif");
+    EXPECT_TRUE (platform::FontFamilyMap::isInstalled (resolved)) << resolved;
+    EXPECT_EQ (platform::FontFamilyMap::resolveList ("Arial"), "Liberation Sans");
+    EXPECT_EQ (platform::FontFamilyMap::resolveList ("No Such, DejaVu Serif"), "DejaVu Serif");
+    EXPECT_EQ (platform::FontFamilyMap::resolveList ("No Such, monospace"), juce::Font::getDefaultMonospacedFontName());
+    EXPECT_EQ (platform::FontFamilyMap::resolveList ("No Such Family"), "No Such Family");
+}
 } // namespace
 } // namespace font_family_map_test
 } // namespace

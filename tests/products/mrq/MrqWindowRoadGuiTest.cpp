@@ -8,6 +8,7 @@
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
 #include "support/Pixels.h"
+#include "support/SampleWithSelection.h"
 #include "support/SvgRendering.h"
 #include "support/TestEnvironment.h"
 #include "support/Xdotool.h"
@@ -54,23 +55,10 @@ juce::Point<int> marker (int stringNumber)
     return card + juce::Point<int> (60 + MrqFingering::stringNumberToIndex (stringNumber) * 40, 60);
 }
 
-// The quartet with the cello's second note in bar 2 selected.
-juce::String quartetWithACelloNoteSelected()
-{
-    auto description = juce::JSON::parse (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/string-quartet.json"));
-    auto* note = new juce::DynamicObject();
-    note->setProperty ("staff", 4);
-    note->setProperty ("bar", 2);
-    note->setProperty ("pos", 256);
-    auto* selection = new juce::DynamicObject();
-    selection->setProperty ("noteRests", juce::Array<juce::var> { juce::var (note) });
-    description.getDynamicObject()->setProperty ("selection", juce::var (selection));
-    return juce::JSON::toString (description);
-}
-
 struct MrqWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
 {
-    MrqWindowRoadTest() : AppOnStandin (quartetWithACelloNoteSelected()) {}
+    // The quartet with the cello's second note in bar 2 selected.
+    MrqWindowRoadTest() : AppOnStandin (quill::test::sampleWithNoteSelected ("string-quartet.json", 4, 2, 256)) {}
 
     // Runs the menu entry and waits for the window; false when it does not show.
     bool openFromTheMenu()

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "standin/score/ScoreModel.h"
+#include "standin/score/SimulatedScore.h"
 
 #include <vector>
 
 namespace standin
 {
-class SimulatedScore;
-
 struct LaidOutSystem
 {
     int firstBar;

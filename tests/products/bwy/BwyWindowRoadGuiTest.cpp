@@ -44,14 +44,11 @@ struct BwyWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
     juce::Image windowPicture (const juce::String& name)
     {
         EXPECT_TRUE (xdotool ({ "mousemove", "0", "0" }));
-        juce::String shell;
-        EXPECT_TRUE (xdotool ({ "getwindowgeometry", "--shell", windowId }, &shell));
-        juce::StringPairArray values;
-        for (const auto& line : juce::StringArray::fromLines (shell))
-            values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
-        EXPECT_EQ (values["WIDTH"] + "x" + values["HEIGHT"], "450x230");
+        const auto place = quill::test::windowGeometry (windowId);
+        EXPECT_EQ (place.getWidth(), 450);
+        EXPECT_EQ (place.getHeight(), 230);
         quill::test::pumpMessagesFor (500);
-        auto picture = quill::test::captureScreen ({ values["X"].getIntValue(), values["Y"].getIntValue(), 450, 230 });
+        auto picture = quill::test::captureScreen (place.withSize (450, 230));
         quill::test::saveArtifact (picture, name);
         return picture;
     }

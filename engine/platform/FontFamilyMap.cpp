@@ -13,13 +13,15 @@ struct StandIn
 
 // Tahoma is a narrow humanist sans of the Verdana kind, which DejaVu Sans (a Bitstream Vera
 // descendant) resembles most; Helvetica Neue is a neo-grotesque, closest to Liberation Sans;
-// Consolas is a clear monospaced face with open forms, like DejaVu Sans Mono.
+// Consolas is a clear monospaced face with open forms, like DejaVu Sans Mono; Liberation Mono
+// has Courier New's metrics, so a layout script lines up as it would there.
 constexpr StandIn standIns[] {
     // Liberation Sans has Arial's metrics, so text keeps its width.
     { "Arial", "Liberation Sans", false },
     { "Tahoma", "DejaVu Sans", false },
     { "Helvetica Neue", "Liberation Sans", false },
     { "Consolas", "DejaVu Sans Mono", true },
+    { "Courier New", "Liberation Mono", true },
 };
 
 const juce::StringArray& installedFamilies()

@@ -196,7 +196,7 @@ private:
         for (int i = 0; i < list.size(); ++i)
         {
             const auto p = "bars[" + juce::String (i) + "]";
-            object (list[i], p, { "meter", "length", "externalNumber", "pickup" });
+            object (list[i], p, { "meter", "length", "externalNumber", "pickup", "breakType" });
             if (has (list[i], "meter"))
             {
                 const auto meter = text (list[i], p, "meter");
@@ -223,6 +223,7 @@ private:
                 throw Refusal (p + ".length", "not a bar length");
             external = integer (list[i], p, "externalNumber", false, external);
             bar.externalNumber = external++;
+            bar.breakType = integer (list[i], p, "breakType", false, bar.breakType);
             model.bars.push_back (bar);
         }
     }

@@ -122,6 +122,7 @@ public:
         int length = 1024;
         int externalNumber = 1;
         int numerator = 4, denominator = 4; // the meter in force
+        int breakType = 1;                  // the break after the bar (1: none given, 2: end of system, 4: end of page)
     };
 
     struct HitPoint

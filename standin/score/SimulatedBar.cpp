@@ -4,6 +4,7 @@
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/ChordSymbolTable.h"
 #include "standin/score/NoteSpelling.h"
+#include "standin/score/PageLayout.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/plugin-language/NativeObject.h"
 #include "standin/score/SimulatedBarObject.h"
@@ -48,7 +49,36 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
             result = ScriptValue::integer ((std::int64_t) bar->objects.size());
     }
     else
+        return getLayoutProperty (context, name, result);
+    return true;
+}
+
+bool SimulatedBar::getLayoutProperty (CallContext& context, const juce::String& name, ScriptValue& result)
+{
+    if (name != "BreakType" && name != "OnNthPage" && name != "OnNthSystem")
         return false;
+    if (findBar (context, "Bar." + name) == nullptr)
+        return true;
+    if (name == "BreakType")
+    {
+        result = ScriptValue::integer (model->bars[(size_t) barNumber - 1].breakType);
+        return true;
+    }
+    const auto place = PageLayout::locate (PageLayout::compute (*model), barNumber);
+    result = ScriptValue::integer (name == "OnNthPage" ? place.page : place.system);
+    return true;
+}
+
+bool SimulatedBar::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
+{
+    // The break belongs to the bar of the score: every staff's bar of that number shares it.
+    if (name != "BreakType")
+        return false;
+    int breakType = 0;
+    if (findBar (context, "Bar.BreakType") == nullptr || ! ScoreObjectAccess::integerArg (context, "Bar.BreakType", value, breakType))
+        return true;
+    model->aboutToChange();
+    model->bars[(size_t) barNumber - 1].breakType = breakType;
     return true;
 }
 

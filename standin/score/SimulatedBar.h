@@ -18,6 +18,7 @@ public:
     bool isValid() const override { return ! model->closed; }
 
     bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
+    bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
     bool hasMethod (const juce::String& name) const override;
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
 
@@ -26,6 +27,8 @@ public:
     void endIteration() override;
 
 private:
+    // BreakType, OnNthPage and OnNthSystem: the bar's place in the page layout.
+    bool getLayoutProperty (CallContext& context, const juce::String& name, ScriptValue& result);
     ScoreModel::Bar* findBar (CallContext& context, const juce::String& what) const;
     bool checkPosition (CallContext& context, const juce::String& what, int position) const;
     ScriptValue addGraphic (CallContext& context, std::vector<ScriptValue>& args);

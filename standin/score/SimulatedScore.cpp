@@ -4,6 +4,7 @@
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/AudioRenderer.h"
 #include "standin/score/ScoreDesk.h"
+#include "standin/score/PageLayout.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
 #include "standin/score/SimulatedHitPointList.h"
@@ -59,6 +60,7 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
     });
 
     addProperty ("IsDynamicPart", [this] (CallContext&) { return ScriptValue::boolean (model->dynamicPart); });
+    addProperty ("PageCount", [this] (CallContext&) { return ScriptValue::integer ((std::int64_t) PageLayout::compute (*model).size()); });
 
     // CreateInstrumentReturnStave (style id [, change names [, full name [, short name]]]): a new
     // empty staff at the top of the score (the host places it by its instrument family, which

@@ -35,6 +35,7 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         { "NOX_Drumlish", "DVX", "serenade-in-a.json" },
         { "NOX_Fennimax", "FNX", "serenade-in-a.json" },
         { "NOX_Tessaly", "TZQ", "lead-sheet.json" },
+        { "NOX_Bellwyn", "BWY", "wind-trio.json" },
     };
 
     for (const auto& c : cases)

@@ -22,4 +22,15 @@ juce::String findVisibleWindow (const juce::String& namePattern)
         return {};
     return juce::StringArray::fromLines (ids)[0];
 }
+
+juce::Rectangle<int> windowGeometry (const juce::String& windowId)
+{
+    juce::String shell;
+    if (! xdotool ({ "getwindowgeometry", "--shell", windowId }, &shell))
+        return {};
+    juce::StringPairArray values;
+    for (const auto& line : juce::StringArray::fromLines (shell))
+        values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
+    return { values["X"].getIntValue(), values["Y"].getIntValue(), values["WIDTH"].getIntValue(), values["HEIGHT"].getIntValue() };
+}
 } // namespace quill::test

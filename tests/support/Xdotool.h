@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_graphics/juce_graphics.h>
 
 namespace quill::test
 {
@@ -10,4 +10,7 @@ bool xdotool (const juce::StringArray& args, juce::String* output = nullptr, int
 
 // The id of the first visible window whose name matches the pattern, or "" while none is.
 juce::String findVisibleWindow (const juce::String& namePattern);
+
+// The window's place and size on the screen, empty when xdotool cannot tell.
+juce::Rectangle<int> windowGeometry (const juce::String& windowId);
 } // namespace quill::test

@@ -12,7 +12,8 @@ namespace
 TEST (FontFamilyMapTest, MissingFamiliesResolveToTheirInstalledStandIns)
 {
     const std::pair<const char*, const char*> cases[] {
-        { "Tahoma", "DejaVu Sans" }, { "Helvetica Neue", "Liberation Sans" }, { "Consolas", "DejaVu Sans Mono" } };
+        { "Tahoma", "DejaVu Sans" }, { "Helvetica Neue", "Liberation Sans" }, { "Consolas", "DejaVu Sans Mono" },
+        { "Courier New", "Liberation Mono" } };
 
     for (const auto& [family, standIn] : cases)
     {

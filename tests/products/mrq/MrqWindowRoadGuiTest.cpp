@@ -78,13 +78,9 @@ struct MrqWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
     juce::Image windowPicture()
     {
         EXPECT_TRUE (xdotool ({ "mousemove", "0", "0" }));
-        juce::String shell;
-        EXPECT_TRUE (xdotool ({ "getwindowgeometry", "--shell", windowId }, &shell));
-        juce::StringPairArray values;
-        for (const auto& line : juce::StringArray::fromLines (shell))
-            values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
+        const auto place = quill::test::windowGeometry (windowId);
         quill::test::pumpMessagesFor (300);
-        return quill::test::captureScreen ({ values["X"].getIntValue(), values["Y"].getIntValue(), 420, 620 });
+        return quill::test::captureScreen (place.withSize (420, 620));
     }
 
     int insertions() const { return handledCalls ("NOX_Marnet", "insertDiagram"); }

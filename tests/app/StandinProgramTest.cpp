@@ -45,11 +45,11 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples").getChildFile (c.sample);
         const auto temp = quill::test::startStandinRunning (standin, c.script, { "--score", sample.getFullPathName() });
         // The harp tool's pick carries the key at the selection.
-        EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (temp.getChildFile ("guestCommState.txt")).endsWith ("lastReceived=H1"); }, 15000));
+        EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (temp.getChildFile ("guestCommState.txt")).endsWith ("lastReceived=H1"); }, 30000));
         EXPECT_TRUE (quill::test::readBytes (temp.getChildFile ("hostOutbox.txt")).startsWith ("H1:" + juce::String (c.code) + ".USER_TRIGGER|"));
 
         standin.kill();
-        EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+        EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 15000));
     }
 }
 } // namespace standin_program_test

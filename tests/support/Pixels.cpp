@@ -1,4 +1,5 @@
 #include "support/Pixels.h"
+#include "support/TestEnvironment.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -76,6 +77,18 @@ juce::Image captureScreen (juce::Rectangle<int> area)
     }
     ::XCloseDisplay (display);
     return result;
+}
+
+juce::Image captureScreenWhen (juce::Rectangle<int> area, const std::function<bool (const juce::Image&)>& ready, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    for (;;)
+    {
+        auto shot = captureScreen (area);
+        if (! shot.isValid() || ready (shot) || juce::Time::getMillisecondCounter() >= deadline)
+            return shot;
+        pumpMessagesFor (100);
+    }
 }
 
 juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers)

@@ -26,6 +26,12 @@ int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce
 // image without a display.
 juce::Image captureScreen (juce::Rectangle<int> area);
 
+// Captures the area again, pumping messages in between, until the image satisfies `ready`
+// or the time is up, and returns the last capture: a busy display may still be drawing
+// when a test first looks.
+juce::Image captureScreenWhen (juce::Rectangle<int> area, const std::function<bool (const juce::Image&)>& ready,
+                               int timeoutMs = 5000);
+
 // A mouse event at a position local to the component, as the framework would deliver it.
 juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position,
                                  juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);

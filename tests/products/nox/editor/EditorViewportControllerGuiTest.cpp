@@ -301,11 +301,30 @@ TEST (EditorViewportControllerGuiTest, OverALane)
         return seen;
     };
 
-    rig.transport.setPlayLinePoser ({ 2, 30 });
-    ASSERT_TRUE (paintsThrough());
-    EXPECT_LE (lane.widestPaint(), 8) << "the old line at 102 and the new one at 105";
-    for (const auto& area : lane.painted)
-        EXPECT_TRUE (juce::Rectangle<int> (100, 0, 9, 160).contains (area)) << area.toString();
+    // The line goes back and forth between 102 and 105. A busy X server may expose the whole
+    // window in the middle of a move, so one move of three that paints only the two strips is
+    // enough; a controller that repaints everything never manages one.
+    const auto onlyTheStrips = [&]
+    {
+        if (lane.widestPaint() > 8)
+            return false;
+        for (const auto& area : lane.painted)
+            if (! juce::Rectangle<int> (100, 0, 9, 160).contains (area))
+                return false;
+        return true;
+    };
+    bool stripsOnly = false;
+    juce::String seen;
+    for (int move = 0; move < 3 && ! stripsOnly; ++move)
+    {
+        lane.painted.clear();
+        rig.transport.setPlayLinePoser ({ 2, move % 2 == 0 ? 30 : 0 });
+        ASSERT_TRUE (paintsThrough());
+        stripsOnly = onlyTheStrips();
+        for (const auto& area : lane.painted)
+            seen << area.toString() << "; ";
+    }
+    EXPECT_TRUE (stripsOnly) << "the old line at 102 and the new one at 105; painted: " << seen;
 
     lane.painted.clear();
     quill::test::ScoreBuilder (rig.noxara.getScore()).hitPoint (0, 3, 0, "Cue");

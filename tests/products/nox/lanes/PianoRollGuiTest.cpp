@@ -93,19 +93,22 @@ TEST (PianoRollGuiTest, RollBesideItsKeyboardOnScreen)
     quill::test::pumpMessagesUntil ([&] { return rig.port().getScrollDocY() > 0.0f; }, 2000);
     quill::test::pumpMessagesFor (300);
 
-    const auto shot = quill::test::captureScreen ({ 40, 40, row.getWidth(), row.getHeight() });
+    const auto gridX = Row::keyboardWidth;
+    const auto noteOf = [&] (const Note& n) { return rig.rollNoteOf (n)->viewBounds().toNearestInt() + juce::Point<int> (gridX, 0); };
+    const auto draggedBounds = noteOf (dragged);
+    const auto selectedBounds = noteOf (selected);
+    const auto argbOf = [] (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y).withAlpha (1.0f).getARGB(); };
+    const auto preview = [&] (const juce::Image& image) { return argbOf (image, draggedBounds.getX(), draggedBounds.getCentreY()); };
+    const auto frame = [&] (const juce::Image& image) { return argbOf (image, selectedBounds.getX() - 1, selectedBounds.getCentreY()); };
+
+    const auto shot = quill::test::captureScreenWhen ({ 40, 40, row.getWidth(), row.getHeight() },
+                                                     [&] (const juce::Image& image) { return preview (image) == 0xff00ff00u && frame (image) == 0xff3fa9f5u; });
     ASSERT_TRUE (shot.isValid());
     quill::test::saveArtifact (shot, "piano-roll");
 
-    const auto gridX = Row::keyboardWidth;
-    const auto at = [&] (int x, int y) { return shot.getPixelAt (x, y).withAlpha (1.0f).getARGB(); };
-    const auto noteOf = [&] (const Note& n) { return rig.rollNoteOf (n)->viewBounds().toNearestInt() + juce::Point<int> (gridX, 0); };
-
-    EXPECT_EQ (at (gridX + 890, 5), 0xff000000u) << "the top band, past the score's end";
-    const auto draggedBounds = noteOf (dragged);
-    EXPECT_EQ (at (draggedBounds.getX(), draggedBounds.getCentreY()), 0xff00ff00u) << "the preview's outline";
-    const auto selectedBounds = noteOf (selected);
-    EXPECT_EQ (at (selectedBounds.getX() - 1, selectedBounds.getCentreY()), 0xff3fa9f5u) << "the selection frame";
+    EXPECT_EQ (argbOf (shot, gridX + 890, 5), 0xff000000u) << "the top band, past the score's end";
+    EXPECT_EQ (preview (shot), 0xff00ff00u) << "the preview's outline";
+    EXPECT_EQ (frame (shot), 0xff3fa9f5u) << "the selection frame";
 }
 
 // A wheel turned over the roll scrolls it a fifth of its height; presses and releases

@@ -1,17 +1,12 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
-#include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
 
 #include <EmbeddedResources.h>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 namespace
 {
@@ -26,31 +21,12 @@ struct TorvaneToolScriptTest : ::testing::Test
 {
     TorvaneToolScriptTest()
     {
-        quill::test::FakeActionSender sender;
-        ProductRegistry registry;
-        ProductMgr products (sender, registry);
-        products.installPlgFilesForProducts ({ "TRV" });
-        engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-        for (const auto& p : host->loadPlugins())
-            ADD_FAILURE() << p.toString();
+        host = quill::test::loadToolScripts ({ "TRV" });
         folder = host->getUserFolder().getChildFile ("Scores/Trio");
-        folder.deleteRecursively();
-        folder.createDirectory();
+        score = quill::test::openSampleAs (*host, "wind-trio.json", folder.getChildFile ("Wind Trio.sib"));
         templateFile = host->getUserFolder().getChildFile ("Templates/ZJQ_PARTS_TEMPLATE.sib");
         templateFile.getParentDirectory().createDirectory();
         templateFile.replaceWithData (embedded::resources::ZJQ_PARTS_TEMPLATE_sib, embedded::resources::ZJQ_PARTS_TEMPLATE_sibSize);
-        score = openSample ("wind-trio.json", folder.getChildFile ("Wind Trio.sib"));
-    }
-
-    std::shared_ptr<standin::SimulatedScore> openSample (const juce::String& sample, const juce::File& file)
-    {
-        ScoreModel content;
-        juce::String error;
-        if (! standin::ScoreDescriptionLoader::loadFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/" + sample), content, error))
-            throw std::runtime_error (error.toStdString());
-        content.fileName = file.getFullPathName();
-        return host->getDesk().open (std::move (content));
     }
 
     juce::var call (const juce::String& method, const juce::var& arg = {})

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 namespace trv
 {
@@ -21,8 +20,6 @@ namespace
 {
 namespace torvane_road_test
 {
-using standin::ScoreModel;
-
 // The parts tool on the whole road in one process: the kernel and its host link here, the
 // stand-in's server on its own thread running the real scripts on the wind trio, whose file
 // lies in a folder of the host's sandbox.
@@ -31,16 +28,8 @@ struct TorvaneRoadTest : ::testing::Test
     TorvaneRoadTest()
     {
         host = quill::test::loadToolScripts (kit.getProductMgr(), { "TRV" });
-        ScoreModel sample;
-        juce::String error;
-        if (! standin::ScoreDescriptionLoader::loadFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/wind-trio.json"),
-                                                         sample, error))
-            throw std::runtime_error (error.toStdString());
         folder = host->getUserFolder().getChildFile ("Scores/Trio");
-        folder.deleteRecursively();
-        folder.createDirectory();
-        sample.fileName = folder.getChildFile ("Wind Trio.sib").getFullPathName();
-        score = host->getDesk().open (std::move (sample));
+        score = quill::test::openSampleAs (*host, "wind-trio.json", folder.getChildFile ("Wind Trio.sib"));
         quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
         platform::Opener::setInterceptorForTesting ([this] (const juce::File& f) { opened.add (f); });
     }

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick librsvg2-bin libxml2-utils locales
   chordii midicsv
   libsndfile1-dev libmp3lame-dev xdg-utils sox libsox-fmt-mp3
+  libcairo2-dev qpdf poppler-utils
   fontconfig-config fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comfortaa
 )
 

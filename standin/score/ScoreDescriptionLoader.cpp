@@ -27,11 +27,17 @@ public:
     void readScore (const juce::var& root)
     {
         object (root, "", { "title", "fileName", "information", "tempo", "bars", "systemStaff", "staves",
-                            "hitPoints", "selection", "playLine", "keySignature", "dynamicPart" });
+                            "hitPoints", "selection", "playLine", "keySignature", "dynamicPart",
+                            "subtitle", "composer", "arranger", "partName", "showMultiRests" });
         model = ScoreModel();
         model.title = text (root, "", "title");
         model.fileName = text (root, "", "fileName");
         model.otherInformation = text (root, "", "information");
+        model.subtitle = text (root, "", "subtitle");
+        model.composer = text (root, "", "composer");
+        model.arranger = text (root, "", "arranger");
+        model.partName = text (root, "", "partName");
+        model.showMultiRests = flag (root, "", "showMultiRests");
         if (has (root, "tempo"))
             model.defaultBpm = positiveNumber (root, "", "tempo");
         model.dynamicPart = flag (root, "", "dynamicPart");
@@ -196,7 +202,7 @@ private:
         for (int i = 0; i < list.size(); ++i)
         {
             const auto p = "bars[" + juce::String (i) + "]";
-            object (list[i], p, { "meter", "length", "externalNumber", "pickup", "breakType" });
+            object (list[i], p, { "meter", "length", "externalNumber", "pickup", "breakType", "gapBefore" });
             if (has (list[i], "meter"))
             {
                 const auto meter = text (list[i], p, "meter");
@@ -224,6 +230,10 @@ private:
             external = integer (list[i], p, "externalNumber", false, external);
             bar.externalNumber = external++;
             bar.breakType = integer (list[i], p, "breakType", false, bar.breakType);
+            bar.meterChange = i == 0 || has (list[i], "meter");
+            bar.gapBefore = integer (list[i], p, "gapBefore", false);
+            if (bar.gapBefore < 0)
+                throw Refusal (p + ".gapBefore", "a negative gap");
             model.bars.push_back (bar);
         }
     }
@@ -283,13 +293,17 @@ private:
 
     void readStaff (const juce::var& o, const juce::String& p, int number)
     {
-        object (o, p, { "fullName", "shortName", "styleId", "solo", "mute", "soundSet", "bars", "clef", "keys" });
+        object (o, p, { "fullName", "shortName", "styleId", "solo", "mute", "soundSet", "bars", "clef", "keys",
+                     "sharesInstrumentAbove" });
         ScoreModel::Staff staff;
         staff.number = number;
         staff.fullName = text (o, p, "fullName");
         staff.shortName = text (o, p, "shortName");
         staff.styleId = has (o, "styleId") ? text (o, p, "styleId") : juce::String ("instrument.other.piano");
         staff.solo = flag (o, p, "solo");
+        staff.sharesInstrumentAbove = flag (o, p, "sharesInstrumentAbove");
+        if (staff.sharesInstrumentAbove && number == 1)
+            throw Refusal (p + ".sharesInstrumentAbove", "the first staff has no instrument above");
         if (has (o, "clef"))
             staff.clefStyleId = text (o, p, "clef");
         if (has (o, "mute"))

@@ -4,6 +4,7 @@
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/NoteNameInterval.h"
+#include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/score/ScoreObjectAccess.h"
 
 #include <algorithm>
@@ -15,12 +16,14 @@ ScoreDesk::ScoreDesk (ScriptHost& h) : host (h)
     clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
     installApplicationMembers();
     installIntervalMembers();
+    installFileMembers();
     // The magnetic-layout setting that keeps an object where it was put; objects keep it as text.
     host.setGlobal ("SuppressDodge", ScriptValue::text ("SuppressDodge"));
 }
 
 std::shared_ptr<SimulatedScore> ScoreDesk::open (ScoreModel content)
 {
+    content.hostClipboard = clipboard;
     auto score = host.create<SimulatedScore> (*this, std::move (content));
     scores.push_back (score);
     setActive (score.get());
@@ -173,6 +176,11 @@ ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& comman
             changeSelected (active->getModel(), command);
         return ScriptValue::boolean (true);
     }
+    if (command == "add_stave_below")
+    {
+        commands.add (command);
+        return addStaveBelow();
+    }
     if (command != "undo" && command != "redo" && turn == 0 && ! recordedOnly.contains (command))
     {
         context.fail ("Sibelius.Execute: the stand-in has no command " + command);
@@ -292,5 +300,71 @@ void ScoreDesk::installIntervalMembers()
                            return ScriptValue::integer (wantDegree ? degree : typeCode);
                        });
     }
+}
+// "add_stave_below": the instrument of the selection's top staff gets one more staff below
+// it, of the same instrument style and clef; nothing happens without a passage.
+ScriptValue ScoreDesk::addStaveBelow()
+{
+    if (active == nullptr || ! active->getModel().selection.isPassage)
+        return ScriptValue::boolean (false);
+    auto& model = active->getModel();
+    const auto above = model.selection.topStaff;
+    auto last = above;
+    while (last < (int) model.staves.size() && model.staves[(size_t) last].sharesInstrumentAbove)
+        ++last;
+    const auto styleId = model.staves[(size_t) above - 1].styleId;
+    const auto clef = model.staves[(size_t) above - 1].clefStyleId;
+    auto& staff = model.insertStaff (last + 1);
+    staff.styleId = styleId;
+    staff.clefStyleId = clef;
+    staff.sharesInstrumentAbove = true;
+    return ScriptValue::boolean (true);
+}
+
+// Sibelius.Open (file [, quietly]) opens a score description inside the sandbox and makes it
+// the active score (a score already open from that file is made active again); False when
+// the file is missing or is no score. Sibelius.CloseAllWindowsForScore (score [, save])
+// closes it, saved first when asked.
+void ScoreDesk::installFileMembers()
+{
+    auto& app = host.getApplication();
+    app.addMethod ("Open", 1, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        juce::File file;
+        if (! host.getApplication().resolvePath (context, "Sibelius.Open", args[0], file))
+            return ScriptValue();
+        for (auto& score : scores)
+            if (score->getModel().fileName == file.getFullPathName())
+            {
+                setActive (score.get());
+                return ScriptValue::boolean (true);
+            }
+        ScoreModel content;
+        juce::String error;
+        if (! ScoreDescriptionLoader::loadFile (file, content, error))
+            return ScriptValue::boolean (false);
+        content.fileName = file.getFullPathName();
+        open (std::move (content));
+        return ScriptValue::boolean (true);
+    });
+    app.addMethod ("CloseAllWindowsForScore", 1, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        const juce::String what ("Sibelius.CloseAllWindowsForScore");
+        auto* score = args[0].isObject() ? dynamic_cast<SimulatedScore*> (args[0].getObject().get()) : nullptr;
+        bool save = false;
+        if (score == nullptr || (args.size() > 1 && ! ScoreObjectAccess::boolArg (context, what, args[1], save)))
+        {
+            if (score == nullptr)
+                context.fail (what + ": not a score");
+            return ScriptValue();
+        }
+        if (! score->isValid())
+            return ScriptValue::boolean (false);
+        if (save)
+        {
+            std::vector<ScriptValue> none;
+            score->callMethod (context, "Save", none);
+        }
+        close (*score);
+        return ScriptValue::boolean (true);
+    });
 }
 } // namespace standin

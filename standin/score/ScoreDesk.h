@@ -54,6 +54,8 @@ private:
     static void changeSelected (ScoreModel& model, const juce::String& command);
     void installApplicationMembers();
     void installIntervalMembers();
+    void installFileMembers();
+    ScriptValue addStaveBelow();
     void setActive (SimulatedScore* score);
     bool moveInHistory (CallContext& context, bool undo);
     ScriptValue execute (CallContext& context, const juce::String& command);
@@ -61,6 +63,8 @@ private:
     ScriptHost& host;
     std::vector<std::shared_ptr<SimulatedScore>> scores;
     SimulatedScore* active = nullptr;
+    // The host's clipboard, which every score on the desk copies to and pastes from.
+    std::shared_ptr<std::vector<ScoreModel::ClipboardItem>> clipboard = std::make_shared<std::vector<ScoreModel::ClipboardItem>>();
 
     std::function<double()> clock;
     SimulatedScore* playing = nullptr;

@@ -86,6 +86,125 @@ ScoreModel::Staff& ScoreModel::insertStaff (int staffNumber)
     return *staves.insert (staves.begin() + (staffNumber - 1), std::move (staff));
 }
 
+void ScoreModel::removeStaff (int staffNumber)
+{
+    if (staffNumber < 1 || staffNumber > (int) staves.size())
+        return;
+    aboutToChange();
+    for (auto& bar : staves[(size_t) staffNumber - 1].bars)
+        for (auto& object : bar.objects)
+            object->deleted = true;
+    staves.erase (staves.begin() + (staffNumber - 1));
+    for (auto& staff : staves)
+        if (staff.number > staffNumber)
+        {
+            --staff.number;
+            for (auto& bar : staff.bars)
+                for (auto& object : bar.objects)
+                    object->staffNumber = staff.number;
+        }
+    std::vector<int> kept;
+    for (auto s : selection.staves)
+        if (s != staffNumber)
+            kept.push_back (s > staffNumber ? s - 1 : s);
+    selection.staves = kept;
+    if (kept.empty())
+        selection = {};
+    else
+    {
+        selection.topStaff = *std::min_element (kept.begin(), kept.end());
+        selection.bottomStaff = *std::max_element (kept.begin(), kept.end());
+    }
+}
+
+namespace
+{
+void renumberScoreBars (ScoreModel& model)
+{
+    const bool pickup = ! model.bars.empty() && model.bars.front().externalNumber == 0;
+    for (size_t i = 0; i < model.bars.size(); ++i)
+        model.bars[i].externalNumber = (int) i + (pickup ? 0 : 1);
+    auto renumber = [] (ScoreModel::Staff& staff) {
+        for (size_t b = 0; b < staff.bars.size(); ++b)
+            for (auto& object : staff.bars[b].objects)
+                object->barNumber = (int) b + 1;
+    };
+    renumber (model.systemStaff);
+    for (auto& staff : model.staves)
+        renumber (staff);
+}
+} // namespace
+
+void ScoreModel::insertBars (int count, int beforeBar, int length)
+{
+    if (count < 1 || length < 1)
+        return;
+    aboutToChange();
+    const auto at = (size_t) std::clamp (beforeBar, 1, getBarCount() + 1) - 1;
+    BarInfo info;
+    info.length = length;
+    const auto& meterFrom = at > 0 ? bars[at - 1] : (bars.empty() ? info : bars[at]);
+    info.numerator = meterFrom.numerator;
+    info.denominator = meterFrom.denominator;
+    bars.insert (bars.begin() + (std::ptrdiff_t) at, (size_t) count, info);
+    systemStaff.bars.insert (systemStaff.bars.begin() + (std::ptrdiff_t) at, (size_t) count, Bar());
+    for (auto& staff : staves)
+        staff.bars.insert (staff.bars.begin() + (std::ptrdiff_t) at, (size_t) count, Bar());
+    renumberScoreBars (*this);
+}
+
+void ScoreModel::removeBars (int firstBar, int lastBar)
+{
+    firstBar = std::max (firstBar, 1);
+    lastBar = std::min (lastBar, getBarCount());
+    if (lastBar < firstBar || lastBar - firstBar + 1 >= getBarCount())
+        return;
+    aboutToChange();
+    auto drop = [firstBar, lastBar] (auto& list) {
+        list.erase (list.begin() + (firstBar - 1), list.begin() + lastBar);
+    };
+    auto dropStaff = [&] (Staff& staff) {
+        for (int b = firstBar; b <= lastBar; ++b)
+            for (auto& object : staff.bars[(size_t) b - 1].objects)
+                object->deleted = true;
+        drop (staff.bars);
+    };
+    drop (bars);
+    dropStaff (systemStaff);
+    for (auto& staff : staves)
+        dropStaff (staff);
+    selection = {};
+    renumberScoreBars (*this);
+}
+
+void ScoreModel::setMeterFrom (int barNumber, int numerator, int denominator)
+{
+    if (barNumber < 1 || barNumber > getBarCount())
+        return;
+    aboutToChange();
+    bars[(size_t) barNumber - 1].meterChange = true;
+    for (auto b = (size_t) barNumber - 1; b < bars.size(); ++b)
+    {
+        if (b > (size_t) barNumber - 1 && bars[b].meterChange)
+            break;
+        bars[b].numerator = numerator;
+        bars[b].denominator = denominator;
+    }
+}
+
+int ScoreModel::countInstrumentStaves (int staffNumber) const
+{
+    if (staffNumber < 1 || staffNumber > (int) staves.size())
+        return 0;
+    auto first = (size_t) staffNumber - 1;
+    while (first > 0 && staves[first].sharesInstrumentAbove)
+        --first;
+    auto last = first;
+    while (last + 1 < staves.size() && staves[last + 1].sharesInstrumentAbove)
+        ++last;
+    return (int) (last - first) + 1;
+}
+
 std::shared_ptr<ScoreModel::BarObject> ScoreModel::copyNoteRest (const BarObject& noteRest)
 {
     auto copy = std::make_shared<BarObject> (noteRest);

@@ -115,6 +115,7 @@ public:
         int muteMode = 2;
         std::vector<SoundSetChange> soundSets;
         std::vector<Bar> bars; // one per bar of the score
+        bool sharesInstrumentAbove = false; // a further staff of the instrument above
     };
 
     struct BarInfo
@@ -123,6 +124,8 @@ public:
         int externalNumber = 1;
         int numerator = 4, denominator = 4; // the meter in force
         int breakType = 1;                  // the break after the bar (1: none given, 2: end of system, 4: end of page)
+        int gapBefore = 0;                  // space before the bar, in spaces
+        bool meterChange = false;           // a time signature object stands at its start
     };
 
     struct HitPoint
@@ -137,6 +140,7 @@ public:
     {
         std::int64_t offset = 0;
         std::shared_ptr<BarObject> noteRest;
+        int staffOffset = 0; // staves below the first staff of the copy
     };
 
     struct Selection
@@ -144,6 +148,7 @@ public:
         bool isPassage = false;
         int firstBar = 0, lastBar = 0, topStaff = 0, bottomStaff = 0, startPosition = 0, endPosition = 0;
         std::vector<int> staves; // the staves of a passage, in the order they were added
+        bool isSystemPassage = false; // whole bars of every staff
     };
 
     ScoreModel();
@@ -169,6 +174,11 @@ public:
     bool dynamicPart = false;  // the score is a dynamic part
     bool closed = false;
     std::vector<ClipboardItem> clipboard;
+    // The host's one clipboard, shared by the scores open on a desk (Copy in one score, Paste
+    // in another); null for a score on no desk.
+    std::shared_ptr<std::vector<ClipboardItem>> hostClipboard;
+    juce::String subtitle, composer, arranger, partName;
+    bool showMultiRests = false;
 
     int getBarCount() const { return (int) bars.size(); }
     Staff* findStaff (int staffNumber);
@@ -193,6 +203,19 @@ public:
     // Inserts an empty staff before the staff of that number (after the last for one past it)
     // and renumbers the staves after it, with their objects and the selection.
     Staff& insertStaff (int staffNumber);
+
+    // Removes the staff of that number with its objects and renumbers the staves after it;
+    // the selection loses it.
+    void removeStaff (int staffNumber);
+    // Inserts empty bars of that length before a bar (after the last for one past it) in every
+    // staff; bars are numbered 1, 2, ... again and objects after them move along.
+    void insertBars (int count, int beforeBar, int length);
+    // Removes bars first to last with their objects from every staff; at least one bar stays.
+    void removeBars (int firstBar, int lastBar);
+    // Sets the meter from this bar on, up to the next bar with a time signature.
+    void setMeterFrom (int barNumber, int numerator, int denominator);
+    // The number of staves of the instrument the staff belongs to (0 for no such staff).
+    int countInstrumentStaves (int staffNumber) const;
 
     // A deep copy of a note-rest with its notes, for another place.
     static std::shared_ptr<BarObject> copyNoteRest (const BarObject& noteRest);

@@ -41,6 +41,8 @@ bool SimulatedBar::getProperty (CallContext& context, const juce::String& name, 
         result = ScriptValue::integer (index < model->bars.size() ? model->bars[index].externalNumber : 0);
     else if (name == "ParentStaff")
         result = ScriptValue::object (std::make_shared<SimulatedStaff> (model, staffNumber));
+    else if (name == "GapBefore")
+        result = ScriptValue::integer (index < model->bars.size() ? model->bars[index].gapBefore : 0);
     else if (name == "Time")
         result = ScriptValue::integer ((std::int64_t) model->getTimeMillisAt (model->toGlobalTicks (barNumber, 0)));
     else if (name == "BarObjectCount")
@@ -86,7 +88,7 @@ bool SimulatedBar::hasMethod (const juce::String& name) const
 {
     return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
            || name == "GetKeySignatureAt" || name == "GetClefAt" || name == "AddKeySignature" || name == "AddKeySignatureFromText"
-           || name == "AddGuitarFrame" || name == "AddSymbol";
+           || name == "AddGuitarFrame" || name == "AddSymbol" || name == "AddTimeSignature";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -108,6 +110,8 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
 
     if (name == "AddGraphic")
         return addGraphic (context, args);
+    if (name == "AddTimeSignature")
+        return addTimeSignature (context, args);
     if (name == "AddNote")
         return addNote (context, args);
     if (name == "AddLine")
@@ -327,6 +331,14 @@ std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context,
     if (bar == nullptr)
         return values;
     ++bar->walkers;
+    // Time signatures are kept with the bars' meters: a bar of the system staff where the
+    // meter changes holds one, listed when they are asked for by type.
+    if (type == "TimeSignature")
+    {
+        if (staffNumber == 0 && model->bars[(size_t) barNumber - 1].meterChange)
+            values.push_back (timeSignatureObject());
+        return values;
+    }
     values.reserve (bar->objects.size());
     for (auto& object : bar->objects)
     {
@@ -430,5 +442,57 @@ ScriptValue SimulatedBar::addSymbol (CallContext& context, std::vector<ScriptVal
         || ! checkPosition (context, what, symbol.position))
         return {};
     return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, symbol)));
+}
+bool SimulatedBar::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
+{
+    if (name != "GapBefore")
+        return false;
+    const auto what = "Bar." + name;
+    int gap = 0;
+    if (findBar (context, what) == nullptr || ! ScoreObjectAccess::integerArg (context, what, value, gap))
+        return true;
+    if (gap < 0)
+    {
+        context.fail (what + ": a negative gap");
+        return true;
+    }
+    model->aboutToChange();
+    model->bars[(size_t) barNumber - 1].gapBefore = gap;
+    return true;
+}
+
+// AddTimeSignature (numerator, denominator, allow cautionary, rewrite bars): on the system
+// staff, the meter from this bar to the next time signature; the bars keep their lengths
+// (rewriting the music into new bars is not simulated and stops the script).
+ScriptValue SimulatedBar::addTimeSignature (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Bar.AddTimeSignature");
+    int numerator = 0, denominator = 0;
+    bool cautionary = true, rewrite = false;
+    if (! context.checkArgumentCount (what, args, 2, 4) || findBar (context, what) == nullptr
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], numerator)
+        || ! ScoreObjectAccess::integerArg (context, what, args[1], denominator)
+        || (args.size() > 2 && ! ScoreObjectAccess::boolArg (context, what, args[2], cautionary))
+        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], rewrite)))
+        return {};
+    if (staffNumber != 0 || rewrite || numerator < 1 || denominator < 1 || denominator > 64 || ! juce::isPowerOfTwo (denominator))
+    {
+        context.fail (what + ": the stand-in adds a time signature such as 3/4 to the system staff without rewriting bars");
+        return {};
+    }
+    model->setMeterFrom (barNumber, numerator, denominator);
+    return timeSignatureObject();
+}
+
+ScriptValue SimulatedBar::timeSignatureObject() const
+{
+    const auto& info = model->bars[(size_t) barNumber - 1];
+    auto signature = std::make_shared<NativeObject> ("TimeSignature");
+    signature->addProperty ("Type", [] (CallContext&) { return ScriptValue::text ("TimeSignature"); });
+    signature->addProperty ("Position", [] (CallContext&) { return ScriptValue::integer (0); });
+    signature->addProperty ("Numerator", [n = info.numerator] (CallContext&) { return ScriptValue::integer (n); });
+    signature->addProperty ("Denominator", [d = info.denominator] (CallContext&) { return ScriptValue::integer (d); });
+    signature->addProperty ("AllowCautionary", [] (CallContext&) { return ScriptValue::boolean (true); });
+    return ScriptValue::object (signature);
 }
 } // namespace standin

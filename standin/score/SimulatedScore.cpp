@@ -3,6 +3,8 @@
 #include "standin/plugin-language/CallContext.h"
 #include "standin/plugin-language/ScriptHost.h"
 #include "standin/score/AudioRenderer.h"
+#include "standin/score/ScoreDescriptionWriter.h"
+#include "standin/score/ScorePdfWriter.h"
 #include "standin/score/ScoreDesk.h"
 #include "standin/score/PageLayout.h"
 #include "standin/score/ScoreObjectAccess.h"
@@ -124,6 +126,8 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
         return ScriptValue::integer ((std::int64_t) std::llround (model->getTimeMillisAt (model->toGlobalTicks (bar, position))));
     });
     addAudioExportMethods();
+    addPartMembers();
+    addSaveMethods();
 }
 
 std::vector<ScriptValue> SimulatedScore::getIterationValues (CallContext& context, const juce::String& type)
@@ -183,5 +187,114 @@ void SimulatedScore::addAudioExportMethods()
                        return ScriptValue::boolean (written);
                    });
     }
+}
+// The texts a part shows at its top (each read and written), whether bars rest together as
+// multirests, and the instruments and bars a part is built from.
+void SimulatedScore::addPartMembers()
+{
+    const std::pair<const char*, juce::String ScoreModel::*> texts[] { { "Title", &ScoreModel::title },
+                                                                         { "Subtitle", &ScoreModel::subtitle },
+                                                                         { "Composer", &ScoreModel::composer },
+                                                                         { "Arranger", &ScoreModel::arranger },
+                                                                         { "PartName", &ScoreModel::partName } };
+    for (const auto& [name, member] : texts)
+    {
+        const auto what = "Score." + juce::String (name);
+        addProperty (name, [this, member = member] (CallContext&) { return ScriptValue::text (model.get()->*member); },
+                     [this, what, member = member] (CallContext& context, const ScriptValue& value) {
+                         juce::String text;
+                         if (ScoreObjectAccess::checkOpen (context, *model, what) && context.getText (what, value, text))
+                         {
+                             model->aboutToChange();
+                             model.get()->*member = text;
+                         }
+                     });
+    }
+    addProperty ("ShowMultiRests", [this] (CallContext&) { return ScriptValue::boolean (model->showMultiRests); },
+                 [this] (CallContext& context, const ScriptValue& value) {
+                     bool on = false;
+                     if (ScoreObjectAccess::checkOpen (context, *model, "Score.ShowMultiRests")
+                         && ScoreObjectAccess::boolArg (context, "Score.ShowMultiRests", value, on))
+                     {
+                         model->aboutToChange();
+                         model->showMultiRests = on;
+                     }
+                 });
+
+    // CreateInstrumentAtBottom (style id): a new instrument of one empty staff below the last.
+    addMethod ("CreateInstrumentAtBottom", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        const juce::String what ("Score.CreateInstrumentAtBottom");
+        juce::String styleId;
+        if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! context.getText (what, args[0], styleId))
+            return ScriptValue();
+        model->insertStaff ((int) model->staves.size() + 1).styleId = styleId;
+        return ScriptValue::boolean (true);
+    });
+
+    // InsertBars (count, before bar [, length]): empty bars of that length (a whole 4/4 bar
+    // when not given) before the bar; one past the last bar adds them at the end.
+    addMethod ("InsertBars", 2, 3, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        const juce::String what ("Score.InsertBars");
+        int count = 0, before = 0, length = 1024;
+        if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! ScoreObjectAccess::integerArg (context, what, args[0], count)
+            || ! ScoreObjectAccess::integerArg (context, what, args[1], before)
+            || (args.size() > 2 && ! ScoreObjectAccess::integerArg (context, what, args[2], length)))
+            return ScriptValue();
+        if (count < 1 || before < 1 || before > model->getBarCount() + 1 || length < 1 || length > 1 << 20)
+        {
+            context.fail (what + ": cannot insert " + juce::String (count) + " bars of " + juce::String (length)
+                          + " before bar " + juce::String (before));
+            return ScriptValue();
+        }
+        model->insertBars (count, before, length);
+        return ScriptValue::boolean (true);
+    });
+}
+
+// SaveAs (file, format): "SIBL" writes the score's description and makes that file the
+// score's own; "PDF" prints it. Save () writes the description to the score's own file.
+// Both answer False when the file cannot be written; a path outside the sandbox or another
+// format stops the script.
+void SimulatedScore::addSaveMethods()
+{
+    addMethod ("SaveAs", 2, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        const juce::String what ("Score.SaveAs");
+        juce::String path, format, error;
+        juce::File file;
+        if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! context.getText (what, args[0], path)
+            || ! context.getText (what, args[1], format))
+            return ScriptValue();
+        if (! desk.getScriptHost().getSandbox().resolve (path, file, error))
+        {
+            context.fail (what + ": " + error);
+            return ScriptValue();
+        }
+        if (format == "PDF")
+            return ScriptValue::boolean (ScorePdfWriter::write (*this, file));
+        if (format != "SIBL")
+        {
+            context.fail (what + ": the stand-in saves only \"SIBL\" and \"PDF\", not " + format.quoted());
+            return ScriptValue();
+        }
+        const auto previous = model->fileName;
+        model->fileName = file.getFullPathName();
+        if (ScoreDescriptionWriter::writeFile (*model, file))
+            return ScriptValue::boolean (true);
+        model->fileName = previous;
+        return ScriptValue::boolean (false);
+    });
+    addMethod ("Save", 0, 0, [this] (CallContext& context, std::vector<ScriptValue>&) {
+        const juce::String what ("Score.Save");
+        juce::String error;
+        juce::File file;
+        if (! ScoreObjectAccess::checkOpen (context, *model, what))
+            return ScriptValue();
+        if (! desk.getScriptHost().getSandbox().resolve (model->fileName, file, error))
+        {
+            context.fail (what + ": " + error);
+            return ScriptValue();
+        }
+        return ScriptValue::boolean (ScoreDescriptionWriter::writeFile (*model, file));
+    });
 }
 } // namespace standin

@@ -36,6 +36,8 @@ public:
 
 private:
     void addAudioExportMethods();
+    void addPartMembers();
+    void addSaveMethods();
 
     ScoreDesk& desk;
 };

@@ -36,7 +36,8 @@ bool SimulatedSelection::getProperty (CallContext& context, const juce::String& 
 bool SimulatedSelection::hasMethod (const juce::String& name) const
 {
     return name == "Clear" || name == "SelectPassage" || name == "IncludeStaff" || name == "Delete"
-           || name == "StoreCurrentSelection" || name == "RestoreSelection" || name == "Copy" || name == "PasteToPosition";
+           || name == "StoreCurrentSelection" || name == "RestoreSelection" || name == "Copy" || name == "PasteToPosition"
+           || name == "Paste" || name == "SelectSystemPassage";
 }
 
 void SimulatedSelection::clear (ScoreModel& m)
@@ -76,8 +77,10 @@ ScriptValue SimulatedSelection::callMethod (CallContext& context, const juce::St
             storeOrRestore (name == "StoreCurrentSelection");
         return {};
     }
-    if (name == "Copy" || name == "PasteToPosition")
+    if (name == "Copy" || name == "PasteToPosition" || name == "Paste")
         return copyOrPaste (context, name, args);
+    if (name == "SelectSystemPassage")
+        return selectSystemPassage (context, args);
 
     auto& s = model->selection;
     const auto staffCount = (int) model->staves.size();
@@ -176,13 +179,42 @@ ScriptValue SimulatedSelection::copyOrPaste (CallContext& context, const juce::S
         }
         model->clipboard.clear();
         const auto start = model->toGlobalTicks (s.firstBar, s.startPosition);
+        auto sorted = s.staves;
+        std::sort (sorted.begin(), sorted.end());
         for (auto staffNumber : s.staves)
             for (int bar = s.firstBar; bar <= s.lastBar; ++bar)
                 for (auto& object : model->findBar (staffNumber, bar)->objects)
                     if (object->kind == ScoreModel::Kind::noteRest && (bar > s.firstBar || object->position >= s.startPosition)
                         && (bar < s.lastBar || object->position < s.endPosition))
                         model->clipboard.push_back ({ model->toGlobalTicks (bar, object->position) - start,
-                                                      ScoreModel::copyNoteRest (*object) });
+                                                      ScoreModel::copyNoteRest (*object),
+                                                      (int) (std::find (sorted.begin(), sorted.end(), staffNumber) - sorted.begin()) });
+        if (model->hostClipboard != nullptr)
+            *model->hostClipboard = model->clipboard;
+        return ScriptValue::boolean (true);
+    }
+
+    // Paste ([clipboard]): what was last copied in any score on the desk, its first staff at
+    // the passage's top staff and the others below in their order, from the passage's start.
+    if (name == "Paste")
+    {
+        if (! context.checkArgumentCount (what, args, 0, 1))
+            return {};
+        if (! s.isPassage)
+        {
+            context.fail (what + ": the selection is not a passage");
+            return {};
+        }
+        const auto& items = model->hostClipboard != nullptr ? *model->hostClipboard : model->clipboard;
+        for (auto& item : items)
+            if (model->findStaff (s.topStaff + item.staffOffset) == nullptr)
+            {
+                context.fail (what + ": the copy has more staves than there are below staff " + juce::String (s.topStaff));
+                return {};
+            }
+        const auto copied = items;
+        if (! pasteItems (context, what, copied, s.topStaff, true, s.firstBar, s.startPosition))
+            return {};
         return ScriptValue::boolean (true);
     }
 
@@ -196,36 +228,85 @@ ScriptValue SimulatedSelection::copyOrPaste (CallContext& context, const juce::S
         context.fail (what + ": no staff " + juce::String (staffNumber) + " or bar " + juce::String (bar));
         return {};
     }
+    if (! pasteItems (context, what, model->clipboard, staffNumber, false, bar, position))
+        return {};
+    return ScriptValue::boolean (true);
+}
+
+// Puts copies of the items at (bar, position), on the staff given or, with staff offsets, on
+// the staves from it down, in place of the note-rests of those staves that overlap the range
+// they cover. Music that would run past the end of the score stops the script.
+bool SimulatedSelection::pasteItems (CallContext& context, const juce::String& what,
+                                     const std::vector<ScoreModel::ClipboardItem>& items, int firstStaff,
+                                     bool useStaffOffsets, int bar, int position)
+{
     const auto start = model->toGlobalTicks (bar, position);
     std::int64_t end = start;
-    for (auto& item : model->clipboard)
+    for (auto& item : items)
         end = std::max (end, start + item.offset + item.noteRest->duration);
     if (end > model->getTotalTicks())
     {
         context.fail (what + ": the music runs past the end of the score");
-        return {};
+        return false;
     }
     model->aboutToChange();
-    auto& staff = *model->findStaff (staffNumber);
-    for (int b = 1; b <= (int) staff.bars.size(); ++b)
+    std::vector<int> targets { firstStaff };
+    if (useStaffOffsets)
+        for (auto& item : items)
+            if (std::find (targets.begin(), targets.end(), firstStaff + item.staffOffset) == targets.end())
+                targets.push_back (firstStaff + item.staffOffset);
+    for (auto staffNumber : targets)
     {
-        auto& objects = staff.bars[(size_t) b - 1].objects;
-        for (auto& object : objects)
+        auto& staff = *model->findStaff (staffNumber);
+        for (int b = 1; b <= (int) staff.bars.size(); ++b)
         {
-            const auto at = model->toGlobalTicks (b, object->position);
-            if (object->kind == ScoreModel::Kind::noteRest && at < end && at + std::max (object->duration, 1) > start)
-                object->deleted = true;
+            auto& objects = staff.bars[(size_t) b - 1].objects;
+            for (auto& object : objects)
+            {
+                const auto at = model->toGlobalTicks (b, object->position);
+                if (object->kind == ScoreModel::Kind::noteRest && at < end && at + std::max (object->duration, 1) > start)
+                    object->deleted = true;
+            }
+            objects.erase (std::remove_if (objects.begin(), objects.end(), [] (auto& o) { return o->deleted; }), objects.end());
         }
-        objects.erase (std::remove_if (objects.begin(), objects.end(), [] (auto& o) { return o->deleted; }), objects.end());
     }
-    for (auto& item : model->clipboard)
+    for (auto& item : items)
     {
         const auto place = model->fromGlobalTicks (start + item.offset);
         auto copy = ScoreModel::copyNoteRest (*item.noteRest);
         copy->position = place.second;
-        model->addObject (staffNumber, place.first, *copy);
+        model->addObject (firstStaff + (useStaffOffsets ? item.staffOffset : 0), place.first, *copy);
     }
-    return ScriptValue::boolean (true);
+    return true;
+}
+
+// SelectSystemPassage (first bar [, last bar]): whole bars of every staff.
+ScriptValue SimulatedSelection::selectSystemPassage (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("Selection.SelectSystemPassage");
+    int first = 0, last = 0;
+    if (! context.checkArgumentCount (what, args, 1, 2) || ! ScoreObjectAccess::integerArg (context, what, args[0], first))
+        return {};
+    last = first;
+    if (args.size() > 1 && ! ScoreObjectAccess::integerArg (context, what, args[1], last))
+        return {};
+    if (first < 1 || last < first || last > model->getBarCount())
+    {
+        context.fail (what + ": not a passage of the score");
+        return {};
+    }
+    clear (*model);
+    auto& s = model->selection;
+    s.isPassage = s.isSystemPassage = true;
+    s.firstBar = first;
+    s.lastBar = last;
+    s.topStaff = model->staves.empty() ? 0 : 1;
+    s.bottomStaff = (int) model->staves.size();
+    s.startPosition = 0;
+    s.endPosition = model->bars[(size_t) last - 1].length;
+    for (int staff = 1; staff <= s.bottomStaff; ++staff)
+        s.staves.push_back (staff);
+    return {};
 }
 
 std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& context, const juce::String& type)
@@ -288,13 +369,34 @@ ScriptValue SimulatedSelection::deleteContents (CallContext& context, std::vecto
     if (! context.checkArgumentCount (what, args, 0, 1)
         || (args.size() == 1 && ! ScoreObjectAccess::boolArg (context, what, args[0], removeStaves)))
         return {};
+    const auto& s = model->selection;
+    // The staves of the passage go, with everything on them.
     if (removeStaves)
     {
-        context.fail (what + ": removing staves is not simulated");
+        if (! s.isPassage || s.isSystemPassage)
+        {
+            context.fail (what + ": removing staves needs a passage of staves");
+            return {};
+        }
+        auto staves = s.staves;
+        std::sort (staves.rbegin(), staves.rend());
+        for (auto staff : staves)
+            model->removeStaff (staff);
+        SimulatedSelection::clear (*model);
+        return {};
+    }
+    // A system passage takes its bars out of the score (one bar always stays).
+    if (s.isSystemPassage)
+    {
+        if (s.lastBar - s.firstBar + 1 >= model->getBarCount())
+        {
+            context.fail (what + ": a score keeps at least one bar");
+            return {};
+        }
+        model->removeBars (s.firstBar, s.lastBar);
         return {};
     }
 
-    const auto& s = model->selection;
     bool changed = false;
     for (auto& staff : model->staves)
         for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)

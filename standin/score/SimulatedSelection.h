@@ -34,6 +34,9 @@ private:
     ScriptValue deleteContents (CallContext& context, std::vector<ScriptValue>& args);
     void storeOrRestore (bool store);
     ScriptValue copyOrPaste (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
+    bool pasteItems (CallContext& context, const juce::String& what, const std::vector<ScoreModel::ClipboardItem>& items,
+                     int firstStaff, bool useStaffOffsets, int bar, int position);
+    ScriptValue selectSystemPassage (CallContext& context, std::vector<ScriptValue>& args);
 
     std::shared_ptr<ScoreModel> model;
 };

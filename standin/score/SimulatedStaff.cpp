@@ -28,6 +28,11 @@ bool SimulatedStaff::getProperty (CallContext& context, const juce::String& name
         result = ScriptValue::boolean (staffNumber == 0);
     else if (name == "BarCount")
         result = ScriptValue::integer (model->getBarCount());
+    else if (name == "NumStavesInSameInstrument")
+    {
+        if (findStaff (context, "Stave." + name) != nullptr)
+            result = ScriptValue::integer (model->countInstrumentStaves (staffNumber));
+    }
     else if (name == "InitialKeySignature")
         result = initialKeySignature (context);
     else if (name == "InitialInstrumentType")

@@ -52,5 +52,24 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 15000));
     }
 }
+// The parts tool from the host's menu over the wind trio: the application opens it, and its
+// request for the part list reaches the host's script (the one-process road checks its answer).
+TEST (StandinProgramTest, ThePartsToolAsksForThePartList)
+{
+    juce::ChildProcess standin;
+    const auto sample = juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/wind-trio.json");
+    const auto frames = quill::test::getTempFolder().getSiblingFile ("trv-frames.txt");
+    frames.deleteFile();
+    const auto temp = quill::test::startStandinRunning (standin, "NOX_TorvaneTool", { "--score", sample.getFullPathName() }, {}, frames);
+    EXPECT_TRUE (quill::test::receivedMenuPick (temp, "TRV"));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return frames.loadFileAsString().contains ("\"fetchPartList\""); }, 15000))
+        << frames.loadFileAsString();
+    // The first opening installed the template and stored its path.
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("TorvaneTool/TorvaneTool.xml").existsAsFile(); }, 5000));
+
+    standin.kill();
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+    frames.deleteFile();
+}
 } // namespace standin_program_test
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ProductMgr.h"
 #include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
+#include "standin/score/ScoreDescriptionLoader.h"
 #include "support/FakeActionSender.h"
 
 #include <gtest/gtest.h>
@@ -29,5 +30,17 @@ std::unique_ptr<standin::StandinHost> loadToolScripts (const std::vector<juce::S
     ProductRegistry registry;
     ProductMgr products (sender, registry);
     return loadToolScripts (products, codes);
+}
+
+std::shared_ptr<standin::SimulatedScore> openSampleAs (standin::StandinHost& host, const juce::String& sample, const juce::File& file)
+{
+    standin::ScoreModel content;
+    juce::String error;
+    EXPECT_TRUE (standin::ScoreDescriptionLoader::loadFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/" + sample),
+                                                            content, error)) << error;
+    file.getParentDirectory().deleteRecursively();
+    file.getParentDirectory().createDirectory();
+    content.fileName = file.getFullPathName();
+    return host.getDesk().open (std::move (content));
 }
 } // namespace quill::test

@@ -9,6 +9,7 @@ class ProductMgr;
 
 namespace standin
 {
+class SimulatedScore;
 class StandinHost;
 } // namespace standin
 
@@ -20,4 +21,8 @@ std::unique_ptr<standin::StandinHost> loadToolScripts (ProductMgr& products, con
 
 // The same with a product manager of its own, for tests that need no kernel.
 std::unique_ptr<standin::StandinHost> loadToolScripts (const std::vector<juce::String>& codes);
+
+// Opens a sample of standin/samples on the host's desk as though it were saved as that file,
+// whose folder is made anew and empty (a sample that does not load fails the test).
+std::shared_ptr<standin::SimulatedScore> openSampleAs (standin::StandinHost& host, const juce::String& sample, const juce::File& file);
 } // namespace quill::test

@@ -260,6 +260,9 @@ TEST_F (SimulatedScoreTest, DeletingAPassageRemovesWhatStartsInsideIt)
     ASSERT_EQ (objects.size(), 1u);
     EXPECT_EQ (objects[0]->text, "two");
 
+    // With True the passage's staves go with everything on them.
+    EXPECT_TRUE (run ("Sibelius.ActiveScore.Selection.Delete(True);").succeeded());
+    EXPECT_TRUE (score->getModel().staves.empty());
     EXPECT_EQ (run ("Sibelius.ActiveScore.Selection.Delete(True);").status, CallOutcome::Status::failed);
 }
 

@@ -1,0 +1,222 @@
+#include "standin/score/ScoreDescriptionWriter.h"
+
+namespace standin
+{
+namespace
+{
+using DescObject = juce::DynamicObject;
+
+// The description's plain text of a text with formatting codes kept as the loader stores it.
+juce::String describedText (const juce::String& markup)
+{
+    return markup.replace ("\\\\", "\\");
+}
+
+juce::var describePasses (const ScoreModel::BarObject& object)
+{
+    juce::Array<juce::var> passes;
+    for (size_t i = 0; i < object.passes.size(); ++i)
+        if (object.passes[i])
+            passes.add ((int) i + 1);
+    return passes;
+}
+
+bool allPasses (const ScoreModel::BarObject& object)
+{
+    return std::all_of (object.passes.begin(), object.passes.end(), [] (bool p) { return p; });
+}
+
+juce::var describeText (const ScoreModel::BarObject& t, int bar)
+{
+    auto* o = new DescObject();
+    if (bar > 0)
+        o->setProperty ("bar", bar);
+    o->setProperty ("pos", t.position);
+    o->setProperty ("text", describedText (t.text));
+    o->setProperty ("style", t.styleId);
+    if (t.tempoBpm > 0.0 && bar > 0)
+        o->setProperty ("bpm", t.tempoBpm);
+    if (t.hidden)
+        o->setProperty ("hidden", true);
+    if (bar == 0 && t.dy != 0.0)
+        o->setProperty ("dy", (int) t.dy);
+    if (! allPasses (t))
+        o->setProperty ("passes", describePasses (t));
+    return juce::var (o);
+}
+
+juce::var describeLine (const ScoreModel::BarObject& line, int bar, bool system)
+{
+    auto* o = new DescObject();
+    if (bar > 0)
+        o->setProperty ("bar", bar);
+    o->setProperty ("pos", line.position);
+    o->setProperty ("duration", line.duration);
+    o->setProperty ("style", line.styleId);
+    if (system)
+    {
+        o->setProperty ("name", line.styleName);
+        if (line.toBpm > 0.0)
+            o->setProperty ("toBpm", line.toBpm);
+        if (! allPasses (line))
+            o->setProperty ("passes", describePasses (line));
+    }
+    return juce::var (o);
+}
+
+juce::var describeNoteRest (const ScoreModel::BarObject& nr)
+{
+    auto* o = new DescObject();
+    o->setProperty ("pos", nr.position);
+    o->setProperty ("duration", nr.duration);
+    if (nr.voice != 1)
+        o->setProperty ("voice", nr.voice);
+    if (nr.crossStaff != 0)
+        o->setProperty ("crossStaff", nr.crossStaff);
+    juce::Array<juce::var> notes;
+    for (const auto& note : nr.notes)
+    {
+        if (note->deleted)
+            continue;
+        auto* n = new DescObject();
+        n->setProperty ("pitch", note->pitch);
+        n->setProperty ("diatonicPitch", note->diatonicPitch);
+        if (note->tied)
+            n->setProperty ("tied", true);
+        notes.add (juce::var (n));
+    }
+    if (! notes.isEmpty())
+        o->setProperty ("notes", notes);
+    juce::Array<juce::var> tuplets;
+    for (auto t = nr.tuplet; t != nullptr; t = t->parent)
+        tuplets.add (juce::Array<juce::var> { t->left, t->right });
+    if (! tuplets.isEmpty())
+        o->setProperty ("tuplets", tuplets);
+    return juce::var (o);
+}
+
+juce::var describeStaffBar (const ScoreModel::Bar& bar, int number)
+{
+    juce::Array<juce::var> noteRests, texts, lines;
+    bool barRest = false;
+    for (const auto& object : bar.objects)
+    {
+        if (object->deleted)
+            continue;
+        if (object->kind == ScoreModel::Kind::noteRest)
+            noteRests.add (describeNoteRest (*object));
+        else if (object->kind == ScoreModel::Kind::text)
+            texts.add (describeText (*object, 0));
+        else if (object->kind == ScoreModel::Kind::line)
+            lines.add (describeLine (*object, 0, false));
+        else if (object->kind == ScoreModel::Kind::barRest)
+            barRest = true;
+    }
+    if (noteRests.isEmpty() && texts.isEmpty() && lines.isEmpty() && ! barRest)
+        return {};
+    auto* o = new DescObject();
+    o->setProperty ("bar", number);
+    if (barRest)
+        o->setProperty ("barRest", true);
+    if (! noteRests.isEmpty())
+        o->setProperty ("noteRests", noteRests);
+    if (! texts.isEmpty())
+        o->setProperty ("texts", texts);
+    if (! lines.isEmpty())
+        o->setProperty ("lines", lines);
+    return juce::var (o);
+}
+
+juce::var describeStaff (const ScoreModel::Staff& staff)
+{
+    auto* o = new DescObject();
+    o->setProperty ("fullName", staff.fullName);
+    o->setProperty ("shortName", staff.shortName);
+    o->setProperty ("styleId", staff.styleId);
+    o->setProperty ("clef", staff.clefStyleId);
+    if (staff.sharesInstrumentAbove)
+        o->setProperty ("sharesInstrumentAbove", true);
+    if (staff.solo)
+        o->setProperty ("solo", true);
+    o->setProperty ("mute", staff.muteMode == 0 ? "M" : staff.muteMode == 1 ? "H" : "N");
+    if (! staff.soundSets.empty())
+        o->setProperty ("soundSet", staff.soundSets.front().name);
+    juce::Array<juce::var> bars;
+    for (size_t b = 0; b < staff.bars.size(); ++b)
+    {
+        auto bar = describeStaffBar (staff.bars[b], (int) b + 1);
+        if (! bar.isVoid())
+            bars.add (bar);
+    }
+    o->setProperty ("bars", bars);
+    return juce::var (o);
+}
+} // namespace
+
+juce::String ScoreDescriptionWriter::toText (const ScoreModel& model)
+{
+    auto* root = new DescObject();
+    root->setProperty ("title", model.title);
+    root->setProperty ("subtitle", model.subtitle);
+    root->setProperty ("composer", model.composer);
+    root->setProperty ("arranger", model.arranger);
+    root->setProperty ("partName", model.partName);
+    root->setProperty ("fileName", model.fileName);
+    root->setProperty ("information", model.otherInformation);
+    root->setProperty ("tempo", model.defaultBpm);
+    if (model.showMultiRests)
+        root->setProperty ("showMultiRests", true);
+    if (model.dynamicPart)
+        root->setProperty ("dynamicPart", true);
+    auto* key = new DescObject();
+    key->setProperty ("sharps", model.initialSharps);
+    key->setProperty ("major", model.initialMajor);
+    root->setProperty ("keySignature", juce::var (key));
+
+    juce::Array<juce::var> bars;
+    for (size_t i = 0; i < model.bars.size(); ++i)
+    {
+        const auto& info = model.bars[i];
+        auto* b = new DescObject();
+        if (i == 0 && info.externalNumber == 0)
+            b->setProperty ("pickup", true);
+        if (i == 0 || info.meterChange)
+            b->setProperty ("meter", juce::String (info.numerator) + "/" + juce::String (info.denominator));
+        if (info.length != info.numerator * 1024 / info.denominator || (i == 0 && info.externalNumber == 0))
+            b->setProperty ("length", info.length);
+        if (info.gapBefore != 0)
+            b->setProperty ("gapBefore", info.gapBefore);
+        if (info.breakType != 1)
+            b->setProperty ("breakType", info.breakType);
+        bars.add (juce::var (b));
+    }
+    root->setProperty ("bars", bars);
+
+    juce::Array<juce::var> systemTexts, systemLines;
+    for (size_t b = 0; b < model.systemStaff.bars.size(); ++b)
+        for (const auto& object : model.systemStaff.bars[b].objects)
+        {
+            if (object->deleted)
+                continue;
+            if (object->kind == ScoreModel::Kind::text)
+                systemTexts.add (describeText (*object, (int) b + 1));
+            else if (object->kind == ScoreModel::Kind::line)
+                systemLines.add (describeLine (*object, (int) b + 1, true));
+        }
+    auto* system = new DescObject();
+    system->setProperty ("texts", systemTexts);
+    system->setProperty ("lines", systemLines);
+    root->setProperty ("systemStaff", juce::var (system));
+
+    juce::Array<juce::var> staves;
+    for (const auto& staff : model.staves)
+        staves.add (describeStaff (staff));
+    root->setProperty ("staves", staves);
+    return juce::JSON::toString (juce::var (root), false, 6);
+}
+
+bool ScoreDescriptionWriter::writeFile (const ScoreModel& model, const juce::File& file)
+{
+    return file.replaceWithText (toText (model), false, false, "\n");
+}
+} // namespace standin

@@ -1,0 +1,95 @@
+#include "standin/host/StandinHost.h"
+#include "standin/score/PageLayout.h"
+#include "standin/score/ScoreDescriptionLoader.h"
+#include "standin/score/ScoreDescriptionWriter.h"
+#include "standin/score/ScorePdfWriter.h"
+#include "support/SoundFileTools.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace score_saving_test
+{
+using standin::ScoreModel;
+
+juce::File sampleFile (const juce::String& name)
+{
+    return juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/" + name);
+}
+
+// A stand-in host (no installed plug-ins) for scores that are saved and read back.
+struct ScoreSavingTest : ::testing::Test
+{
+    ScoreSavingTest()
+    {
+        folder = juce::File::createTempFile ("saving");
+        folder.createDirectory();
+        host = std::make_unique<standin::StandinHost> (standin::StandinHost::Options { folder.getChildFile ("Plugins/Noxara") });
+    }
+
+    ~ScoreSavingTest() override { folder.deleteRecursively(); }
+
+    std::shared_ptr<standin::SimulatedScore> open (const juce::String& sample)
+    {
+        ScoreModel model;
+        juce::String error;
+        EXPECT_TRUE (standin::ScoreDescriptionLoader::loadFile (sampleFile (sample), model, error)) << error;
+        return host->getDesk().open (std::move (model));
+    }
+
+    juce::File folder;
+    std::unique_ptr<standin::StandinHost> host;
+};
+
+// Every sample read back from what was written writes the same text again, and keeps what a
+// part is made of.
+TEST_F (ScoreSavingTest, SavedScoresReadBackAsTheyWere)
+{
+    for (const auto& sample : sampleFile ("").findChildFiles (juce::File::findFiles, false, "*.json"))
+    {
+        SCOPED_TRACE (sample.getFileName());
+        ScoreModel first, second;
+        juce::String error;
+        ASSERT_TRUE (standin::ScoreDescriptionLoader::loadFile (sample, first, error)) << error;
+        const auto text = standin::ScoreDescriptionWriter::toText (first);
+        ASSERT_TRUE (standin::ScoreDescriptionLoader::loadText (text, "written", second, error)) << error;
+        EXPECT_EQ (standin::ScoreDescriptionWriter::toText (second), text);
+        EXPECT_EQ (second.getBarCount(), first.getBarCount());
+        EXPECT_EQ (second.staves.size(), first.staves.size());
+    }
+
+    ScoreModel trio;
+    juce::String error;
+    ASSERT_TRUE (standin::ScoreDescriptionLoader::loadText (
+        standin::ScoreDescriptionWriter::toText (open ("wind-trio.json")->getModel()), "trio", trio, error)) << error;
+    EXPECT_EQ (trio.bars[6].numerator, 3);
+    EXPECT_TRUE (trio.bars[6].meterChange);
+    EXPECT_FALSE (trio.bars[7].meterChange);
+    EXPECT_EQ (trio.bars[8].gapBefore, 3);
+    EXPECT_TRUE (trio.staves[3].sharesInstrumentAbove);
+    EXPECT_EQ (trio.staves[3].clefStyleId, "clef.bass");
+    EXPECT_EQ (trio.bars[7].breakType, 4);
+    EXPECT_EQ (trio.countInstrumentStaves (3), 2);
+    EXPECT_EQ (trio.countInstrumentStaves (1), 1);
+}
+
+// The PDF is one the checker passes, with a page per laid-out page and the texts readable.
+TEST_F (ScoreSavingTest, PdfsHaveAPagePerLaidOutPageAndTheirTexts)
+{
+    auto score = open ("wind-trio.json");
+    score->getModel().partName = "Piano Part";
+    const auto pdf = folder.getChildFile ("trio.pdf");
+    ASSERT_TRUE (standin::ScorePdfWriter::write (*score, pdf));
+    EXPECT_TRUE (quill::test::runForOutput ({ "qpdf", "--check", pdf.getFullPathName() }).contains ("No syntax or stream encoding errors"));
+    EXPECT_EQ (quill::test::runForOutput ({ "qpdf", "--show-npages", pdf.getFullPathName() }).trim(),
+               juce::String ((int) standin::PageLayout::compute (*score).size()));
+    const auto text = quill::test::runForOutput ({ "pdftotext", pdf.getFullPathName(), "-" });
+    EXPECT_TRUE (text.contains ("Wind Trio")) << text;
+    EXPECT_TRUE (text.contains ("Piano Part")) << text;
+
+    // A folder that does not exist cannot take the file.
+    EXPECT_FALSE (standin::ScorePdfWriter::write (*score, folder.getChildFile ("missing/trio.pdf")));
+}
+} // namespace score_saving_test
+} // namespace

@@ -71,19 +71,6 @@ bool SimulatedBar::getLayoutProperty (CallContext& context, const juce::String& 
     return true;
 }
 
-bool SimulatedBar::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
-{
-    // The break belongs to the bar of the score: every staff's bar of that number shares it.
-    if (name != "BreakType")
-        return false;
-    int breakType = 0;
-    if (findBar (context, "Bar.BreakType") == nullptr || ! ScoreObjectAccess::integerArg (context, "Bar.BreakType", value, breakType))
-        return true;
-    model->aboutToChange();
-    model->bars[(size_t) barNumber - 1].breakType = breakType;
-    return true;
-}
-
 bool SimulatedBar::hasMethod (const juce::String& name) const
 {
     return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
@@ -445,6 +432,8 @@ ScriptValue SimulatedBar::addSymbol (CallContext& context, std::vector<ScriptVal
 }
 bool SimulatedBar::setProperty (CallContext& context, const juce::String& name, const ScriptValue& value)
 {
+    if (name == "BreakType")
+        return setBreakType (context, value);
     if (name != "GapBefore")
         return false;
     const auto what = "Bar." + name;
@@ -458,6 +447,17 @@ bool SimulatedBar::setProperty (CallContext& context, const juce::String& name, 
     }
     model->aboutToChange();
     model->bars[(size_t) barNumber - 1].gapBefore = gap;
+    return true;
+}
+
+// The break belongs to the bar of the score: every staff's bar of that number shares it.
+bool SimulatedBar::setBreakType (CallContext& context, const ScriptValue& value)
+{
+    int breakType = 0;
+    if (findBar (context, "Bar.BreakType") == nullptr || ! ScoreObjectAccess::integerArg (context, "Bar.BreakType", value, breakType))
+        return true;
+    model->aboutToChange();
+    model->bars[(size_t) barNumber - 1].breakType = breakType;
     return true;
 }
 

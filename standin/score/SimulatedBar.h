@@ -18,7 +18,7 @@ public:
     bool isValid() const override { return ! model->closed; }
 
     bool getProperty (CallContext& context, const juce::String& name, ScriptValue& result) override;
-    // GapBefore: the space before the bar, in spaces, the same on every staff.
+    // GapBefore (the space before the bar, in spaces) and BreakType: the same on every staff.
     bool setProperty (CallContext& context, const juce::String& name, const ScriptValue& value) override;
     bool hasMethod (const juce::String& name) const override;
     ScriptValue callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args) override;
@@ -40,6 +40,7 @@ private:
     ScriptValue addGuitarFrame (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue addSymbol (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue addTimeSignature (CallContext& context, std::vector<ScriptValue>& args);
+    bool setBreakType (CallContext& context, const ScriptValue& value);
     // The time signature at the start of a bar of the system staff where the meter changes.
     ScriptValue timeSignatureObject() const;
 

@@ -124,9 +124,11 @@ void VexaLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& butto
     const auto vertical = juce::jmin (4, juce::roundToInt ((float) h * 0.3f));
     const auto textWidth = w - left - right;
 
+    // A word a little too wide for its button is squeezed to fit rather than losing its last
+    // letters; one far too wide still ends in an ellipsis.
     if (textWidth > 0)
-        g.drawText (button.getButtonText(), left, vertical, textWidth, h - 2 * vertical,
-                    juce::Justification::centred, false);
+        g.drawFittedText (button.getButtonText(), left, vertical, textWidth, h - 2 * vertical,
+                          juce::Justification::centred, 1, 0.7f);
 }
 
 void VexaLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool, bool)

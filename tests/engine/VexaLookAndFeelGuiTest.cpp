@@ -97,6 +97,34 @@ TEST_F (VexaLookAndFeelTest, ButtonTextIsHalfAlphaWhenDisabledAndDroppedWhenTooN
     button.setLookAndFeel (nullptr);
 }
 
+// "Cancel" in a 60-pixel button is a little wider than the room between the indents: it is
+// squeezed, so its last letter's tall stroke still stands at the right end of the ink.
+TEST_F (VexaLookAndFeelTest, AWordSlightlyTooWideKeepsItsLastLetter)
+{
+    juce::TextButton button ("Cancel");
+    button.setSize (60, 30);
+    const auto image = paintToImage (60, 30, [&] (juce::Graphics& g) { lf.drawButtonText (g, button, false, false); });
+
+    const auto inked = [&] (int x, int y) { return image.getPixelAt (x, y).getAlpha() > 100; };
+    int right = -1, top = 30;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (inked (x, y))
+            {
+                right = x;
+                top = juce::jmin (top, y);
+            }
+    ASSERT_GE (right, 0) << "the text is drawn";
+
+    int topAtRight = 30;
+    for (int x = right - 1; x <= right; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (inked (x, y))
+                topAtRight = juce::jmin (topAtRight, y);
+    EXPECT_LE (topAtRight, top + 1) << "an 'l' at the end reaches as high as the capital C; a clipped 'e' does not";
+    saveArtifact (image, "button-cancel");
+}
+
 TEST_F (VexaLookAndFeelTest, ToggleButtonIsABoxWithAnXWhenOn)
 {
     juce::ToggleButton toggle ("Label text that must not show");

@@ -210,6 +210,16 @@ TEST_F (BrannockToolScriptTest, VoicesKeepTheirOwnStickingsAndReapplyingAddsNone
         EXPECT_EQ (stickings (1, 2), "r l r l");
     }
     EXPECT_EQ (names (1), juce::StringArray ("Single Paradiddle@0"));
+    EXPECT_EQ (score->redrawWrites, juce::Array<bool> ({ true, true }));
+}
+TEST_F (BrannockToolScriptTest, AMissingOptionEndsThePluginWritingNothing)
+{
+    open ({ rowJson ("256 256 256 256", 0) });
+    const auto outcome = host->call ("NOX_BrannockTool", "apply", { juce::var (new juce::DynamicObject()) });
+    EXPECT_EQ (outcome.status, standin::CallOutcome::Status::exited);
+    EXPECT_EQ (host->getRecords().messageBoxes, juce::StringArray ("An error occured. Argument 'showRudimentNames' could not be found."));
+    EXPECT_EQ (stickings (1), "");
+    EXPECT_TRUE (score->redrawWrites.isEmpty());
 }
 } // namespace brannock_tool_script_test
 } // namespace

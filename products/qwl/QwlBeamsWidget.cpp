@@ -1,20 +1,26 @@
 #include "products/qwl/QwlBeamsWidget.h"
 
-#include "products/qwl/QwlConstants.h"
-
 namespace qwl
 {
-QwlBeamsWidget::QwlBeamsWidget (QwlState stateToShare) : state (std::move (stateToShare)), listenedTree (state.getTree())
+namespace qwl_beams_widget
 {
-    for (int k = 0; k < (int) buttons.size(); ++k)
+juce::StringArray beamNames()
+{
+    juce::StringArray names;
+    for (int k = QwlBeams::beams2; k <= QwlBeams::beams5; ++k)
+        names.add (QwlBeams (k).toString());
+    return names;
+}
+} // namespace qwl_beams_widget
+
+QwlBeamsWidget::QwlBeamsWidget (QwlState state)
+    : QwlChoiceRow (state, QwlState::beams, qwl_beams_widget::beamNames(), [] (const juce::String& text) {
+          return QwlBeams::fromString (text).value;
+      })
+{
+    for (int k = 0; k < getNumButtons(); ++k)
     {
-        auto& button = buttons[(size_t) k];
-        button.text = {};
-        button.mode = GadgetButton::Mode::toggle;
-        button.activeColour = Constants::kDrawerButtonColor;
-        button.onMouseDown = [this, k] {
-            listenedTree.setProperty (QwlState::beams, QwlBeams (k).toString(), nullptr);
-        };
+        auto& button = getButton (k);
         // A stem with two to five beams from its top; five are thinner to fit.
         button.onPaint = [&button, k] (juce::Graphics& g) {
             const auto c = (float) ((button.getWidth() - 10) / 2);
@@ -27,38 +33,6 @@ QwlBeamsWidget::QwlBeamsWidget (QwlState stateToShare) : state (std::move (state
                 for (int bar = 0; bar < 5; ++bar)
                     g.fillRect (c, 5.0f + 4.75f * (float) bar, 10.0f, 3.0f);
         };
-        addAndMakeVisible (button);
     }
-    buttons.front().setRoundBorders (true, false, false, true);
-    buttons[1].setRoundBorders (false, false, false, false);
-    buttons[2].setRoundBorders (false, false, false, false);
-    buttons.back().setRoundBorders (false, true, true, false);
-    syncFromState();
-    listenedTree.addListener (this);
-}
-
-QwlBeamsWidget::~QwlBeamsWidget()
-{
-    listenedTree.removeListener (this);
-}
-
-void QwlBeamsWidget::syncFromState()
-{
-    const auto lit = state.getBeams().value;
-    for (int k = 0; k < (int) buttons.size(); ++k)
-        buttons[(size_t) k].setPressed (k == lit);
-}
-
-void QwlBeamsWidget::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
-{
-    if (tree == listenedTree && property == QwlState::beams)
-        syncFromState();
-}
-
-void QwlBeamsWidget::resized()
-{
-    const auto q = getWidth() / 4;
-    for (int k = 0; k < (int) buttons.size(); ++k)
-        buttons[(size_t) k].setBounds (k * q, 0, q, getHeight());
 }
 } // namespace qwl

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/FontTable.h"
 #include "products/qwl/QwlConstants.h"
+#include "products/qwl/QwlFlagButton.h"
 
 namespace qwl
 {
@@ -19,16 +20,9 @@ QwlGadgetDrawer::QwlGadgetDrawer (QwlState stateToShare)
     for (size_t i = 0; i < toggles.size(); ++i)
     {
         auto& button = toggleButtons[i];
-        const auto whenAbsent = toggles[i].whenAbsent;
         button.text = toggles[i].text;
         button.activeColour = Constants::kDrawerButtonColor;
-        // An absent key counts as its default, so the first press writes the default's negation.
-        button.attachValueTreeProperty (
-            state.getTree(), toggles[i].key,
-            [] (juce::ValueTree& tree, const juce::Identifier& key, bool value) { tree.setProperty (key, value, nullptr); },
-            [whenAbsent] (juce::ValueTree& tree, const juce::Identifier& key) {
-                return tree.hasProperty (key) ? (bool) tree[key] : whenAbsent;
-            });
+        bindFlagButton (button, state, toggles[i].key, toggles[i].whenAbsent);
         addAndMakeVisible (button);
     }
     addAndMakeVisible (*beamsWidget);

@@ -60,6 +60,8 @@ void QwlGadgetBody::resized()
 
 void QwlGadgetBody::paintOverlays (juce::Graphics& g)
 {
+    // Images take the opacity of the current colour, which the face left translucent.
+    g.setOpacity (1.0f);
     if (logo.isValid())
         g.drawImageAt (logo, 8, 14);
 

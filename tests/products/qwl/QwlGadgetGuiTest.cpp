@@ -41,6 +41,14 @@ TEST_F (QwlGadgetGuiTest, TheBodyFillsTheWindowWithItsControlsInPlace)
     EXPECT_EQ (body.getDiagram().getBounds(), juce::Rectangle<int> (140, 200, 100, 50));
     EXPECT_EQ (body.getInsertDiagramButton().getBounds(), juce::Rectangle<int> (140, 260, 100, 30));
     EXPECT_EQ (state.getTree().getNumProperties(), 0) << "building the window writes nothing";
+
+    // The logo at its own colours in the top-left corner, over the face's highlight.
+    const auto face = quill::test::paintComponent (body);
+    const auto logoColoured = quill::test::countPixels (face, { 8, 14, 120, 38 }, [] (juce::Colour c) {
+        const auto near = [] (int a, int b) { return std::abs (a - b) < 24; };
+        return near (c.getRed(), 0xf4) && near (c.getGreen(), 0xe2) && near (c.getBlue(), 0x95);
+    });
+    EXPECT_GT (logoColoured, 60);
 }
 
 TEST_F (QwlGadgetGuiTest, WrittenOutIsLitWhenAbsentAndFollowsTheState)

@@ -1,6 +1,8 @@
 #include "products/bnk/BrannockTool.h"
 
 #include "engine/PlgFileContents.h"
+#include "engine/gfx/DeleteLater.h"
+#include "products/bnk/ActionApply.h"
 
 #include <EmbeddedScripts.h>
 
@@ -10,11 +12,53 @@ ProductRegistrar<BrannockTool> BrannockTool::registrar_ { ProductRegistrar<Brann
 
 BrannockTool::BrannockTool()
 {
-    attemptRetrieveStateFile (state, stateFileName);
+    auto tree = state.getTree();
+    attemptRetrieveStateFile (tree, stateFileName);
+    state = State (tree);
 }
+
+BrannockTool::~BrannockTool() = default;
 
 juce::String BrannockTool::getPlgFileContents()
 {
     return PlgFileContents { embedded::scripts::NOX_BrannockTool_plg, embedded::scripts::NOX_BrannockTool_plgSize }.get();
+}
+
+void BrannockTool::onOpenInterface (bool, juce::String)
+{
+    createAndShowGadget();
+}
+
+void BrannockTool::createAndShowGadget()
+{
+    if (gadget != nullptr)
+        // The host's trigger may come while one of the old window's callbacks runs.
+        gfx::deleteLater (std::move (gadget));
+
+    gadget = std::make_unique<BnkGadget> (state);
+    gadget->setName (getDisplayName());
+    gadget->onClose = [this] { closeGadget(); };
+    gadget->onApply = [this] { apply(); };
+    showGadget (gadget.get(), GadgetState (state.getTree()));
+}
+
+void BrannockTool::closeGadget()
+{
+    if (gadget == nullptr)
+        return;
+
+    storeStateFile (state.getTree(), stateFileName);
+    // The close button is still on the stack: the window goes once its click has returned.
+    gfx::deleteLater (std::move (gadget));
+}
+
+void BrannockTool::apply()
+{
+    ActionApply request;
+    auto* object = new juce::DynamicObject();
+    juce::var arg (object);
+    object->setProperty (State::showRudimentNames, state.getShowRudimentNames());
+    request.setArg (arg);
+    sendAction (request, false);
 }
 } // namespace bnk

@@ -378,6 +378,28 @@ private:
         }
     }
 
+    // A note-rest's "grace" ("acciaccatura" or "appoggiatura"), "articulations" (the host's
+    // articulation numbers, 0 to 31) and "dx" (its horizontal offset in 1/32 spaces).
+    static void readGraceAndArticulations (const juce::var& o, const juce::String& p, ScoreModel::BarObject& nr)
+    {
+        const auto grace = text (o, p, "grace");
+        if (grace == "acciaccatura")
+            nr.grace = 1;
+        else if (grace == "appoggiatura")
+            nr.grace = 2;
+        else if (grace.isNotEmpty() || has (o, "grace"))
+            throw Refusal (member (p, "grace"), "neither acciaccatura nor appoggiatura");
+        const auto& articulations = array (o, p, "articulations", false);
+        for (int i = 0; i < articulations.size(); ++i)
+        {
+            const auto& a = articulations[i];
+            if (! a.isInt() || (int) a < 0 || (int) a > 31)
+                throw Refusal (member (p, "articulations") + "[" + juce::String (i) + "]", "not an articulation number from 0 to 31");
+            nr.articulations |= std::uint32_t (1) << (int) a;
+        }
+        nr.dx = integer (o, p, "dx", false);
+    }
+
     void readStaffBar (const juce::var& o, const juce::String& p, int staffNumber)
     {
         object (o, p, { "bar", "noteRests", "texts", "lines", "chordSymbols", "barRest" });
@@ -395,7 +417,7 @@ private:
         for (int i = 0; i < noteRests.size(); ++i)
         {
             const auto q = p + ".noteRests[" + juce::String (i) + "]";
-            object (noteRests[i], q, { "pos", "duration", "voice", "notes", "tuplets", "crossStaff" });
+            object (noteRests[i], q, { "pos", "duration", "voice", "notes", "tuplets", "crossStaff", "grace", "articulations", "dx" });
             ScoreModel::BarObject nr;
             nr.kind = ScoreModel::Kind::noteRest;
             nr.position = position (noteRests[i], q, "pos", bar);
@@ -406,10 +428,13 @@ private:
             nr.crossStaff = integer (noteRests[i], q, "crossStaff", false);
             if (nr.voice < 1 || nr.voice > 4)
                 throw Refusal (q + ".voice", "not a voice from 1 to 4");
-            for (auto& [start, end] : voices[nr.voice])
+            readGraceAndArticulations (noteRests[i], q, nr);
+            // A grace note takes no time of its bar: it shares its place with the note it leads to.
+            for (auto& [start, end] : nr.grace != 0 ? std::vector<std::pair<int, int>>() : voices[nr.voice])
                 if (nr.position < end && start < nr.position + nr.duration)
                     throw Refusal (q, "overlaps another note-rest of voice " + juce::String (nr.voice));
-            voices[nr.voice].push_back ({ nr.position, nr.position + nr.duration });
+            if (nr.grace == 0)
+                voices[nr.voice].push_back ({ nr.position, nr.position + nr.duration });
 
             const auto& notes = array (noteRests[i], q, "notes", false);
             for (int n = 0; n < notes.size(); ++n)
@@ -459,7 +484,7 @@ private:
         for (int i = 0; i < texts.size(); ++i)
         {
             const auto q = p + ".texts[" + juce::String (i) + "]";
-            object (texts[i], q, { "pos", "text", "style", "hidden", "dy", "passes" });
+            object (texts[i], q, { "pos", "text", "style", "hidden", "dy", "passes", "voice", "dx" });
             ScoreModel::BarObject t;
             t.kind = ScoreModel::Kind::text;
             t.position = position (texts[i], q, "pos", bar);
@@ -467,6 +492,10 @@ private:
             t.styleId = has (texts[i], "style") ? text (texts[i], q, "style") : juce::String ("text.staff.technique");
             t.hidden = flag (texts[i], q, "hidden");
             t.dy = integer (texts[i], q, "dy", false);
+            t.dx = integer (texts[i], q, "dx", false);
+            t.voice = integer (texts[i], q, "voice", false, 1);
+            if (t.voice < 1 || t.voice > 4)
+                throw Refusal (q + ".voice", "not a voice from 1 to 4");
             passes (texts[i], q, t);
             model.addObject (staffNumber, bar, t);
         }

@@ -40,6 +40,10 @@ juce::var describeText (const ScoreModel::BarObject& t, int bar)
         o->setProperty ("hidden", true);
     if (bar == 0 && t.dy != 0.0)
         o->setProperty ("dy", (int) t.dy);
+    if (bar == 0 && t.dx != 0.0)
+        o->setProperty ("dx", (int) t.dx);
+    if (bar == 0 && t.voice != 1)
+        o->setProperty ("voice", t.voice);
     if (! allPasses (t))
         o->setProperty ("passes", describePasses (t));
     return juce::var (o);
@@ -92,6 +96,16 @@ juce::var describeNoteRest (const ScoreModel::BarObject& nr)
         tuplets.add (juce::Array<juce::var> { t->left, t->right });
     if (! tuplets.isEmpty())
         o->setProperty ("tuplets", tuplets);
+    if (nr.grace != 0)
+        o->setProperty ("grace", nr.grace == 1 ? "acciaccatura" : "appoggiatura");
+    juce::Array<juce::var> articulations;
+    for (int a = 0; a < 32; ++a)
+        if ((nr.articulations >> a) & 1u)
+            articulations.add (a);
+    if (! articulations.isEmpty())
+        o->setProperty ("articulations", articulations);
+    if (nr.dx != 0.0)
+        o->setProperty ("dx", (int) nr.dx);
     return juce::var (o);
 }
 

@@ -91,6 +91,8 @@ public:
         int color = 0;                           // the colour as a script wrote it (0: black)
         double alpha = 1.0;                      // the opacity as a script wrote it
         int drawOrder = 0;                       // the drawing order as a script wrote it
+        int grace = 0;                           // note-rests: 1 an acciaccatura, 2 an appoggiatura
+        std::uint32_t articulations = 0;         // note-rests: bit n set when articulation n is on
     };
 
     struct Bar

@@ -124,6 +124,10 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = number (o.rhDy);
     else if (isNoteRest && name == "NoteCount")
         result = ScriptValue::integer ((std::int64_t) o.notes.size());
+    else if (isNoteRest && (name == "IsAcciaccatura" || name == "IsAppoggiatura"))
+        result = ScriptValue::boolean (o.grace == (name == "IsAcciaccatura" ? 1 : 2));
+    else if (isNoteRest && name == "GraceNote")
+        result = ScriptValue::boolean (o.grace != 0);
     else if (isNoteRest && name == "ParentTupletIfAny")
         result = o.tuplet == nullptr ? ScriptValue() : ScriptValue::object (std::make_shared<SimulatedTuplet> (o.tuplet));
     else if (isText && name == "Text")
@@ -283,7 +287,7 @@ bool SimulatedBarObject::hasMethod (const juce::String& name) const
         return true;
     return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
            || name == "PlayedOnNthPass" || name == "ShowInParts"
-           || (object->kind == ScoreModel::Kind::noteRest && (name == "Transpose" || name == "AddNote"));
+           || (object->kind == ScoreModel::Kind::noteRest && (name == "Transpose" || name == "AddNote" || name == "GetArticulation"));
 }
 
 // Transpose (degree, interval type, keep double accidentals [, transpose keys]): every note
@@ -310,6 +314,22 @@ ScriptValue SimulatedBarObject::transpose (CallContext& context, std::vector<Scr
     return ScriptValue::boolean (true);
 }
 
+// GetArticulation (n): whether articulation n (0 to 31) is on; a rest has none.
+ScriptValue SimulatedBarObject::getArticulation (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("NoteRest.GetArticulation");
+    int n = 0;
+    if (! context.checkArgumentCount (what, args, 1, 1) || ! check (context, what)
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], n))
+        return {};
+    if (n < 0 || n > 31)
+    {
+        context.fail (what + ": no articulation " + juce::String (n));
+        return {};
+    }
+    return ScriptValue::boolean ((object->articulations >> n) & 1u);
+}
+
 ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
 {
     if (object->kind == ScoreModel::Kind::chordSymbol
@@ -319,6 +339,8 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
         return addNote (context, args);
     if (name == "Transpose")
         return transpose (context, args);
+    if (name == "GetArticulation")
+        return getArticulation (context, args);
 
     const auto what = typeOf (*object) + "." + name;
     const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;

@@ -36,6 +36,7 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         { "NOX_Fennimax", "FNX", "serenade-in-a.json" },
         { "NOX_Tessaly", "TZQ", "lead-sheet.json" },
         { "NOX_Bellwyn", "BWY", "wind-trio.json" },
+        { "NOX_BrannockTool", "BNK", "drum-kit.json" },
     };
 
     for (const auto& c : cases)

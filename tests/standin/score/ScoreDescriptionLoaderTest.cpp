@@ -21,7 +21,7 @@ juce::File samples()
 TEST (ScoreDescriptionLoader, EverySampleLoadsWithAPassageSelected)
 {
     const auto files = samples().findChildFiles (juce::File::findFiles, false, "*.json");
-    ASSERT_EQ (files.size(), 7);
+    ASSERT_EQ (files.size(), 8);
     for (const auto& file : files)
     {
         ScoreModel model;
@@ -129,6 +129,12 @@ TEST (ScoreDescriptionLoader, BrokenDescriptionsNameTheMember)
         { R"({"bars": [{}], "keySignature": {"sharps": 8}})", "keySignature.sharps" },
         { R"({"bars": [{}], "keySignature": {"major": true}})", "keySignature.sharps: missing" },
         { R"({"bars": [{}], "dynamicPart": "yes"})", "dynamicPart" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 128, "grace": "flam"}]}]}]})",
+          "staves[0].bars[0].noteRests[0].grace" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 128, "articulations": [5, 32]}]}]}]})",
+          "staves[0].bars[0].noteRests[0].articulations[1]" },
+        { R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "texts": [{"pos": 0, "text": "R", "voice": 5}]}]}]})",
+          "staves[0].bars[0].texts[0].voice" },
     };
     for (const auto& c : cases)
     {

@@ -72,6 +72,24 @@ TEST_F (ScoreSavingTest, SavedScoresReadBackAsTheyWere)
     EXPECT_EQ (trio.bars[7].breakType, 4);
     EXPECT_EQ (trio.countInstrumentStaves (3), 2);
     EXPECT_EQ (trio.countInstrumentStaves (1), 1);
+
+    // Accents, grace notes and the voices and offsets of texts come back as they were.
+    ScoreModel drums;
+    ASSERT_TRUE (standin::ScoreDescriptionLoader::loadText (
+        R"({"bars": [{}], "staves": [{"bars": [{"bar": 1, "noteRests": [
+            {"pos": 0, "duration": 128, "grace": "appoggiatura", "dx": -40, "notes": [{"pitch": 72}]},
+            {"pos": 0, "duration": 256, "articulations": [5, 31], "notes": [{"pitch": 72}]}],
+          "texts": [{"pos": 0, "text": "R", "voice": 2, "dx": -40, "dy": -160}]}]}]})", "drums", drums, error)) << error;
+    ScoreModel drumsAgain;
+    ASSERT_TRUE (standin::ScoreDescriptionLoader::loadText (standin::ScoreDescriptionWriter::toText (drums), "again", drumsAgain, error))
+        << error;
+    const auto& objects = drumsAgain.findBar (1, 1)->objects;
+    ASSERT_EQ (objects.size(), 3u);
+    EXPECT_EQ (objects[0]->grace, 2);
+    EXPECT_EQ (objects[0]->dx, -40.0);
+    EXPECT_EQ (objects[1]->articulations, (1u << 5) | (1u << 31));
+    EXPECT_EQ (objects[2]->voice, 2);
+    EXPECT_EQ (objects[2]->dx, -40.0);
 }
 
 // The PDF is one the checker passes, with a page per laid-out page and the texts readable.

@@ -8,20 +8,27 @@ namespace nox
 AudioLaneHeader::AudioLaneHeader (Staff s, Score& score, INoxara& noxara, TrackStyleSvc& st)
     : nameLabel (s), solo (s, score, noxara), mute (s, noxara), panel (s, noxara, st), staff (s), styles (st)
 {
-    nameLabel.onClick = [this] (const juce::MouseEvent&)
+    wireNameAndPanel (*this, *this, nameLabel, solo, mute, panel, watcher);
+}
+
+void AudioLaneHeader::wireNameAndPanel (juce::Component& owner, gui::MessageListener& listener, TrackNameLabel& label,
+                                        header::BtnSolo& solo, header::BtnMute& mute, TrackPropsPanel& panel,
+                                        ClickOutsideWatcher& watcher)
+{
+    label.onClick = [&panel] (const juce::MouseEvent&)
     {
         panel.toFront (true);
         panel.setVisible (true);
     };
-    addAndMakeVisible (nameLabel);
-    addAndMakeVisible (solo);
-    addAndMakeVisible (mute);
-    solo.addListener (this);
-    mute.addListener (this);
-    panel.onClose = [this] { panel.setVisible (false); };
-    addChildComponent (panel);
+    owner.addAndMakeVisible (label);
+    owner.addAndMakeVisible (solo);
+    owner.addAndMakeVisible (mute);
+    solo.addListener (&listener);
+    mute.addListener (&listener);
+    panel.onClose = [&panel] { panel.setVisible (false); };
+    owner.addChildComponent (panel);
     watcher.setTarget (&panel);
-    watcher.onClickOutside = [this]
+    watcher.onClickOutside = [&panel]
     {
         panel.submitAndClose();
         panel.setVisible (false);

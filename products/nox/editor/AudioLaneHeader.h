@@ -35,6 +35,13 @@ public:
     static void paintFace (juce::Graphics& g, const Staff& staff, TrackStyleSvc& styles, int areaWidth, int textWidth,
                            int height);
 
+    // Wires what both kinds of header own alike into `owner`: the label opens the panel (in
+    // front, with focus), solo and mute are shown and subscribed, Return in the panel hides
+    // it, and a press outside the showing panel submits and hides it.
+    static void wireNameAndPanel (juce::Component& owner, gui::MessageListener& listener, TrackNameLabel& label,
+                                  header::BtnSolo& solo, header::BtnMute& mute, TrackPropsPanel& panel,
+                                  ClickOutsideWatcher& watcher);
+
     static constexpr juce::uint32 backgroundColour = 0xff333333;
 
 private:

@@ -19,24 +19,7 @@ TrackHeader::TrackHeader (Staff s, Score& score, INoxara& n, TrackStyleSvc& st)
       styles (st),
       noxara (n)
 {
-    nameLabel.onClick = [this] (const juce::MouseEvent&)
-    {
-        panel.toFront (true);
-        panel.setVisible (true);
-    };
-    addAndMakeVisible (nameLabel);
-    addAndMakeVisible (solo);
-    addAndMakeVisible (mute);
-    solo.addListener (this);
-    mute.addListener (this);
-    panel.onClose = [this] { panel.setVisible (false); };
-    addChildComponent (panel);
-    watcher.setTarget (&panel);
-    watcher.onClickOutside = [this]
-    {
-        panel.submitAndClose();
-        panel.setVisible (false);
-    };
+    AudioLaneHeader::wireNameAndPanel (*this, *this, nameLabel, solo, mute, panel, watcher);
     addChildComponent (keyboardColumn);
     addChildComponent (audioLaneHeader);
     addChildComponent (automationOverlayHeader);

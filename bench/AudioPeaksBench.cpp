@@ -2,6 +2,7 @@
 // background load costs), and a 1600-px paint from it (what every repaint costs; it must not
 // grow with the file's length).
 #include "products/nox/editor/AudioWaveformBuffer.h"
+#include "support/AudioFileWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,23 +21,15 @@ juce::File tenMinuteFile()
 {
     static const TempWav wav { []
     {
-        const auto made = juce::File::createTempFile (".wav");
-        constexpr juce::int64 frames = 48000LL * 600;
-        std::unique_ptr<juce::AudioFormatWriter> writer (
-            juce::WavAudioFormat().createWriterFor (new juce::FileOutputStream (made), 48000.0, 2, 16, {}, 0));
-        juce::AudioBuffer<float> block (2, 48000);
-        for (juce::int64 start = 0; start < frames; start += block.getNumSamples())
-        {
-            for (int i = 0; i < block.getNumSamples(); ++i)
-            {
-                const auto t = static_cast<float> (start + i) / 48000.0f;
-                const auto value = 0.8f * std::sin (t * 440.0f * 6.2831853f) * (0.5f + 0.5f * std::sin (t * 0.1f));
-                block.setSample (0, i, value);
-                block.setSample (1, i, -value * 0.5f);
-            }
-            writer->writeFromAudioSampleBuffer (block, 0, block.getNumSamples());
-        }
-        return made;
+        juce::WavAudioFormat format;
+        return quill::test::writeAudioFile (juce::File::createTempFile (".wav"), format, 2, 48000LL * 600,
+                                            [] (int channel, juce::int64 frame)
+                                            {
+                                                const auto t = static_cast<float> (frame) / 48000.0f;
+                                                const auto value = 0.8f * std::sin (t * 440.0f * 6.2831853f)
+                                                                   * (0.5f + 0.5f * std::sin (t * 0.1f));
+                                                return channel == 0 ? value : -value * 0.5f;
+                                            });
     }() };
     return wav.file;
 }

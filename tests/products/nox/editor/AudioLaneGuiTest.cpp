@@ -3,6 +3,7 @@
 // newer path or by the lane's end.
 #include "products/nox/editor/AudioLane.h"
 #include "products/nox/model/AudioStaffData.h"
+#include "support/AudioFileWriter.h"
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 
@@ -16,30 +17,13 @@ namespace
 {
 namespace audio_lane_gui_test
 {
-// Writes `frames` frames with the channel values `sampleAt (channel, frame)`.
 juce::File writeAudio (const juce::String& name, juce::AudioFormat&& format, int channels, juce::int64 frames,
                        const std::function<float (int, juce::int64)>& sampleAt, int bits = 16)
 {
-    const auto folder = quill::test::getTempFolder();
-    folder.createDirectory();
-    const auto file = folder.getChildFile (name);
-    file.deleteFile();
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        format.createWriterFor (new juce::FileOutputStream (file), 48000.0, (unsigned int) channels, bits, {}, 0));
-    EXPECT_NE (writer, nullptr) << name;
-    if (writer == nullptr)
-        return file;
-
-    constexpr int block = 65536;
-    juce::AudioBuffer<float> buffer (channels, block);
-    for (juce::int64 start = 0; start < frames; start += block)
-    {
-        const auto count = (int) std::min<juce::int64> (block, frames - start);
-        for (int c = 0; c < channels; ++c)
-            for (int i = 0; i < count; ++i)
-                buffer.setSample (c, i, sampleAt (c, start + i));
-        writer->writeFromAudioSampleBuffer (buffer, 0, count);
-    }
+    bool written = false;
+    const auto file = quill::test::writeAudioFile (quill::test::getTempFolder().getChildFile (name), format, channels,
+                                                   frames, sampleAt, bits, &written);
+    EXPECT_TRUE (written) << name;
     return file;
 }
 

@@ -1,14 +1,9 @@
 // A whole track header in a real window: its layout, the parts it shows for each kind of staff
 // and lane mode, the properties panel it opens and closes, and what it draws.
-#include "products/nox/core/TrackStyleSvc.h"
-#include "products/nox/editor/TrackHeader.h"
-#include "products/nox/lanes/AuMod.h"
-#include "products/nox/model/StaffMetaData.h"
-#include "support/FakeNoxara.h"
 #include "support/GestureDriver.h"
-#include "support/TestEnvironment.h"
 #include "support/Pixels.h"
-#include "support/ScoreBuilder.h"
+#include "support/TestEnvironment.h"
+#include "support/TrackRowRig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,50 +15,7 @@ namespace track_header_gui_test
 {
 using quill::test::GestureDriver;
 
-// Staves 1 to 3; staff 2 is a horn (an icon), staff 3 an audio staff. The automation
-// configuration has the expression lane (11) as lane 2 and pitch bend as lane 3.
-struct HeaderRig
-{
-    HeaderRig()
-    {
-        quill::test::ScoreBuilder builder (noxara.getScore());
-        builder.bars (1, 4, 4);
-        builder.staff (1, "Violin");
-        builder.staff (2, "Horn in F");
-        builder.staff (3, "Field recording", StaffType::audio);
-
-        auto& configs = noxara.getAuMod().laneConfigs;
-        configs.clear();
-        for (const auto& [id, control] : { std::pair<int, std::uint8_t> { 2, 11 }, { 3, au::AuMod::pitchBend } })
-        {
-            au::AuMod::AuLaneConfig config;
-            config.laneId = id;
-            config.controlNum = control;
-            config.label = "L" + juce::String (id);
-            configs.push_back (config);
-        }
-    }
-
-    Staff staff (int id) { return Staff (noxara.getScore().getStaff (id)); }
-
-    std::unique_ptr<TrackHeader> header (int id, int width = 100, int height = 200)
-    {
-        auto made = std::make_unique<TrackHeader> (staff (id), noxara.getScore(), noxara, styles);
-        made->setSize (width, height);
-        return made;
-    }
-
-    void setLane (int id, const char* showLane, std::optional<int> control = std::nullopt)
-    {
-        StaffMetaData meta (staff (id).getOrCreateStaffMetaData());
-        if (control.has_value())
-            meta.tree.setProperty (StaffMetaData::automationLaneControl, *control, nullptr);
-        meta.tree.setProperty (StaffMetaData::showLane, showLane, nullptr);
-    }
-
-    quill::test::FakeNoxara noxara;
-    TrackStyleSvc styles;
-};
+using HeaderRig = quill::test::TrackRowRig;
 
 juce::String shownParts (TrackHeader& header)
 {

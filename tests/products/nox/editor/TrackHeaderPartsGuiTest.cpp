@@ -56,7 +56,7 @@ TEST (TrackHeaderPartsGuiTest, HandleDragsInTwentyPixelStepsNotBelowTheMinimum)
 
     for (const auto& c : cases)
     {
-        Staff staff (juce::ValueTree (Staff::STAFF));
+        Staff staff { juce::ValueTree (Staff::STAFF) };
         HandleRow row (staff, c.rowHeight);
         auto& handle = row.handle;
 
@@ -72,7 +72,7 @@ TEST (TrackHeaderPartsGuiTest, HandleDragsInTwentyPixelStepsNotBelowTheMinimum)
 
 TEST (TrackHeaderPartsGuiTest, HandleWritesNothingWithinTheStoredStep)
 {
-    Staff staff (juce::ValueTree (Staff::STAFF));
+    Staff staff { juce::ValueTree (Staff::STAFF) };
     HandleRow row (staff, 340);
     auto& handle = row.handle;
     const auto dragTo = [&handle] (juce::Point<float> p) { handle.mouseDrag (quill::test::makeMouseEvent (handle, p)); };
@@ -104,7 +104,7 @@ TEST (TrackHeaderPartsGuiTest, HandleWritesNothingWithinTheStoredStep)
 
 TEST (TrackHeaderPartsGuiTest, HandleFromAutoFitBecomesFixedEvenAtTheSameHeight)
 {
-    Staff staff (juce::ValueTree (Staff::STAFF));
+    Staff staff { juce::ValueTree (Staff::STAFF) };
     StaffMetaData (staff.getOrCreateStaffMetaData())
         .tree.setProperty (StaffMetaData::keyEditorFixedHeight, 200, nullptr);
     HandleRow row (staff, 200);
@@ -115,7 +115,7 @@ TEST (TrackHeaderPartsGuiTest, HandleFromAutoFitBecomesFixedEvenAtTheSameHeight)
 
 TEST (TrackHeaderPartsGuiTest, NameLabelPressRunsOnClickAndHoverLightens)
 {
-    Staff staff (juce::ValueTree (Staff::STAFF));
+    Staff staff { juce::ValueTree (Staff::STAFF) };
     staff.tree.setProperty (Staff::name, "Violoncello", nullptr);
     TrackNameLabel label (staff);
     label.setSize (60, 20);

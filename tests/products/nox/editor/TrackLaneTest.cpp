@@ -1,12 +1,7 @@
 // Which lanes a track lane shows for its staff's type and lane mode, and where.
-#include "products/nox/core/TrackStyleSvc.h"
-#include "products/nox/editor/TrackLane.h"
 #include "products/nox/lanes/AuCon.h"
-#include "products/nox/lanes/AuMod.h"
 #include "products/nox/lanes/VelCon.h"
-#include "products/nox/model/StaffMetaData.h"
-#include "support/FakeNoxara.h"
-#include "support/ScoreBuilder.h"
+#include "support/TrackRowRig.h"
 
 #include <gtest/gtest.h>
 
@@ -16,52 +11,7 @@ namespace
 {
 namespace track_lane_test
 {
-// Staff 1 MIDI, staff 2 audio (no file). Configured lanes: 2 for controller 11, 3 for pitch
-// bend (254).
-struct LaneRig
-{
-    LaneRig()
-    {
-        quill::test::ScoreBuilder builder (noxara.getScore());
-        builder.bars (4, 4, 4);
-        builder.staff (1, "Violin");
-        builder.staff (2, "Tape", StaffType::audio);
-
-        auto& configs = noxara.getAuMod().laneConfigs;
-        configs.clear();
-        for (const auto& [id, control] : { std::pair<int, std::uint8_t> { 2, 11 }, { 3, au::AuMod::pitchBend } })
-        {
-            au::AuMod::AuLaneConfig config;
-            config.laneId = id;
-            config.controlNum = control;
-            config.label = "L" + juce::String (id);
-            configs.push_back (config);
-        }
-    }
-
-    Staff staff (int id) { return Staff (noxara.getScore().getStaff (id)); }
-
-    std::unique_ptr<TrackLane> lane (int id, int width = 400, int height = 301)
-    {
-        auto made = std::make_unique<TrackLane> (staff (id), noxara, LaneContext (noxara.getScore(), camera, snap),
-                                                 nullptr, styles);
-        made->setSize (width, height);
-        return made;
-    }
-
-    void setLane (int id, const char* showLane, std::optional<int> control = std::nullopt)
-    {
-        StaffMetaData meta (staff (id).getOrCreateStaffMetaData());
-        if (control.has_value())
-            meta.tree.setProperty (StaffMetaData::automationLaneControl, *control, nullptr);
-        meta.tree.setProperty (StaffMetaData::showLane, showLane, nullptr);
-    }
-
-    quill::test::FakeNoxara noxara;
-    CameraState camera { juce::ValueTree (CameraState::CAMERA_STATE) };
-    SnapSettings snap { juce::ValueTree (SnapSettings::SNAP_SETTINGS) };
-    TrackStyleSvc styles;
-};
+using LaneRig = quill::test::TrackRowRig;
 
 juce::String shownLanes (TrackLane& lane)
 {
@@ -133,20 +83,20 @@ TEST (TrackLaneTest, OverlayTakesTheLowerHalfLeftOfTheMargin)
 TEST (TrackLaneTest, AnAudioStaffShowsOnlyItsAudioLane)
 {
     LaneRig rig;
-    rig.setLane (2, "Velocity");
-    auto lane = rig.lane (2);
+    rig.setLane (3, "Velocity");
+    auto lane = rig.lane (3);
     EXPECT_EQ (shownLanes (*lane), "audio");
     EXPECT_EQ (lane->getAudioLane().getBounds(), lane->getLocalBounds());
-    rig.setLane (2, "Automation", 11);
+    rig.setLane (3, "Automation", 11);
     EXPECT_EQ (shownLanes (*lane), "audio");
 
     // Back to MIDI: the roll, but the overlay only at the next overlay sync.
-    rig.staff (2).tree.setProperty (Staff::staffType, "Midi", nullptr);
+    rig.staff (3).tree.setProperty (Staff::staffType, "Midi", nullptr);
     EXPECT_EQ (shownLanes (*lane), "roll");
     lane->syncOverlayFromTrack();
     EXPECT_EQ (shownLanes (*lane), "roll auto auCon");
 
-    rig.staff (2).tree.setProperty (Staff::staffType, "Audio", nullptr);
+    rig.staff (3).tree.setProperty (Staff::staffType, "Audio", nullptr);
     EXPECT_EQ (shownLanes (*lane), "audio");
 }
 

@@ -43,13 +43,7 @@ struct PanelRig
         return StaffMetaData (staff.getOrCreateStaffMetaData()).getOrCreateTrackStyleOverrides();
     }
 
-    juce::StringArray sent() const
-    {
-        juce::StringArray list;
-        for (const auto& r : noxara.sender.requests)
-            list.add (r.method + " " + r.arg["dataStr"].toString());
-        return list;
-    }
+    juce::StringArray sent() const { return noxara.sender.methodsWithDataStr(); }
 
     quill::test::FakeNoxara noxara;
     TrackStyleSvc styles;

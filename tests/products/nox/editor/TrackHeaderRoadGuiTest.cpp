@@ -17,6 +17,16 @@ namespace
 {
 namespace track_header_road_gui_test
 {
+// Types into the field key by key, as a user would, over whatever it held (Ctrl+A first).
+// The keys go to the field itself: under a display without a window manager no window gets
+// the keyboard focus that would route them there.
+void typeInto (juce::TextEditor& field, const juce::String& text)
+{
+    field.keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+    for (const auto c : text)
+        field.keyPressed (juce::KeyPress (c, juce::ModifierKeys(), c));
+}
+
 TEST (TrackHeaderRoadGuiTest, SoloMuteAndRenameReachTheScore)
 {
     quill::test::KeyEditorRoad road;
@@ -37,8 +47,8 @@ TEST (TrackHeaderRoadGuiTest, SoloMuteAndRenameReachTheScore)
 
     driver.click ({ 30.0f, 10.0f });
     ASSERT_TRUE (header.getPanel().isVisible());
-    header.getPanel().getNameEditor().setText ("Horn in F: 1", true);
-    header.getPanel().getShortNameEditor().setText ("Hn.|1", true);
+    typeInto (header.getPanel().getNameEditor(), "Horn in F: 1");
+    typeInto (header.getPanel().getShortNameEditor(), "Hn.|1");
     header.getPanel().getShortNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     quill::test::pumpMessagesFor (20);
     EXPECT_FALSE (header.getPanel().isVisible());

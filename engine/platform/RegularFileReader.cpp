@@ -1,75 +1,32 @@
 #include "engine/platform/RegularFileReader.h"
 
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include "engine/platform/RegularFileStream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <array>
+#include <cstring>
 
 namespace platform
 {
-namespace
-{
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor (int fdToOwn) : fd (fdToOwn) {}
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close (fd);
-    }
-    FileDescriptor (const FileDescriptor&) = delete;
-    FileDescriptor& operator= (const FileDescriptor&) = delete;
-
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
-} // namespace
-
 RegularFileRead readRegularFile (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& bytes)
 {
-    if (! file.existsAsFile())
-        return RegularFileRead::missing;
+    auto outcome = RegularFileRead::unreadable;
+    const auto stream = RegularFileStream::open (file, outcome);
 
-    const auto path = file.getFullPathName();
-    struct stat info {};
+    if (stream == nullptr)
+        return outcome;
 
-    if (::stat (path.toRawUTF8(), &info) != 0)
-        return RegularFileRead::unreadable;
-
-    if (! S_ISREG (info.st_mode))
-        return RegularFileRead::notRegular;
-
-    if (info.st_size > maxBytes)
+    if (stream->getTotalLength() > maxBytes)
         return RegularFileRead::tooLarge;
-
-    const FileDescriptor fd { ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) };
-
-    if (fd.get() < 0 || ::fstat (fd.get(), &info) != 0)
-        return RegularFileRead::unreadable;
-
-    if (! S_ISREG (info.st_mode))
-        return RegularFileRead::notRegular;
 
     bytes.reset();
     std::array<char, 65536> chunk;
 
     for (;;)
     {
-        const auto got = ::read (fd.get(), chunk.data(), chunk.size());
+        const auto got = stream->read (chunk.data(), static_cast<int> (chunk.size()));
 
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-
+        if (stream->hasFailed())
             return RegularFileRead::unreadable;
-        }
 
         if (got == 0)
             break;

@@ -42,6 +42,14 @@ juce::StringArray CapturingActionSender::methods() const
     return names;
 }
 
+juce::StringArray CapturingActionSender::methodsWithDataStr() const
+{
+    juce::StringArray list;
+    for (const auto& request : requests)
+        list.add (request.method + " " + request.arg["dataStr"].toString());
+    return list;
+}
+
 juce::StringArray CapturingActionSender::transportActions() const
 {
     juce::StringArray actions;

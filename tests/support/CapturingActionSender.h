@@ -39,6 +39,9 @@ public:
     std::vector<Request> withMethod (juce::StringRef method) const;
     // The method names, in the order sent.
     juce::StringArray methods() const;
+    // "method dataStr" of every request, in the order sent (the data string empty when the
+    // argument has none).
+    juce::StringArray methodsWithDataStr() const;
     // The "transportAction" of every "transport" request, in the order sent.
     juce::StringArray transportActions() const;
 

@@ -38,7 +38,8 @@ struct OpenerTest : ::testing::Test
 
     juce::String openedText (int waitMs) const
     {
-        quill::test::pumpMessagesUntil ([this] { return opened.existsAsFile(); }, waitMs);
+        // The fake's redirection makes the file before its line is in it: wait for the line's end.
+        quill::test::pumpMessagesUntil ([this] { return opened.loadFileAsString().endsWith ("\n"); }, waitMs);
         return opened.loadFileAsString();
     }
 

@@ -87,18 +87,23 @@ TEST (VelocityLaneGuiTest, SticksOverARollOnScreen)
 
     quill::test::GestureDriver driver (row, { 40, 40 });
     quill::test::pumpMessagesUntil ([&] { return rig.port().getScrollDocY() > 0.0f; }, 2000);
-    quill::test::pumpMessagesFor (300);
-    const auto shot = quill::test::captureScreen ({ 40, 40, row.getWidth(), row.getHeight() });
-    ASSERT_TRUE (shot.isValid());
-    quill::test::saveArtifact (shot, "velocity-lane");
 
     // Screen pixels of the lane: x from the lane's view x, y from its top at row 180; 180 px high.
     const int left = VelocityRow::keyboardWidth, top = 180;
-    const auto at = [&] (float viewX, int y, int dx = 0) {
-        return shot.getPixelAt (left + juce::roundToInt (viewX) + dx, top + y).withAlpha (1.0f);
+    const auto pixelOf = [&] (const juce::Image& image, float viewX, int y, int dx) {
+        return image.getPixelAt (left + juce::roundToInt (viewX) + dx, top + y).withAlpha (1.0f);
     };
     const auto stickX = [&] (int bar, int pos) { return lane.poserToViewX (bar, pos); };
     const auto rowOf = [] (int velocity) { return 180 - juce::roundToInt (velocity / 127.0f * 180.0f); };
+
+    // A busy display may still be drawing: capture until the last stick and the selection show.
+    const auto shot = quill::test::captureScreenWhen ({ 40, 40, row.getWidth(), row.getHeight() }, [&] (const juce::Image& image) {
+        return pixelOf (image, stickX (4, 0), rowOf (30) + 3, 4).getARGB() == ve::VelLane::phantomColour
+               && pixelOf (image, stickX (3, 0), 170, 0).getARGB() == 0xff3fa9f5u;
+    });
+    ASSERT_TRUE (shot.isValid());
+    quill::test::saveArtifact (shot, "velocity-lane");
+    const auto at = [&] (float viewX, int y, int dx = 0) { return pixelOf (shot, viewX, y, dx); };
 
     EXPECT_EQ (at (stickX (1, 256), 170, 4).getARGB(), ve::VelLane::writtenColour);
     EXPECT_NE (at (stickX (1, 256), rowOf (70) - 3, 4).getARGB(), ve::VelLane::writtenColour) << "the stick ends at 70";

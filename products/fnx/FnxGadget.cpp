@@ -39,7 +39,13 @@ FnxGadget::FnxGadget (FnxState optionsToShare, FnxScoreState scoreStateToShare)
     selectFolderButton.onClick = [this] { selectFolder(); };
     showButton.text = "Show";
     showButton.onClick = [this] { openExportFolder(); };
-    toggleAllBox.onChange = [this] (ui::CheckBox::State state) { setSelectedStateForAllStems (state); };
+    toggleAllBox.onChange = [this] (ui::CheckBox::State state) {
+        // The box shows the click at once; with stems, writing them re-synchronises it to the
+        // same state, and with none it stays checked until a stem comes or goes.
+        toggleAllBox.setState (state);
+        toggleAllBox.repaint();
+        setSelectedStateForAllStems (state);
+    };
 
     for (auto* child : std::initializer_list<juce::Component*> { &stemList, &optionsButton, &mainButton, &addButton,
                                                                  &selectFolderButton, &showButton, &toggleAllBox })

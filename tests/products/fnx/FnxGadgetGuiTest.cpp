@@ -84,9 +84,11 @@ TEST_F (FnxGadgetGuiTest, ToggleAllFollowsTheStemsAndSetsThemAll)
     auto& g = open();
     auto& box = g.getToggleAllBox();
     EXPECT_EQ (box.getState(), State::unchecked);
-    box.simulateClick(); // no stems: nothing to change, and still nothing selected
-    EXPECT_EQ (box.getState(), State::unchecked);
+    box.simulateClick(); // no stems: the box takes the click, and there is nothing to change
+    EXPECT_EQ (box.getState(), State::checked);
     EXPECT_TRUE (selection().empty());
+    box.simulateClick();
+    EXPECT_EQ (box.getState(), State::unchecked);
 
     addStem ("A");
     EXPECT_EQ (box.getState(), State::checked); // a new stem is exported unless unticked

@@ -4,6 +4,7 @@
 // events through the X test extension.
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
+#include "support/PassagePitches.h"
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 #include "support/Xdotool.h"
@@ -54,18 +55,8 @@ struct DvxWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         quill::test::pumpMessagesFor (60);
     }
 
-    // Every pitch of the selected passage (bars 1 and 2 of the four staves), the snare
-    // drum's marked by 1000 more.
-    std::vector<int> passagePitches()
-    {
-        std::vector<int> pitches;
-        for (int staff : { 1, 2, 3, 4 })
-            for (int bar : { 1, 2 })
-                for (auto& o : score->getModel().findBar (staff, bar)->objects)
-                    for (auto& n : o->notes)
-                        pitches.push_back (n->pitch + (staff == 4 ? 1000 : 0));
-        return pitches;
-    }
+    // The selected passage: bars 1 and 2 of the four staves, the snare drum's marked.
+    std::vector<int> passagePitches() { return quill::test::passagePitches (score->getModel(), { 1, 2, 3, 4 }, { 1, 2 }, 4); }
 
     juce::String windowId;
 };

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 namespace fnx
 {
 namespace
@@ -41,6 +44,12 @@ juce::String serenadeInItsFolder()
     auto description = juce::JSON::parse (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/serenade-in-a.json"));
     description.getDynamicObject()->setProperty ("fileName", scoreFolder().getChildFile ("Serenade in A.sib").getFullPathName());
     return juce::JSON::toString (description);
+}
+
+bool isGrey (juce::Colour c, int darkest, int lightest)
+{
+    const int r = c.getRed(), g = c.getGreen(), b = c.getBlue();
+    return std::abs (r - g) < 12 && std::abs (g - b) < 12 && r >= darkest && r <= lightest;
 }
 
 bool isLampGreen (juce::Colour c)
@@ -79,6 +88,15 @@ struct FnxWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         return image;
     }
 
+    // Waits until the screen at the place in the window shows a colour that passes.
+    bool showsAt (juce::Point<int> p, const std::function<bool (juce::Colour)>& passes)
+    {
+        const auto place = quill::test::windowGeometry (windowId);
+        const auto shot = quill::test::captureScreenWhen ({ place.getX() + p.x, place.getY() + p.y, 1, 1 },
+                                                          [&] (const juce::Image& i) { return passes (i.getPixelAt (0, 0)); });
+        return shot.isValid() && passes (shot.getPixelAt (0, 0));
+    }
+
     int greenLampPixels()
     {
         const auto place = quill::test::windowGeometry (windowId);
@@ -107,8 +125,12 @@ TEST_F (FnxWindowRoadTest, TwoSelectedStavesAddedAndExportedAsWavLandBesideTheSc
     quill::test::pumpMessagesFor (300);
     EXPECT_EQ (greenLampPixels(), 0) << "a new stem is not exported yet";
 
-    clickAt (optionsButton, 600); // the drawer slides out
-    clickAt (formatCombo, 300);
+    clickAt (optionsButton);
+    // The drawer has slid out when the drop-down's grey field is where the screen was empty,
+    // and the list is open when its dark rows cover the drawer's orange.
+    ASSERT_TRUE (showsAt (formatCombo + juce::Point<int> { 20, 0 }, [] (juce::Colour c) { return isGrey (c, 0x40, 0xa0); }));
+    clickAt (formatCombo);
+    ASSERT_TRUE (showsAt (wavEntry + juce::Point<int> { 20, 0 }, [] (juce::Colour c) { return isGrey (c, 0x20, 0x50); }));
     clickAt (wavEntry, 300);
     picture ("fnx-window-road-wav-chosen");
     clickAt (mainButton);

@@ -18,8 +18,10 @@ void ComboPopUpMenu::OptionRect::mouseExit (const juce::MouseEvent&)
     repaint();
 }
 
-void ComboPopUpMenu::OptionRect::mouseDown (const juce::MouseEvent&)
+void ComboPopUpMenu::OptionRect::mouseUp (const juce::MouseEvent& e)
 {
+    if (! getLocalBounds().contains (e.getPosition()))
+        return; // dragged off the row: no pick
     // A copy on the stack: the pick deletes this row, and its callback with it.
     if (auto click = onClick)
         click();

@@ -24,8 +24,11 @@ public:
 
         void mouseEnter (const juce::MouseEvent&) override;
         void mouseExit (const juce::MouseEvent&) override;
-        // Calls onClick as the last thing it does: the click may delete this row.
-        void mouseDown (const juce::MouseEvent&) override;
+        // A release over the row calls onClick, as the last thing it does: the click may
+        // delete this row. Picking on the press would close the list while the button is
+        // still down, and the window system would then lose the release, so the next press
+        // anywhere would read as a drag.
+        void mouseUp (const juce::MouseEvent& e) override;
         void paint (juce::Graphics& g) override;
 
         const ComboItem& getItem() const { return item; }

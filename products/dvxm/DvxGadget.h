@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Gadget.h"
+#include "products/dvxm/DvxGadgetBody.h"
 #include "products/dvxm/DvxState.h"
 #include "products/dvxm/IDrumlish.h"
 
@@ -23,10 +24,11 @@ public:
 
     IDrumlish& getTool() { return tool; }
     DvxState getState() const { return state; }
+    DvxGadgetBody& getBody() { return body; }
 
 private:
     IDrumlish& tool;
     DvxState state;
-    GadgetBody body { *this };
+    DvxGadgetBody body { *this, tool, state };
 };
 } // namespace dvxm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_graphics/juce_graphics.h>
+
 namespace fnx
 {
 // The option values the stem export tool writes into its options tree and sends to the
@@ -25,5 +27,11 @@ struct FnxConstants
     static constexpr const char* kSampleRate_48khz = "48khz";
 
     static constexpr const char* kScoreStateSection = "Fennimax";
+
+    // The window's colours.
+    static inline const juce::Colour kHeadColor { 0xff29a9e1 };
+    static inline const juce::Colour kMainColor { 0xfffde15a };
+    static inline const juce::Colour kGradientEndColor { 0xfff69220 };
+    static inline const juce::Colour kOverlayColor { 0xff333333 };
 };
 } // namespace fnx

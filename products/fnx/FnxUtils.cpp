@@ -9,4 +9,9 @@ juce::String FnxUtils::stemNameFromShortNameList (const juce::String& shortNames
         part = part.removeCharacters (".").replace (" ", "-");
     return juce::File::createLegalFileName (parts.joinIntoString ("_"));
 }
+
+juce::ColourGradient FnxUtils::getGrayGradient (float width)
+{
+    return juce::ColourGradient (juce::Colour (0xff666666), 0.0f, 0.0f, juce::Colour (0xff333333), width, 0.0f, false);
+}
 } // namespace fnx

@@ -13,6 +13,7 @@ bool pickInList (ui::Combo& combo, const juce::String& id)
         {
             auto& row = menu->getRow (i);
             row.mouseDown (makeMouseEvent (row, { 5, 5 }));
+            row.mouseUp (makeMouseEvent (row, { 5, 5 }));
             return true;
         }
     return false;

@@ -32,6 +32,14 @@ protected:
 
     void open() { combo->mouseDown (makeMouseEvent (*combo, { 50, 10 })); }
 
+    // A click on the list's row: press and release over it.
+    void clickRow (int index)
+    {
+        auto& row = combo->getPopUpMenu()->getRow (index);
+        row.mouseDown (makeMouseEvent (row, { 5, 5 }));
+        row.mouseUp (makeMouseEvent (row, { 5, 5 }));
+    }
+
     std::unique_ptr<ui::Combo> combo;
     juce::StringArray changes;
 };
@@ -61,17 +69,31 @@ TEST_F (UiComboTest, PickReportsOnlyAChangeAndLeavesTheShownSelectionToTheOwner)
     combo->setSelectedIdLocally ("b");
 
     open();
-    auto* menu = combo->getPopUpMenu();
-    menu->getRow (1).mouseDown (makeMouseEvent (menu->getRow (1), { 5, 5 }));
+    clickRow (1);
     EXPECT_TRUE (changes.isEmpty()) << "the selected id picked again";
     EXPECT_EQ (combo->getPopUpMenu(), nullptr);
 
     open();
-    menu = combo->getPopUpMenu();
-    menu->getRow (3).mouseDown (makeMouseEvent (menu->getRow (3), { 5, 5 }));
+    clickRow (3);
     EXPECT_EQ (changes, juce::StringArray ({ "d" }));
     EXPECT_EQ (combo->getPopUpMenu(), nullptr);
     EXPECT_EQ (combo->getSelectedId(), "b") << "until the owner sets it";
+}
+
+TEST_F (UiComboTest, ARowPicksOnItsReleaseSoTheListOutlivesThePress)
+{
+    open();
+    auto& row = combo->getPopUpMenu()->getRow (4);
+    row.mouseDown (makeMouseEvent (row, { 5, 5 }));
+    EXPECT_TRUE (combo->isPopUpShowing()) << "closing under a held button loses its release";
+    EXPECT_TRUE (changes.isEmpty());
+    row.mouseUp (makeMouseEvent (row, { 5, 25 }));
+    EXPECT_TRUE (combo->isPopUpShowing()) << "released off the row";
+    EXPECT_TRUE (changes.isEmpty());
+    row.mouseDown (makeMouseEvent (row, { 5, 5 }));
+    row.mouseUp (makeMouseEvent (row, { 90, 15 }));
+    EXPECT_EQ (changes, juce::StringArray ({ "e" }));
+    EXPECT_EQ (combo->getPopUpMenu(), nullptr);
 }
 
 TEST_F (UiComboTest, OwnerMayDeleteTheComboFromOnChange)
@@ -81,8 +103,7 @@ TEST_F (UiComboTest, OwnerMayDeleteTheComboFromOnChange)
         combo.reset();
     };
     open();
-    auto* menu = combo->getPopUpMenu();
-    menu->getRow (2).mouseDown (makeMouseEvent (menu->getRow (2), { 5, 5 }));
+    clickRow (2);
     EXPECT_EQ (changes, juce::StringArray ({ "c" }));
     EXPECT_EQ (combo, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/server/HostServer.h"
+#include "support/PassagePitches.h"
 #include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
 #include "support/ToolScriptHost.h"
@@ -58,16 +59,8 @@ struct DrumlishRoadTest : ::testing::Test
         return arrived;
     }
 
-    std::vector<int> passagePitches()
-    {
-        std::vector<int> pitches;
-        for (int staff : { 1, 2, 3, 4 })
-            for (int bar : { 1, 2 })
-                for (auto& o : score->getModel().findBar (staff, bar)->objects)
-                    for (auto& n : o->notes)
-                        pitches.push_back (n->pitch + (staff == 4 ? 1000 : 0));
-        return pitches;
-    }
+    // The selected passage: bars 1 and 2 of the four staves, the snare drum's marked.
+    std::vector<int> passagePitches() { return quill::test::passagePitches (score->getModel(), { 1, 2, 3, 4 }, { 1, 2 }, 4); }
 
     Kit kit { KitShellKind::plugin };
     standin::HostServer server;

@@ -48,6 +48,8 @@ struct TrvWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/wind-trio.json").copyFileTo (folder.getChildFile ("Wind Trio.sib"));
     }
 
+    ~TrvWindowRoadTest() override { openLog.deleteFile(); }
+
     bool openFromTheMenu()
     {
         const auto run = host->call ("NOX_TorvaneTool", "Run");

@@ -204,6 +204,8 @@ TEST_F (TrvGadgetTest, ARunShowsEachPartAtWorkAndTheEnd)
     quill::test::saveArtifact (shootScreen (wide, [] (const juce::Image& i) { return i.isValid(); }), "parts-window-during-run");
 
     answerStep();
+    EXPECT_EQ (w.getStatusInfo().getDetail(), "(3/3) Piano");
+    const auto lastPartAtWork = quill::test::captureScreenWhen (status, [&] (const juce::Image& i) { return changedPixels (i, whileRunning) > 20; });
     answerStep();
     EXPECT_EQ (scoreState().getExportStatus(), ExportStatus::Finished);
     EXPECT_FALSE (w.getCancelButton().enabled);
@@ -215,8 +217,8 @@ TEST_F (TrvGadgetTest, ARunShowsEachPartAtWorkAndTheEnd)
         EXPECT_TRUE (partList().getRow (row).getSibButton().enabled) << row;
     }
     // The head shows the end of the run, not the last part at work.
-    const auto afterRun = quill::test::captureScreenWhen (status, [&] (const juce::Image& i) { return changedPixels (i, whileRunning) > 20; });
-    EXPECT_GT (changedPixels (afterRun, whileRunning), 20);
+    const auto afterRun = quill::test::captureScreenWhen (status, [&] (const juce::Image& i) { return changedPixels (i, lastPartAtWork) > 20; });
+    EXPECT_GT (changedPixels (afterRun, lastPartAtWork), 20);
 }
 
 TEST_F (TrvGadgetTest, CancelAndOpenFolderFollowTheTrees)

@@ -4,6 +4,7 @@
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TrackLanesArea.h"
 #include "products/nox/editor/TrackLayoutManager.h"
+#include "products/nox/editor/TrackListByStaff.h"
 #include "products/nox/editor/TracksArea.h"
 #include "products/nox/model/StaffType.h"
 
@@ -49,16 +50,7 @@ void TrackHeadersArea::syncFromScore (Score& score, TrackLanesArea& lanes, INoxa
 
 std::unique_ptr<TrackHeader> TrackHeadersArea::extractTrackHeader (int staffId)
 {
-    for (auto it = headers.begin(); it != headers.end(); ++it)
-    {
-        if (*it != nullptr && (*it)->getStaff().getId() == staffId)
-        {
-            auto header = std::move (*it);
-            headers.erase (it);
-            return header;
-        }
-    }
-    return nullptr;
+    return takeTrackOfStaff (headers, staffId);
 }
 
 TrackHeader* TrackHeadersArea::getHeader (int index) const

@@ -2,6 +2,7 @@
 
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TrackLayoutManager.h"
+#include "products/nox/editor/TrackListByStaff.h"
 #include "products/nox/editor/TracksArea.h"
 
 namespace nox
@@ -56,16 +57,7 @@ void TrackLanesArea::syncFromScore (Score& score, INoxara& tools)
 
 std::unique_ptr<TrackLane> TrackLanesArea::extractTrackLane (int staffId)
 {
-    for (auto it = lanes.begin(); it != lanes.end(); ++it)
-    {
-        if (*it != nullptr && (*it)->getStaff().getId() == staffId)
-        {
-            auto lane = std::move (*it);
-            lanes.erase (it);
-            return lane;
-        }
-    }
-    return nullptr;
+    return takeTrackOfStaff (lanes, staffId);
 }
 
 void TrackLanesArea::forEachLane (const std::function<void (TrackLane&)>& visit)

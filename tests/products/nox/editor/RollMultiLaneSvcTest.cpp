@@ -7,8 +7,7 @@
 #include "products/nox/lanes/RollGrid.h"
 #include "products/nox/lanes/RollPort.h"
 #include "products/nox/lanes/RollNote.h"
-#include "support/FakeNoxara.h"
-#include "support/ScoreBuilder.h"
+#include "support/TracksAreaRig.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@ namespace
 namespace roll_multi_lane_svc_test
 {
 // Three tracks of 332 px at 0, 333 and 666 in a 500 × 1000 area (lanes 400 px wide).
-struct ColumnRig
+struct ColumnRig : quill::test::TracksAreaRig
 {
     explicit ColumnRig (std::vector<StaffType::Value> types)
     {
@@ -29,12 +28,10 @@ struct ColumnRig
             builder.staff (id++, "S", type);
         area.setSize (500, 1000);
         area.syncTracksFromScore();
-        area.updateTrackLayout (0, offset, 1000, scrollBar, offset);
+        layOut (1000);
     }
 
     TrackLanesArea& column() { return area.getLanesArea(); }
-
-    TrackLane* lane (int staffId) { return column().getTrackLane (noxara.getScore().getStaff (staffId)); }
 
     // The note's drawn rectangle in the column's coordinates.
     juce::Rectangle<float> inColumn (const Note& note)
@@ -49,14 +46,6 @@ struct ColumnRig
 
     static bool selected (const Note& note) { return note.tree[Note::selected]; }
 
-    quill::test::FakeNoxara noxara;
-    quill::test::ScoreBuilder builder { noxara.getScore() };
-    CameraState camera { juce::ValueTree (CameraState::CAMERA_STATE) };
-    SnapSettings snap { juce::ValueTree (SnapSettings::SNAP_SETTINGS) };
-    TrackStyleSvc styles;
-    TracksArea area { noxara, LaneContext (noxara.getScore(), camera, snap), styles };
-    juce::ScrollBar scrollBar { true };
-    int offset = 0;
     RollMultiLaneSvc svc { area.getLanesArea(), noxara };
 };
 

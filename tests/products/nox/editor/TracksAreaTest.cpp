@@ -9,8 +9,7 @@
 #include "products/nox/lanes/RollPort.h"
 #include "products/nox/model/HeightMode.h"
 #include "products/nox/model/StaffMetaData.h"
-#include "support/FakeNoxara.h"
-#include "support/ScoreBuilder.h"
+#include "support/TracksAreaRig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ namespace
 {
 namespace tracks_area_test
 {
-struct AreaRig
+struct AreaRig : quill::test::TracksAreaRig
 {
     AreaRig() { builder.bars (4, 4, 4); }
 
@@ -38,12 +37,6 @@ struct AreaRig
     }
 
     juce::ValueTree staffList() { return noxara.getScore().getStaffList(); }
-
-    // Lays out as the key editor body does, with its stored offset.
-    void layOut (int viewHeight, int topInset = 0)
-    {
-        area.updateTrackLayout (topInset, offset, viewHeight, scrollBar, offset);
-    }
 
     std::vector<int> laneIds()
     {
@@ -66,15 +59,6 @@ struct AreaRig
             all.push_back (area.getHeadersArea().getHeader (i));
         return all;
     }
-
-    quill::test::FakeNoxara noxara;
-    quill::test::ScoreBuilder builder { noxara.getScore() };
-    CameraState camera { juce::ValueTree (CameraState::CAMERA_STATE) };
-    SnapSettings snap { juce::ValueTree (SnapSettings::SNAP_SETTINGS) };
-    TrackStyleSvc styles;
-    TracksArea area { noxara, LaneContext (noxara.getScore(), camera, snap), styles };
-    juce::ScrollBar scrollBar { true };
-    int offset = 0;
 };
 
 struct Row

@@ -509,6 +509,10 @@ void RollGridTool::abandonGesture()
     phantomNote = {};
     noteDragActive = false;
     pressedNote = nullptr;
+    // Notes left in preview would be committed and sent by the next drag's release.
+    for (auto& note : draggedNotes)
+        if (note.tree.isValid())
+            note.tree.setProperty (Note::_previewMode, false, nullptr);
     draggedNotes.clear();
 }
 

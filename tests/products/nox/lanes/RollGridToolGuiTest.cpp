@@ -10,10 +10,9 @@
 #include "products/nox/lanes/RollNote.h"
 #include "products/nox/lanes/RollPort.h"
 #include "products/nox/model/ScoreMetaData.h"
-#include "support/FakeNoxara.h"
 #include "support/GestureDriver.h"
 #include "support/Pixels.h"
-#include "support/ScoreBuilder.h"
+#include "support/TracksAreaRig.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +27,9 @@ using quill::test::GestureDriver;
 // Six 4/4 bars of 1024 ticks and three MIDI staves in a 900 × 1000 tracks area: rows of 332 px
 // at y 0, 333 and 666, lanes from x 100, each grid 780 px wide. Every roll is scrolled so
 // that pitch 72's row is at its top (pitch 64's row starts 144 px lower). Snapping is off.
-struct ToolRig
+struct ToolRig : quill::test::TracksAreaRig
 {
     explicit ToolRig (double zoomX = 0.625, int scrollX = 1024)
-        : editorState (noxara.getScore().getOrCreateScoreMetaData().getOrCreateKeyEditorState()),
-          camera (editorState.getOrCreateCameraState()),
-          snap (editorState.getOrCreateSnapSettings())
     {
         builder.bars (6, 4, 4);
         for (int id = 1; id <= 3; ++id)
@@ -55,7 +51,7 @@ struct ToolRig
         area.getLanesArea().setRollGridTool (tool.get());
         area.setSize (900, 1000);
         area.syncTracksFromScore();
-        area.updateTrackLayout (0, offset, 1000, scrollBar, offset);
+        layOut (1000);
         area.forEachLane ([] (TrackLane& lane) { lane.getRollPort().setScrollDocY (55.0f * RollPort::natKeyHeightPx); });
         driver = std::make_unique<GestureDriver> (area);
     }
@@ -68,12 +64,10 @@ struct ToolRig
         return note;
     }
 
-    TrackLane& lane (int staffId) { return *area.getLanesArea().getTrackLane (noxara.getScore().getStaff (staffId)); }
-
     // A point on the note, `fromLeft` px right of its drawn left edge, in the area's coordinates.
     juce::Point<float> on (const Note& note, float fromLeft)
     {
-        auto& trackLane = lane (note.getStaffId());
+        auto& trackLane = *lane (note.getStaffId());
         for (const auto& rollNote : trackLane.getRollPort().getGrid().getRollNotes())
             if (rollNote->getNote().tree == note.tree)
             {
@@ -87,7 +81,7 @@ struct ToolRig
     // The middle of a pitch's row at a place, in the area's coordinates.
     juce::Point<float> at (int staffId, int barId, int pos, int pitch)
     {
-        auto& trackLane = lane (staffId);
+        auto& trackLane = *lane (staffId);
         const auto& port = trackLane.getRollPort();
         return { 100.0f + timeLane.poserToViewX (barId, pos),
                  static_cast<float> (trackLane.getY()) + port.getKeyViewY (pitch) + port.getKeyViewHeight() / 2.0f };
@@ -103,15 +97,6 @@ struct ToolRig
 
     void setTool (const char* name) { editorState.tree.setProperty (KeyEditorState::activeTool, name, nullptr); }
 
-    quill::test::FakeNoxara noxara;
-    quill::test::ScoreBuilder builder { noxara.getScore() };
-    KeyEditorState editorState;
-    CameraState camera;
-    SnapSettings snap;
-    TrackStyleSvc styles;
-    TracksArea area { noxara, LaneContext (noxara.getScore(), camera, snap), styles };
-    juce::ScrollBar scrollBar { true };
-    int offset = 0;
     RollMultiLaneSvc svc { area.getLanesArea(), noxara };
     Lane timeLane { LaneContext (noxara.getScore(), camera, snap) };
     std::unique_ptr<RollGridTool> tool;
@@ -350,12 +335,18 @@ TEST (RollGridToolGuiTest, AGestureWhoseLaneOrNoteIsGoneEndsWithoutARequest)
         EXPECT_FALSE (rig.tool->isGestureActive());
     }
     {
-        // A refresh that replaces the staff's notes takes the pressed roll note away.
+        // A refresh that replaces the staff's notes takes the pressed roll note away; the
+        // other note dragged with it is no longer in preview, so a later drag leaves it be.
         ToolRig rig;
         auto note = rig.builder.phantomNote (2, 2, 256, 62, 256);
+        auto alsoSelected = rig.written (1, 2, 256, 62, 256);
+        auto later = rig.written (3, 2, 256, 62, 256);
+        for (const auto& selected : { note, alsoSelected })
+            rig.noxara.getSelectionSvc().setSelected (selected, true);
         rig.open();
         const auto from = rig.on (note, 80.0f);
         rig.driver->press (from);
+        rig.driver->dragTo (from + juce::Point<float> (20.0f, 0.0f));
         auto notes = rig.noxara.getScore().getStaff (2).getChildWithName (Staff::NOTELIST);
         notes.removeAllChildren (nullptr);
         rig.builder.phantomNote (2, 2, 256, 62, 256);
@@ -363,6 +354,11 @@ TEST (RollGridToolGuiTest, AGestureWhoseLaneOrNoteIsGoneEndsWithoutARequest)
         rig.driver->release();
         EXPECT_TRUE (rig.sent().isEmpty());
         EXPECT_FALSE (rig.tool->isGestureActive());
+        EXPECT_FALSE (static_cast<bool> (alsoSelected.tree[Note::_previewMode]));
+
+        rig.driver->click (rig.on (later, 80.0f));
+        EXPECT_EQ (rig.sent(), juce::StringArray ("noteSound W,3,2,1,0,,0,256"));
+        EXPECT_FALSE (alsoSelected.soundDiffersFromWritten());
     }
 }
 
@@ -404,7 +400,7 @@ TEST (RollGridToolGuiTest, Screenshot)
     rig.written (3, 2, 0, 68, 384);
     rig.open();
     rig.area.setSize (900, 500);
-    rig.area.updateTrackLayout (0, rig.offset, 500, rig.scrollBar, rig.offset);
+    rig.layOut (500);
 
     // A note mid-drag, then a band across the first two tracks while it is held.
     dragged.tree.setProperty (Note::selected, true, nullptr);

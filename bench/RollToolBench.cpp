@@ -1,7 +1,7 @@
 // What the note tool and the track rows cost as the score grows: one drag event and a whole
 // press-drag-release with 1,000 notes selected among 20,000 on 60 staves (a drag touches the
 // selected notes, the release scans every note for previews), one rubber-band drag event over
-// 60 lanes (every roll is asked), and a sync of the tracks plus a layout at 60 and 200 staves
+// 60 lanes (every roll is asked), and a sync of the tracks and a layout at 60 and 200 staves
 // (each goes once over the staves). All should grow linearly.
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/editor/Lane.h"
@@ -140,7 +140,19 @@ void BM_RollToolRubberBandDragEvent (benchmark::State& state)
 }
 BENCHMARK (BM_RollToolRubberBandDragEvent)->Unit (benchmark::kMillisecond);
 
-void BM_TracksSyncAndLayout (benchmark::State& state)
+void BM_TracksSync (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    const auto staves = static_cast<int> (state.range (0));
+    RollToolBenchRig rig (staves, staves * 10, 0);
+
+    for (auto _ : state)
+        rig.area.syncTracksFromScore();
+    state.counters["staves"] = staves;
+}
+BENCHMARK (BM_TracksSync)->Arg (60)->Arg (200)->Unit (benchmark::kMicrosecond);
+
+void BM_TracksLayout (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI gui;
     const auto staves = static_cast<int> (state.range (0));
@@ -149,11 +161,10 @@ void BM_TracksSyncAndLayout (benchmark::State& state)
 
     for (auto _ : state)
     {
-        rig.area.syncTracksFromScore();
         rig.area.updateTrackLayout (0, scroll, 800, rig.scrollBar, scroll);
         scroll = scroll == 0 ? 500 : 0;
     }
     state.counters["staves"] = staves;
 }
-BENCHMARK (BM_TracksSyncAndLayout)->Arg (60)->Arg (200)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_TracksLayout)->Arg (60)->Arg (200)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -33,7 +33,12 @@ void TrackHeadersArea::syncFromScore (Score& score, TrackLanesArea& lanes, INoxa
                 addAndMakeVisible (*header);
             }
 
-            auto* lane = lanes.getTrackLane (staffTree);
+            // The lanes were synced over the same staves, so the staff's own lane is usually at
+            // the same place: no search per staff, and staves that share an id (or have none)
+            // each get their own lane rather than the first lane of the id.
+            auto* lane = lanes.getTrackLaneAt (static_cast<int> (synced.size()));
+            if (lane == nullptr || lane->getStaff().tree != staffTree)
+                lane = lanes.getTrackLane (staffTree);
             header->setTrackLane (lane);
             if (lane != nullptr && StaffType::fromString (staffTree[Staff::staffType].toString()).value != StaffType::audio)
                 header->setRollPort (&lane->getRollPort());

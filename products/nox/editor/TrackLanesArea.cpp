@@ -85,6 +85,13 @@ TrackLane* TrackLanesArea::getTrackLane (const juce::ValueTree& staffTree) const
     return nullptr;
 }
 
+TrackLane* TrackLanesArea::getTrackLaneAt (int index) const
+{
+    if (index < 0 || index >= getNumTracks())
+        return nullptr;
+    return lanes[static_cast<size_t> (index)].get();
+}
+
 void TrackLanesArea::applyLayout (int index)
 {
     if (index < 0 || index >= getNumTracks() || index >= static_cast<int> (layout.rows.size()))

@@ -42,6 +42,9 @@ public:
     // The first lane whose staff has the id of the tree (-1 when either has none).
     TrackLane* getTrackLane (const juce::ValueTree& staffTree) const;
 
+    // The lane at the index in staff-list order; null outside the list.
+    TrackLane* getTrackLaneAt (int index) const;
+
     // Places lane `index` on its row; an index without a lane or a row places nothing.
     void applyLayout (int index);
 

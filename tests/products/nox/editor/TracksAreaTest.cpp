@@ -250,7 +250,10 @@ TEST (TracksAreaTest, StavesWithoutIdTakeTheTracksWithoutIdInOrder)
     ASSERT_EQ (after.size(), 4u);
     EXPECT_EQ ((std::vector<TrackLane*> { after[0], after[1], after[2] }), before);
     EXPECT_EQ (after[3]->getStaff().tree, staffList.getChild (3));
-    EXPECT_EQ (rig.area.getHeadersArea().getNumHeaders(), 4);
+    ASSERT_EQ (rig.area.getHeadersArea().getNumHeaders(), 4);
+    // Each header shows the keyboard of its own staff's roll, not of the first one without id.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ (rig.area.getHeadersArea().getHeader (i)->getTrackLane(), after[static_cast<size_t> (i)]) << i;
 }
 
 struct SilentTool : public Tool

@@ -65,7 +65,7 @@ TEST (RollGridToolRoadGuiTest, PhantomAndWrittenNotesEditedWithTheMouseReachTheS
     // tracks area 1600 × 400 puts the lane at x 100 and its grid 1480 px wide.
     auto& noxara = road.noxara();
     auto& score = noxara.getScore();
-    KeyEditorState editorState (juce::ValueTree (KeyEditorState::KEY_EDITOR_STATE));
+    KeyEditorState editorState { juce::ValueTree (KeyEditorState::KEY_EDITOR_STATE) };
     CameraState camera (editorState.getOrCreateCameraState());
     SnapSettings snap (editorState.getOrCreateSnapSettings());
     camera.tree.setProperty (CameraState::zoomX, 0.25, nullptr);

@@ -3,6 +3,7 @@
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/editor/Tool.h"
+#include "products/nox/lanes/RollGridTool.h"
 #include "products/nox/lanes/IRollPort.h"
 #include "products/nox/lanes/RollNote.h"
 #include "products/nox/model/SelectionSvc.h"
@@ -236,27 +237,52 @@ void RollGrid::mouseDown (const juce::MouseEvent& e)
     const auto local = e.getEventRelativeTo (this);
     const auto hit = classifyHit (local.position.x, local.position.y);
 
-    if (tool != nullptr)
-        tool->handleMouseDown (local, &hit);
+    if (tool == nullptr)
+        return;
+
+    tool->handleMouseDown (local, &hit);
+    if (auto* rollTool = dynamic_cast<RollGridTool*> (tool))
+        rollTool->updateCursor (local, hit);
 }
 
-void RollGrid::mouseDrag (const juce::MouseEvent&)
+void RollGrid::mouseDrag (const juce::MouseEvent& e)
 {
-    // Only the roll grid tool takes drags with the hit under the pointer.
+    // Only the roll grid tool takes drags, with the hit under the pointer.
+    if (auto* rollTool = dynamic_cast<RollGridTool*> (tool))
+    {
+        const auto local = e.getEventRelativeTo (this);
+        rollTool->handleMouseDrag (local, classifyHit (local.position.x, local.position.y));
+    }
 }
 
 void RollGrid::mouseUp (const juce::MouseEvent& e)
 {
-    if (tool != nullptr)
-        tool->handleMouseUp (e.getEventRelativeTo (this));
+    if (tool == nullptr)
+        return;
+
+    const auto local = e.getEventRelativeTo (this);
+    tool->handleMouseUp (local);
+    if (auto* rollTool = dynamic_cast<RollGridTool*> (tool))
+        rollTool->updateCursor (local, classifyHit (local.position.x, local.position.y));
 }
 
-void RollGrid::mouseMove (const juce::MouseEvent&)
+void RollGrid::mouseMove (const juce::MouseEvent& e)
 {
+    updateToolCursor (e);
 }
 
-void RollGrid::mouseEnter (const juce::MouseEvent&)
+void RollGrid::mouseEnter (const juce::MouseEvent& e)
 {
+    updateToolCursor (e);
+}
+
+void RollGrid::updateToolCursor (const juce::MouseEvent& e)
+{
+    if (auto* rollTool = dynamic_cast<RollGridTool*> (tool))
+    {
+        const auto local = e.getEventRelativeTo (this);
+        rollTool->updateCursor (local, classifyHit (local.position.x, local.position.y));
+    }
 }
 
 void RollGrid::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

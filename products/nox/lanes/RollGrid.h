@@ -98,6 +98,8 @@ public:
 private:
     // Takes the roll notes off the lane and destroys them.
     void removeRollNotes (std::vector<const LaneElem*> leaving);
+    // Moves and enters let the roll grid tool choose the cursor.
+    void updateToolCursor (const juce::MouseEvent& e);
     void paintBackground (juce::Graphics& g) const;
     void paintShadow (juce::Graphics& g) const;
 

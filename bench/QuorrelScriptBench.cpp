@@ -4,13 +4,9 @@
 // the search for the dynamic level walks back through every bar. The time of one apply
 // (on a fresh copy of the score) and the statements the interpreter ran; the statements
 // should grow linearly with the bars.
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
-#include "support/FakeActionSender.h"
+#include "support/ToolScriptHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,13 +56,7 @@ void apply (benchmark::State& state)
     }();
     (void) home;
 
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr products (sender, registry);
-    products.installPlgFilesForProducts ({ "QWL" });
-    engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-    standin::StandinHost host (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-    host.loadPlugins();
+    const auto host = quill::test::loadToolScripts ({ "QWL" });
 
     standin::ScoreModel model;
     juce::String error;
@@ -80,9 +70,9 @@ void apply (benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto score = host.getDesk().open (model.copyContent());
+        auto score = host->getDesk().open (model.copyContent());
         state.ResumeTiming();
-        const auto outcome = host.call ("NOX_Quorrel", "apply", { arg });
+        const auto outcome = host->call ("NOX_Quorrel", "apply", { arg });
         if (! outcome.succeeded())
         {
             state.SkipWithError (outcome.error.toString().toRawUTF8());
@@ -90,7 +80,7 @@ void apply (benchmark::State& state)
         }
         steps = outcome.steps;
         state.PauseTiming();
-        host.getDesk().close (*score);
+        host->getDesk().close (*score);
         state.ResumeTiming();
     }
     state.counters["statements"] = (double) steps;

@@ -3,13 +3,9 @@
 // found by trying every spelling of every octave, so the statements per pitch should stay
 // the same however many pitches come; apply writes the notes without that search. The time
 // of one call (on a fresh copy of the score) and the statements the interpreter ran.
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
-#include "support/FakeActionSender.h"
+#include "support/ToolScriptHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,13 +41,7 @@ void run (benchmark::State& state, const char* method)
     }();
     (void) home;
 
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr products (sender, registry);
-    products.installPlgFilesForProducts ({ "TZQ" });
-    engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
-    standin::StandinHost host (standin::StandinHost::Options { KitPaths::getKitRoot(), 20240800, false });
-    host.loadPlugins();
+    const auto host = quill::test::loadToolScripts ({ "TZQ" });
 
     standin::ScoreModel model;
     juce::String error;
@@ -66,9 +56,9 @@ void run (benchmark::State& state, const char* method)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto score = host.getDesk().open (model.copyContent());
+        auto score = host->getDesk().open (model.copyContent());
         state.ResumeTiming();
-        const auto outcome = host.call ("NOX_Tessaly", method, { arg });
+        const auto outcome = host->call ("NOX_Tessaly", method, { arg });
         if (! outcome.succeeded())
         {
             state.SkipWithError (outcome.error.toString().toRawUTF8());
@@ -76,7 +66,7 @@ void run (benchmark::State& state, const char* method)
         }
         steps = outcome.steps;
         state.PauseTiming();
-        host.getDesk().close (*score);
+        host->getDesk().close (*score);
         state.ResumeTiming();
     }
     state.counters["statements"] = (double) steps;

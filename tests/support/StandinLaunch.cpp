@@ -1,6 +1,7 @@
 #include "support/StandinLaunch.h"
 
 #include "engine/KitPaths.h"
+#include "engine/platform/SingleInstance.h"
 #include "support/AppProcess.h"
 #include "support/TestEnvironment.h"
 
@@ -18,12 +19,23 @@ juce::String standinHostName()
 {
     return "qs" + juce::String::toHexString ((int) ::getpid());
 }
+
+// An application told to quit writes its state and then still closes its host link before it
+// lets go of the single-instance lock. Started in that window, the next launch (setup mode
+// included) would hand its command line to the instance on its way out and end, so nothing
+// would open: wait for the lock as a later launch would take it.
+void waitForEarlierInstanceToEnd()
+{
+    EXPECT_TRUE (waitFor ([] { return platform::SingleInstance (KitPaths::getKitRoot()).becomePrimary(); }, 30000))
+        << "an earlier application under this kit root is still running";
+}
 } // namespace
 
 juce::File startStandinRunning (juce::ChildProcess& standin, const juce::String& plugin,
                                 const juce::StringArray& extraArguments, const std::function<void()>& prepare,
                                 const juce::File& output)
 {
+    waitForEarlierInstanceToEnd();
     const auto app = installAppCopy();
     EXPECT_TRUE (runProgram (app, { "--from-setup" }).finished);
     const auto temp = KitPaths::getTempDirectory();

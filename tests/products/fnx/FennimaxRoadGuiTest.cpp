@@ -5,7 +5,6 @@
 #include "engine/platform/Opener.h"
 #include "products/fnx/Fennimax.h"
 #include "standin/host/StandinHost.h"
-#include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/server/HostServer.h"
 #include "support/StandinRoad.h"
 #include "support/SoundFileTools.h"
@@ -14,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 namespace fnx
 {
@@ -22,7 +20,6 @@ namespace
 {
 namespace fennimax_road_test
 {
-using standin::ScoreModel;
 
 // The stem export tool on the whole road in one process: the kernel and its host link here,
 // the stand-in's server on its own thread running the real scripts on the serenade, whose
@@ -32,16 +29,8 @@ struct FennimaxRoadTest : ::testing::Test
     FennimaxRoadTest()
     {
         host = quill::test::loadToolScripts (kit.getProductMgr(), { "FNX" });
-        ScoreModel sample;
-        juce::String error;
-        if (! standin::ScoreDescriptionLoader::loadFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/serenade-in-a.json"),
-                                                         sample, error))
-            throw std::runtime_error (error.toStdString());
         folder = host->getUserFolder().getChildFile ("Scores/Serenade");
-        folder.deleteRecursively();
-        folder.createDirectory();
-        sample.fileName = folder.getChildFile ("Serenade in A.sib").getFullPathName();
-        score = host->getDesk().open (std::move (sample));
+        score = quill::test::openSampleAs (*host, "serenade-in-a.json", folder.getChildFile ("Serenade in A.sib"));
         quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
         platform::Opener::setInterceptorForTesting ([this] (const juce::File& f) { opened.add (f); });
     }

@@ -36,6 +36,8 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         { "NOX_Fennimax", "FNX", "serenade-in-a.json" },
         { "NOX_Tessaly", "TZQ", "lead-sheet.json" },
         { "NOX_Bellwyn", "BWY", "wind-trio.json" },
+        { "NOX_Wendrake", "WDK", "custom-keys.json" },
+        { "NOX_Istrelle", "IZT", "custom-keys.json" },
     };
 
     for (const auto& c : cases)

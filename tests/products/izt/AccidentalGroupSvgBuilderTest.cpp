@@ -122,9 +122,12 @@ TEST (AccidentalGroupSvgBuilder, SpritesAreDrawnByAnotherRenderer)
         const auto type = (Type) t;
         SCOPED_TRACE (Accidental (type).toString());
         const auto sprite = builder.build (groupOf ({ type, Type::Sharp }), Mode::LineBased);
-        const auto xml = juce::parseXML (sprite.svgContent);
-        ASSERT_NE (xml, nullptr);
-        EXPECT_TRUE (xml->hasTagName ("svg"));
+        const juce::TemporaryFile file (".svg");
+        ASSERT_TRUE (file.getFile().replaceWithText (sprite.svgContent));
+        juce::ChildProcess lint;
+        ASSERT_TRUE (lint.start (juce::StringArray { "xmllint", "--noout", file.getFile().getFullPathName() }));
+        const auto complaints = lint.readAllProcessOutput();
+        EXPECT_EQ (lint.getExitCode(), 0u) << complaints;
         const auto image = quill::test::renderSvgWithRsvg (sprite.svgContent, 1);
         ASSERT_TRUE (image.isValid());
         EXPECT_NEAR (image.getWidth(), sprite.widthSpc, 1.0f);

@@ -192,6 +192,15 @@ TEST_F (WendrakeScriptTest, DrawsAtTheSelectionAndLaterSystemStarts)
     EXPECT_EQ (model().currentPart, 0);
 }
 
+// The spacing grows once for every space the room begins: one slot needs 48 units (two
+// widenings), 112 with the padding in the middle of a system (four).
+TEST_F (WendrakeScriptTest, EveryBegunSpaceOfRoomWidensTheSpacing)
+{
+    apply ({ flat48 }, false);
+    const auto& commands = host->getDesk().commands;
+    EXPECT_EQ (std::count (commands.begin(), commands.end(), "increase_spacing_a_lot"), 4 * 4 * (4 + 2));
+}
+
 // Applying again replaces the signature; another tool's symbol and a segno at the bar's start
 // stay; the drum staff (no key signature) keeps its own symbol and gets nothing.
 TEST_F (WendrakeScriptTest, ReapplyingReplacesOnlyThisToolsSymbols)

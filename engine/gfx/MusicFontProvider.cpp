@@ -46,6 +46,32 @@ MusicFontProvider::MusicFace MusicFontProvider::getMusicFace (float textHeight)
     return { juce::Font (fallbackMusicFamily, fallbackHeight, juce::Font::plain), sharpSign, flatSign };
 }
 
+MusicFontProvider::HostGlyph MusicFontProvider::getHostGlyph (const juce::String& hostText, bool special, float height)
+{
+    const auto family = special ? hostSpecialMusicFamily : hostMusicFamily;
+    if (setFaces().music == nullptr && platform::FontFamilyMap::isInstalled (family))
+        return { juce::Font (family, height, juce::Font::plain), hostText };
+
+    struct Sign
+    {
+        juce::juce_wchar host;
+        juce::juce_wchar unicode;
+    };
+    static constexpr Sign signs[] {
+        { 'b', 0x266d }, { '#', 0x266f }, { 'n', 0x266e }, { 'B', 0x1d133 }, { 0xb5, 0x1d132 }, { '&', 0x1d11e },
+    };
+
+    auto text = hostText;
+    if (hostText.length() == 1)
+        for (const auto& sign : signs)
+            if (hostText[0] == sign.host)
+                text = juce::String::charToString (sign.unicode);
+
+    if (setFaces().music != nullptr)
+        return { fontOn (setFaces().music, height), text };
+    return { juce::Font (fallbackMusicFamily, height, juce::Font::plain), text };
+}
+
 void MusicFontProvider::setTypefaces (juce::Typeface::Ptr text, juce::Typeface::Ptr music)
 {
     setFaces() = { std::move (text), std::move (music) };

@@ -1,6 +1,8 @@
 #include "products/izt/Istrelle.h"
 
 #include "engine/PlgFileContents.h"
+#include "engine/gfx/DeleteLater.h"
+#include "products/izt/ApplyAccidentalGroup.h"
 
 #include <EmbeddedScripts.h>
 
@@ -13,8 +15,45 @@ Istrelle::Istrelle()
     attemptRetrieveStateFile (state, stateFileName);
 }
 
+Istrelle::~Istrelle() = default;
+
 juce::String Istrelle::getPlgFileContents()
 {
     return PlgFileContents { embedded::scripts::NOX_Istrelle_plg, embedded::scripts::NOX_Istrelle_plgSize }.get();
+}
+
+void Istrelle::onOpenInterface (bool, juce::String)
+{
+    createAndShowGadget();
+}
+
+void Istrelle::createAndShowGadget()
+{
+    gadget = std::make_unique<IztGadget> (State (state));
+    gadget->onApply = [this] { applyAccidentalGroup(); };
+    gadget->onClose = [this] { closeGadget(); };
+    showGadget (gadget.get(), GadgetState (state));
+}
+
+void Istrelle::closeGadget()
+{
+    if (gadget == nullptr)
+        return;
+
+    storeStateFile (state, stateFileName);
+    // The close button is still on the stack: the window goes once its click has returned.
+    gfx::deleteLater (std::move (gadget));
+}
+
+void Istrelle::applyAccidentalGroup()
+{
+    State current (state);
+    const auto group = current.getActiveAccidentalGroup();
+    if (group.isEmpty())
+        return;
+
+    actions::ApplyAccidentalGroup request (group);
+    sendAction (request, false);
+    current.setActiveAccidentalGroup ({});
 }
 } // namespace izt

@@ -1,28 +1,44 @@
 #pragma once
 
 #include "engine/ProductRegistrar.h"
+#include "products/izt/IztGadget.h"
+#include "products/izt/State.h"
+
+#include <memory>
 
 namespace izt
 {
-// Microtonal accidentals: groups of accidentals with offsets, applied to notes.
+// Microtonal accidentals: groups of accidentals with offsets, drawn before the selected notes.
+// The state is written only when the window is closed with its close button.
 class Istrelle : public Product
 {
 public:
     static constexpr const char* productCode = "IZT";
 
     Istrelle();
+    ~Istrelle() override;
 
     juce::String getCode() const override { return productCode; }
     juce::String getInternalName() const override { return "Istrelle"; }
     juce::String getDisplayName() const override { return "Istrelle"; }
     juce::String getPlgFileContents() override;
+    void onOpenInterface (bool firstTime, juce::String payload) override;
+
+    // Builds a new window on the state (replacing a shown one, unstored) and shows it.
+    void createAndShowGadget();
+    // Stores the state and takes the window away once its close click has returned.
+    void closeGadget();
+    // Sends the group being built (nothing when it is empty), then empties it.
+    void applyAccidentalGroup();
 
     juce::ValueTree getState() const { return state; }
+    IztGadget* getGadget() const { return gadget.get(); }
 
     static ProductRegistrar<Istrelle> registrar_;
 
 private:
     static constexpr const char* stateFileName = "Istrelle.xml";
-    juce::ValueTree state { "IZT_STATE" };
+    juce::ValueTree state { State::type };
+    std::unique_ptr<IztGadget> gadget;
 };
 } // namespace izt

@@ -1,6 +1,7 @@
 #include "products/wdk/Wendrake.h"
 
 #include "engine/PlgFileContents.h"
+#include "engine/gfx/DeleteLater.h"
 
 #include <EmbeddedScripts.h>
 
@@ -13,8 +14,49 @@ Wendrake::Wendrake()
     attemptRetrieveStateFile (state, stateFileName);
 }
 
+Wendrake::~Wendrake() = default;
+
 juce::String Wendrake::getPlgFileContents()
 {
     return PlgFileContents { embedded::scripts::NOX_Wendrake_plg, embedded::scripts::NOX_Wendrake_plgSize }.get();
+}
+
+void Wendrake::onOpenInterface (bool, juce::String)
+{
+    createAndShowGadget();
+}
+
+void Wendrake::createAndShowGadget()
+{
+    gadget = std::make_unique<WdkGadget> (State (state));
+    gadget->onApply = [this] { apply(); };
+    gadget->onClose = [this] { closeGadget(); };
+    showGadget (gadget.get(), GadgetState (state));
+}
+
+void Wendrake::closeGadget()
+{
+    if (gadget == nullptr)
+        return;
+
+    storeStateFile (state, stateFileName);
+    // The close button is still on the stack: the window goes once its click has returned.
+    gfx::deleteLater (std::move (gadget));
+}
+
+void Wendrake::apply()
+{
+    State current (state);
+    const auto signature = current.getOrCreateSignature();
+
+    auto* object = new juce::DynamicObject();
+    juce::var arg (object);
+    object->setProperty ("signature", ActionApply::buildSignatureArg (signature));
+    object->setProperty ("signatureJson", signature.toString());
+    object->setProperty ("applyTarget", ApplyTarget::toString (current.getApplyTarget()));
+    object->setProperty ("applyPitchShift", current.getApplyPitchShift());
+
+    applyAction.setArg (arg);
+    sendAction (applyAction, false);
 }
 } // namespace wdk

@@ -1,28 +1,46 @@
 #pragma once
 
 #include "engine/ProductRegistrar.h"
+#include "products/wdk/ActionApply.h"
+#include "products/wdk/State.h"
+#include "products/wdk/WdkGadget.h"
+
+#include <memory>
 
 namespace wdk
 {
-// Custom key signatures built from accidental slots.
+// Custom key signatures built from accidental slots. The state is written only when the
+// window is closed with its close button.
 class Wendrake : public Product
 {
 public:
     static constexpr const char* productCode = "WDK";
 
     Wendrake();
+    ~Wendrake() override;
 
     juce::String getCode() const override { return productCode; }
     juce::String getInternalName() const override { return "Wendrake"; }
     juce::String getDisplayName() const override { return "Wendrake"; }
     juce::String getPlgFileContents() override;
+    void onOpenInterface (bool firstTime, juce::String payload) override;
+
+    // Builds a new window on the state (replacing a shown one) and shows it.
+    void createAndShowGadget();
+    // Stores the state and takes the window away once its close click has returned.
+    void closeGadget();
+    // Sends the signature to the score-side script; nothing comes back that the tool reads.
+    void apply();
 
     juce::ValueTree getState() const { return state; }
+    WdkGadget* getGadget() const { return gadget.get(); }
 
     static ProductRegistrar<Wendrake> registrar_;
 
 private:
     static constexpr const char* stateFileName = "Wendrake.xml";
-    juce::ValueTree state { "WDK_STATE" };
+    juce::ValueTree state { State::type };
+    ActionApply applyAction;
+    std::unique_ptr<WdkGadget> gadget;
 };
 } // namespace wdk

@@ -240,7 +240,8 @@ private:
 
     void readSystemStaff (const juce::var& o, const juce::String& p)
     {
-        object (o, p, { "texts", "lines" });
+        object (o, p, { "texts", "lines", "keys" });
+        readKeys (o, p, 0);
         const auto& texts = array (o, p, "texts", false);
         for (int i = 0; i < texts.size(); ++i)
         {
@@ -322,6 +323,12 @@ private:
             readStaffBar (bars[i], p + ".bars[" + juce::String (i) + "]", number);
 
         // Key changes of this staff alone, kept as its key signature objects.
+        readKeys (o, p, number);
+    }
+
+    // Key changes of one staff alone, or of every staff when they are the system staff's.
+    void readKeys (const juce::var& o, const juce::String& p, int number)
+    {
         const auto& keys = array (o, p, "keys", false);
         for (int i = 0; i < keys.size(); ++i)
         {
@@ -329,7 +336,7 @@ private:
             object (keys[i], q, { "bar", "pos", "sharps", "major" });
             ScoreModel::BarObject key;
             key.kind = ScoreModel::Kind::keySignature;
-            key.oneStaffOnly = true;
+            key.oneStaffOnly = number != 0;
             const auto bar = barNumber (keys[i], q);
             key.position = position (keys[i], q, "pos", bar);
             key.sharps = integer (keys[i], q, "sharps", true);
@@ -402,7 +409,7 @@ private:
 
     void readStaffBar (const juce::var& o, const juce::String& p, int staffNumber)
     {
-        object (o, p, { "bar", "noteRests", "texts", "lines", "chordSymbols", "barRest" });
+        object (o, p, { "bar", "noteRests", "texts", "lines", "chordSymbols", "barRest", "symbols" });
         const auto bar = barNumber (o, p);
         if (flag (o, p, "barRest"))
         {
@@ -478,6 +485,18 @@ private:
             }
             nr.tuplet = inner;
             model.addObject (staffNumber, bar, nr);
+        }
+
+        const auto& symbols = array (o, p, "symbols", false);
+        for (int i = 0; i < symbols.size(); ++i)
+        {
+            const auto q = p + ".symbols[" + juce::String (i) + "]";
+            object (symbols[i], q, { "pos", "index" });
+            ScoreModel::BarObject symbol;
+            symbol.kind = ScoreModel::Kind::symbol;
+            symbol.position = position (symbols[i], q, "pos", bar);
+            symbol.symbolIndex = integer (symbols[i], q, "index", true);
+            model.addObject (staffNumber, bar, symbol);
         }
 
         const auto& texts = array (o, p, "texts", false);

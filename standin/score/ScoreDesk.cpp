@@ -6,6 +6,7 @@
 #include "standin/score/NoteNameInterval.h"
 #include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/score/ScoreObjectAccess.h"
+#include "standin/score/SimulatedBar.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ ScoreDesk::ScoreDesk (ScriptHost& h) : host (h)
     installFileMembers();
     // The magnetic-layout setting that keeps an object where it was put; objects keep it as text.
     host.setGlobal ("SuppressDodge", ScriptValue::text ("SuppressDodge"));
+    host.setGlobal ("SpecialBarlineDouble", ScriptValue::text (SimulatedBar::kDoubleBarline));
 }
 
 std::shared_ptr<SimulatedScore> ScoreDesk::open (ScoreModel content)
@@ -168,7 +170,7 @@ ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& comman
     static const juce::StringArray onSelected { "flip", "end_beam", "start_sub_beam", "cross_stave_reset" };
     static const juce::StringArray recordedOnly { "optimize_staff_spacing", "reset_note_spacing", "move_staff_up_a_lot",
                                                   "move_staff_down_a_lot", "go_to_selection",
-                                                  "scrub_forward" };
+                                                  "scrub_forward", "increase_spacing_a_lot" };
     if (onSelected.contains (command))
     {
         commands.add (command);

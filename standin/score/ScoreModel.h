@@ -93,6 +93,7 @@ public:
         int drawOrder = 0;                       // the drawing order as a script wrote it
         int grace = 0;                           // note-rests: 1 an acciaccatura, 2 an appoggiatura
         std::uint32_t articulations = 0;         // note-rests: bit n set when articulation n is on
+        int shownIn = 0;                         // 0: everywhere, 1: the full score only, 2: the parts only
     };
 
     struct Bar
@@ -128,6 +129,8 @@ public:
         int breakType = 1;                  // the break after the bar (1: none given, 2: end of system, 4: end of page)
         int gapBefore = 0;                  // space before the bar, in spaces
         bool meterChange = false;           // a time signature object stands at its start
+        bool doubleBarline = false;         // a special double bar line ends the bar
+        double timeSignatureDx = 0.0;       // the time signature's horizontal offset, as a script wrote it
     };
 
     struct HitPoint
@@ -174,6 +177,7 @@ public:
     int initialSharps = 0;     // the key before any key signature object
     bool initialMajor = true;
     bool dynamicPart = false;  // the score is a dynamic part
+    int currentPart = 0;       // the dynamic part shown: 0 the full score, n the part of the nth instrument
     bool closed = false;
     std::vector<ClipboardItem> clipboard;
     // The host's one clipboard, shared by the scores open on a desk (Copy in one score, Paste

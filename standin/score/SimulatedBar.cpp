@@ -75,7 +75,8 @@ bool SimulatedBar::hasMethod (const juce::String& name) const
 {
     return name == "AddText" || name == "AddGraphic" || name == "NthBarObject" || name == "AddNote" || name == "AddLine"
            || name == "GetKeySignatureAt" || name == "GetClefAt" || name == "AddKeySignature" || name == "AddKeySignatureFromText"
-           || name == "AddGuitarFrame" || name == "AddSymbol" || name == "AddTimeSignature";
+           || name == "AddGuitarFrame" || name == "AddSymbol" || name == "AddTimeSignature" || name == "GetInstrumentTypeAt"
+           || name == "AddSpecialBarline";
 }
 
 ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
@@ -114,6 +115,8 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return addGuitarFrame (context, args);
     if (name == "AddSymbol")
         return addSymbol (context, args);
+    if (name == "GetInstrumentTypeAt" || name == "AddSpecialBarline")
+        return callLayoutMethod (context, name, args);
 
     // AddText (position, text with formatting codes, style id [, voice])
     if (! context.checkArgumentCount (what, args, 3, 4) || findBar (context, what) == nullptr)
@@ -125,7 +128,7 @@ ScriptValue SimulatedBar::callMethod (CallContext& context, const juce::String& 
         return {};
     if (args.size() > 3 && ! ScoreObjectAccess::integerArg (context, what, args[3], text.voice))
         return {};
-    if (! checkPosition (context, what, text.position))
+    if (text.position != kBeforeBarStart && ! checkPosition (context, what, text.position))
         return {};
     // A metronome mark added to the system staff sets the tempo from its place at once.
     if (staffNumber == 0 && text.styleId == "text.system.tempo")
@@ -320,6 +323,12 @@ std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context,
     ++bar->walkers;
     // Time signatures are kept with the bars' meters: a bar of the system staff where the
     // meter changes holds one, listed when they are asked for by type.
+    if (type == "SpecialBarline")
+    {
+        if (staffNumber == 0 && model->bars[(size_t) barNumber - 1].doubleBarline)
+            values.push_back (specialBarlineObject());
+        return values;
+    }
     if (type == "TimeSignature")
     {
         if (staffNumber == 0 && model->bars[(size_t) barNumber - 1].meterChange)
@@ -426,7 +435,7 @@ ScriptValue SimulatedBar::addSymbol (CallContext& context, std::vector<ScriptVal
     if (! context.checkArgumentCount (what, args, 2, 2) || findBar (context, what) == nullptr
         || ! ScoreObjectAccess::integerArg (context, what, args[0], symbol.position)
         || ! ScoreObjectAccess::integerArg (context, what, args[1], symbol.symbolIndex)
-        || ! checkPosition (context, what, symbol.position))
+        || (symbol.position != kBeforeBarStart && ! checkPosition (context, what, symbol.position)))
         return {};
     return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, model->addObject (staffNumber, barNumber, symbol)));
 }
@@ -493,6 +502,53 @@ ScriptValue SimulatedBar::timeSignatureObject() const
     signature->addProperty ("Numerator", [n = info.numerator] (CallContext&) { return ScriptValue::integer (n); });
     signature->addProperty ("Denominator", [d = info.denominator] (CallContext&) { return ScriptValue::integer (d); });
     signature->addProperty ("AllowCautionary", [] (CallContext&) { return ScriptValue::boolean (true); });
+    signature->addProperty (
+        "Dx", [m = model, index = (size_t) barNumber - 1] (CallContext&) { return SimulatedBarObject::number (m->bars[index].timeSignatureDx); },
+        [m = model, index = (size_t) barNumber - 1] (CallContext& context, const ScriptValue& value) {
+            ScriptValue v;
+            if (context.getNumber ("TimeSignature.Dx", value, v) && index < m->bars.size())
+            {
+                m->aboutToChange();
+                m->bars[index].timeSignatureDx = v.getNumber();
+            }
+        });
     return ScriptValue::object (signature);
+}
+
+ScriptValue SimulatedBar::specialBarlineObject() const
+{
+    auto barline = std::make_shared<NativeObject> ("SpecialBarline");
+    barline->addProperty ("Type", [] (CallContext&) { return ScriptValue::text ("SpecialBarline"); });
+    barline->addProperty ("BarlineInternalType", [] (CallContext&) { return ScriptValue::text (kDoubleBarline); });
+    return ScriptValue::object (barline);
+}
+
+// GetInstrumentTypeAt (position): the staff's instrument (null on the system staff; changes of
+// instrument are not simulated). AddSpecialBarline (type): on the system staff, only the double
+// bar line at the bar's end.
+ScriptValue SimulatedBar::callLayoutMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
+{
+    const auto what = "Bar." + name;
+    if (! context.checkArgumentCount (what, args, 1, 1) || findBar (context, what) == nullptr)
+        return {};
+    if (name == "GetInstrumentTypeAt")
+    {
+        int position = 0;
+        if (! ScoreObjectAccess::integerArg (context, what, args[0], position))
+            return {};
+        auto* staff = model->findStaff (staffNumber);
+        return staffNumber == 0 || staff == nullptr ? ScriptValue() : SimulatedStaff::instrumentType (*staff);
+    }
+    juce::String type;
+    if (! context.getText (what, args[0], type))
+        return {};
+    if (staffNumber != 0 || type != kDoubleBarline)
+    {
+        context.fail (what + ": the stand-in adds only a double bar line to the system staff");
+        return {};
+    }
+    model->aboutToChange();
+    model->bars[(size_t) barNumber - 1].doubleBarline = true;
+    return specialBarlineObject();
 }
 } // namespace standin

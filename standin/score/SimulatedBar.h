@@ -43,6 +43,14 @@ private:
     bool setBreakType (CallContext& context, const ScriptValue& value);
     // The time signature at the start of a bar of the system staff where the meter changes.
     ScriptValue timeSignatureObject() const;
+    ScriptValue specialBarlineObject() const;
+    ScriptValue callLayoutMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args);
+
+public:
+    // Texts and symbols may stand before the bar's first beat, where the host draws key signatures.
+    static constexpr int kBeforeBarStart = -1;
+    // The value of the global constant `SpecialBarlineDouble`.
+    static constexpr const char* kDoubleBarline = "SpecialBarlineDouble";
 
     std::shared_ptr<ScoreModel> model;
     int staffNumber, barNumber;

@@ -87,7 +87,9 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
     else if (name == "Dx")
         result = number (o.dx);
     else if (name == "Hidden")
-        result = ScriptValue::boolean (o.hidden);
+        result = ScriptValue::boolean (o.hidden || (o.shownIn == 1 && model->currentPart != 0) || (o.shownIn == 2 && model->currentPart == 0));
+    else if (o.kind == ScoreModel::Kind::symbol && name == "Index")
+        result = ScriptValue::integer (o.symbolIndex);
     else if (name == "Selected")
         result = ScriptValue::boolean (o.selected);
     else if (name == "IsALine")
@@ -286,7 +288,7 @@ bool SimulatedBarObject::hasMethod (const juce::String& name) const
         && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
         return true;
     return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
-           || name == "PlayedOnNthPass" || name == "ShowInParts"
+           || name == "PlayedOnNthPass" || name == "ShowInParts" || name == "ShowInScore" || name == "NextItem"
            || (object->kind == ScoreModel::Kind::noteRest && (name == "Transpose" || name == "AddNote" || name == "GetArticulation"));
 }
 
@@ -341,6 +343,8 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
         return transpose (context, args);
     if (name == "GetArticulation")
         return getArticulation (context, args);
+    if (name == "NextItem")
+        return nextItem (context, args);
 
     const auto what = typeOf (*object) + "." + name;
     const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
@@ -369,13 +373,22 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
     }
     if (name == "ShowInParts")
     {
-        if (! model->dynamicPart)
+        if (! model->dynamicPart && model->currentPart == 0)
         {
             context.fail (what + ": the score is not a dynamic part");
             return {};
         }
         model->aboutToChange();
         object->shownInParts = true;
+        if (! model->dynamicPart)
+            object->shownIn = 2;
+        return {};
+    }
+    // Shown in the full score only (hidden in every part).
+    if (name == "ShowInScore")
+    {
+        model->aboutToChange();
+        object->shownIn = 1;
         return {};
     }
 
@@ -451,5 +464,27 @@ ScriptValue SimulatedBarObject::addNote (CallContext& context, std::vector<Scrip
     }
     auto note = addNoteTo (*model, *object, pitch, tied, diatonic);
     return ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note));
+}
+
+// NextItem (voice, type): the next object of that type after this one in its bar, of that
+// voice (0: any voice), or null after the last.
+ScriptValue SimulatedBarObject::nextItem (CallContext& context, std::vector<ScriptValue>& args)
+{
+    const juce::String what ("NextItem");
+    int voice = 0;
+    juce::String type;
+    if (! context.checkArgumentCount (what, args, 2, 2) || ! check (context, what)
+        || ! ScoreObjectAccess::integerArg (context, what, args[0], voice) || ! context.getText (what, args[1], type))
+        return {};
+    auto* bar = model->findBar (object->staffNumber, object->barNumber);
+    if (bar == nullptr)
+        return {};
+    auto here = std::find (bar->objects.begin(), bar->objects.end(), object);
+    if (here == bar->objects.end())
+        return {};
+    for (auto it = std::next (here); it != bar->objects.end(); ++it)
+        if (typeOf (**it) == type && (voice == 0 || (*it)->voice == voice))
+            return ScriptValue::object (std::make_shared<SimulatedBarObject> (model, *it));
+    return {};
 }
 } // namespace standin

@@ -42,6 +42,7 @@ private:
     bool check (CallContext& context, const juce::String& what) const;
     ScriptValue transpose (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue getArticulation (CallContext& context, std::vector<ScriptValue>& args);
+    ScriptValue nextItem (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue noteValue (size_t index) const;
     // A chord symbol's roots and basses, as the description gives them.
     bool getChordNumber (CallContext& context, const juce::String& name, ScriptValue& result) const;

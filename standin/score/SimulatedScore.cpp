@@ -2,6 +2,7 @@
 
 #include "standin/plugin-language/CallContext.h"
 #include "standin/plugin-language/ScriptHost.h"
+#include "standin/plugin-language/ScriptSparseArray.h"
 #include "standin/score/AudioRenderer.h"
 #include "standin/score/ScoreDescriptionWriter.h"
 #include "standin/score/ScorePdfWriter.h"
@@ -9,6 +10,7 @@
 #include "standin/score/PageLayout.h"
 #include "standin/score/ScoreObjectAccess.h"
 #include "standin/score/SimulatedBarObject.h"
+#include "standin/score/SimulatedDynamicPart.h"
 #include "standin/score/SimulatedHitPointList.h"
 #include "standin/score/SimulatedSelection.h"
 #include "standin/score/SimulatedStaff.h"
@@ -128,6 +130,7 @@ SimulatedScore::SimulatedScore (ScoreDesk& d, ScoreModel content)
     addAudioExportMethods();
     addPartMembers();
     addSaveMethods();
+    addDynamicPartMembers();
 }
 
 std::vector<ScriptValue> SimulatedScore::getIterationValues (CallContext& context, const juce::String& type)
@@ -296,5 +299,37 @@ void SimulatedScore::addSaveMethods()
         }
         return ScriptValue::boolean (ScoreDescriptionWriter::writeFile (*model, file));
     });
+}
+
+ScriptValue SimulatedScore::dynamicPartObject (int index)
+{
+    while ((int) dynamicPartObjects.size() <= index)
+        dynamicPartObjects.push_back (
+            ScriptValue::object (std::make_shared<SimulatedDynamicPart> (model, (int) dynamicPartObjects.size())));
+    return dynamicPartObjects[(size_t) index];
+}
+
+// DynamicParts: the full score, then one part per instrument. CurrentDynamicPart: the part
+// shown; setting it changes which objects count as hidden (those shown only elsewhere).
+void SimulatedScore::addDynamicPartMembers()
+{
+    addProperty ("DynamicParts", [this] (CallContext& context) {
+        auto list = context.getHost().create<ScriptSparseArray>();
+        const auto count = (int) SimulatedDynamicPart::staffNumbersOfParts (*model).size();
+        for (int i = 0; i < count; ++i)
+            list->push (dynamicPartObject (i));
+        return ScriptValue::object (list);
+    });
+    addProperty (
+        "CurrentDynamicPart", [this] (CallContext&) { return dynamicPartObject (model->currentPart); },
+        [this] (CallContext& context, const ScriptValue& value) {
+            auto* part = value.isObject() ? dynamic_cast<SimulatedDynamicPart*> (value.getObject().get()) : nullptr;
+            if (part == nullptr || part->getIndex() >= (int) SimulatedDynamicPart::staffNumbersOfParts (*model).size())
+            {
+                context.fail ("Score.CurrentDynamicPart: not a dynamic part of this score");
+                return;
+            }
+            model->currentPart = part->getIndex();
+        });
 }
 } // namespace standin

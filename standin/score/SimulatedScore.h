@@ -38,7 +38,11 @@ private:
     void addAudioExportMethods();
     void addPartMembers();
     void addSaveMethods();
+    void addDynamicPartMembers();
+    ScriptValue dynamicPartObject (int index);
 
     ScoreDesk& desk;
+    // The dynamic parts handed out, kept so that a part compares equal to itself.
+    std::vector<ScriptValue> dynamicPartObjects;
 };
 } // namespace standin

@@ -208,11 +208,20 @@ ScriptValue SimulatedStaff::initialInstrumentType (CallContext& context)
     auto* staff = findStaff (context, "Stave.InitialInstrumentType");
     if (staff == nullptr)
         return {};
-    const auto styleId = staff->styleId;
+    return instrumentType (*staff);
+}
+
+// Percussion and drum kits have neither key signature nor tuning; every instrument is written
+// at concert pitch (no diatonic transposition).
+ScriptValue SimulatedStaff::instrumentType (const ScoreModel::Staff& staff)
+{
+    const auto styleId = staff.styleId;
     const int category = styleId.startsWith ("instrument.percussion") || styleId.startsWith ("instrument.drums") ? 1 : 0;
     auto type = std::make_shared<NativeObject> ("InstrumentType");
     type->addProperty ("StyleId", [styleId] (CallContext&) { return ScriptValue::text (styleId); });
     type->addProperty ("Category", [category] (CallContext&) { return ScriptValue::integer (category); });
+    type->addProperty ("HasKeySignatureOrTuning", [category] (CallContext&) { return ScriptValue::boolean (category == 0); });
+    type->addProperty ("DiatonicTransposition", [] (CallContext&) { return ScriptValue::integer (0); });
     return ScriptValue::object (type);
 }
 } // namespace standin

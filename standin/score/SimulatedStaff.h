@@ -23,6 +23,8 @@ public:
 
     // A key signature that is in no bar: the score's initial key.
     static ScriptValue keySignatureObject (int sharps, bool major);
+    // The instrument type of a staff: style id, category, key signature and transposition.
+    static ScriptValue instrumentType (const ScoreModel::Staff& staff);
 
 private:
     ScriptValue resetSpaceAroundStaff (CallContext& context, std::vector<ScriptValue>& args);

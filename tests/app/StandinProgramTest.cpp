@@ -37,6 +37,8 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         { "NOX_Tessaly", "TZQ", "lead-sheet.json" },
         { "NOX_Bellwyn", "BWY", "wind-trio.json" },
         { "NOX_BrannockTool", "BNK", "drum-kit.json" },
+        { "NOX_Wendrake", "WDK", "custom-keys.json" },
+        { "NOX_Istrelle", "IZT", "custom-keys.json" },
     };
 
     for (const auto& c : cases)

@@ -21,7 +21,7 @@ juce::File samples()
 TEST (ScoreDescriptionLoader, EverySampleLoadsWithAPassageSelected)
 {
     const auto files = samples().findChildFiles (juce::File::findFiles, false, "*.json");
-    ASSERT_EQ (files.size(), 8);
+    ASSERT_EQ (files.size(), 9);
     for (const auto& file : files)
     {
         ScoreModel model;

@@ -209,7 +209,10 @@ TEST_F (SimulatedNotesAndChordsTest, ASymbolKeepsItsLook)
     ASSERT_EQ (objects.size(), 1u);
     EXPECT_EQ (objects[0]->symbolIndex, 720);
 
-    EXPECT_EQ (run ("Sibelius.ActiveScore.NthStaff(1).NthBar(2).AddSymbol(-1, 720);").status, CallOutcome::Status::failed);
+    // -1 stands before the bar's first beat, where key signatures go; anything further out stops.
+    EXPECT_EQ (run ("Sibelius.ActiveScore.NthStaff(1).NthBar(2).AddSymbol(-2, 720);").status, CallOutcome::Status::failed);
+    EXPECT_TRUE (run ("Sibelius.ActiveScore.NthStaff(1).NthBar(2).AddSymbol(-1, 259);").succeeded());
+    EXPECT_EQ (objects.front()->position, -1);
     EXPECT_EQ (run ("s = Sibelius.ActiveScore.NthStaff(1).NthBar(2).NthBarObject(0);\ns.Delete();\ns.DrawOrder = 1;").status,
                CallOutcome::Status::failed);
 }

@@ -1,0 +1,86 @@
+#include "engine/ProductMgr.h"
+#include "engine/ProductRegistry.h"
+#include "products/izt/Istrelle.h"
+#include "support/CloseButtonPress.h"
+#include "support/FakeActionSender.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace izt
+{
+namespace
+{
+namespace istrelle_gui_test
+{
+struct IstrelleWindowTest : ::testing::Test
+{
+    quill::test::FakeActionSender sender;
+    ProductRegistry registry;
+    ProductMgr mgr { sender, registry };
+
+    juce::File stateFile = quill::test::getTempFolder().getChildFile ("Istrelle/Istrelle.xml");
+
+    void TearDown() override
+    {
+        mgr.shutDownAllProducts();
+        stateFile.deleteFile();
+    }
+
+    Istrelle& product() { return *static_cast<Istrelle*> (mgr.getOrCreateProduct (Istrelle::productCode)); }
+};
+
+TEST_F (IstrelleWindowTest, OpeningShowsTheWindowAndSendsNothing)
+{
+    auto& tool = product();
+    tool.openInterface ("ignored");
+    ASSERT_NE (tool.getGadget(), nullptr);
+    EXPECT_TRUE (tool.getGadget()->isOnDesktop());
+    EXPECT_TRUE (sender.sent.empty());
+
+    // The window's apply sends the group being built.
+    State (tool.getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["Flat"]})"));
+    ASSERT_TRUE (tool.getGadget()->onApply != nullptr);
+    tool.getGadget()->onApply();
+    ASSERT_EQ (sender.sent.size(), 1u);
+    EXPECT_EQ (sender.sent[0].method, "applyAccidentalGroup");
+}
+
+TEST_F (IstrelleWindowTest, CloseWritesTheGroupAndItIsThereOnTheNextStart)
+{
+    auto& tool = product();
+    tool.openInterface ("");
+    State (tool.getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["UpThirteen", "Minus"]})"));
+
+    juce::Component::SafePointer<IztGadget> window (tool.getGadget());
+    ASSERT_TRUE (quill::test::pressCloseButton (*window));
+    EXPECT_EQ (tool.getGadget(), nullptr);
+    ASSERT_TRUE (stateFile.existsAsFile());
+    ASSERT_NE (window.getComponent(), nullptr); // still on the stack of its close button
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return window == nullptr; }));
+
+    mgr.shutDownAllProducts();
+    auto& next = product();
+    EXPECT_EQ (State (next.getState()).getActiveAccidentalGroup().toString(), R"({"accidentals": ["UpThirteen", "Minus"]})");
+}
+
+TEST_F (IstrelleWindowTest, QuittingWithTheWindowOpenWritesNothing)
+{
+    product().openInterface ("");
+    mgr.shutDownAllProducts();
+    EXPECT_FALSE (stateFile.exists());
+}
+
+TEST_F (IstrelleWindowTest, ReopeningReplacesTheWindowOnTheSameTree)
+{
+    auto& tool = product();
+    tool.openInterface ("");
+    juce::Component::SafePointer<IztGadget> first (tool.getGadget());
+    tool.openInterface ("");
+    EXPECT_EQ (first.getComponent(), nullptr);
+    ASSERT_NE (tool.getGadget(), nullptr);
+    EXPECT_EQ (tool.getGadget()->getToolState().getTree(), tool.getState());
+}
+} // namespace istrelle_gui_test
+} // namespace
+} // namespace izt

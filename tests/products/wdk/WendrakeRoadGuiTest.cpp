@@ -1,0 +1,126 @@
+#include "engine/Kit.h"
+#include "engine/ProductMgr.h"
+#include "engine/comm/Comm.h"
+#include "products/wdk/Wendrake.h"
+#include "standin/host/StandinHost.h"
+#include "standin/server/HostServer.h"
+#include "support/StandinRoad.h"
+#include "support/TestEnvironment.h"
+#include "support/ToolScriptHost.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace wdk
+{
+namespace
+{
+namespace wendrake_road_test
+{
+using standin::ScoreModel;
+using Texts = std::vector<std::string>;
+
+// The key signature tool on the whole road in one process: the kernel and its host link here,
+// the stand-in's server on its own thread running the real scripts on the custom keys sample
+// (bars 5 and 6 of every staff selected). The stand-in's answers are kept.
+struct WendrakeRoadTest : ::testing::Test
+{
+    WendrakeRoadTest()
+    {
+        host = quill::test::loadToolScripts (kit.getProductMgr(), { "WDK" });
+        score = quill::test::openSampleAs (*host, "custom-keys.json", host->getUserFolder().getChildFile ("Scores/Custom Keys.sib"));
+        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
+        server.setDefaultHandler ([this] (const standin::HostServer::Invocation& invocation) {
+            auto reply = host->answer (invocation);
+            const std::scoped_lock guard (lock);
+            answers.add (reply.methodRes);
+            return reply;
+        });
+    }
+
+    ~WendrakeRoadTest() override
+    {
+        kit.getComm()->shutDown();
+        server.stop();
+    }
+
+    bool waitForApply()
+    {
+        auto handled = [this] {
+            for (const auto& invocation : server.getHandledInvocations())
+                if (invocation.targetScript == "NOX_Wendrake" && invocation.method == "apply")
+                    return true;
+            return false;
+        };
+        const auto arrived = quill::test::pumpMessagesUntil (handled, 10000);
+        for (const auto& e : host->getInvocationErrors())
+            ADD_FAILURE() << e.toString();
+        return arrived;
+    }
+
+    Texts textsOf (int staff, int bar, const juce::String& start)
+    {
+        Texts found;
+        for (auto& o : score->getModel().findBar (staff, bar)->objects)
+            if (o->kind == ScoreModel::Kind::text && ScoreModel::plainText (o->text).startsWith (start))
+                found.push_back ((juce::String (o->position) + ":" + ScoreModel::plainText (o->text)).toStdString());
+        return found;
+    }
+
+    Texts symbolsOf (int staff, int bar)
+    {
+        Texts found;
+        for (auto& o : score->getModel().findBar (staff, bar)->objects)
+            if (o->kind == ScoreModel::Kind::symbol && o->shownIn == 1)
+                found.push_back ((juce::String (o->symbolIndex) + "@" + juce::String (o->dx) + "/" + juce::String (o->dy)).toStdString());
+        return found;
+    }
+
+    Kit kit { KitShellKind::plugin };
+    standin::HostServer server;
+    std::unique_ptr<standin::StandinHost> host;
+    std::shared_ptr<standin::SimulatedScore> score;
+    juce::StringArray alerts;
+    std::mutex lock;
+    juce::Array<juce::var> answers;
+};
+
+// A sharp at 45 and a quarter flat at 41 from the window's apply: the symbols at the selection
+// and the next system start, the tag, and the bends; the script answers nothing.
+TEST_F (WendrakeRoadTest, ApplyDrawsTheSignatureAndItsBends)
+{
+    const auto run = host->call ("NOX_Wendrake", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
+    auto* tool = dynamic_cast<Wendrake*> (kit.getProductMgr().findProductByCode ("WDK"));
+    ASSERT_NE (tool, nullptr);
+    ASSERT_NE (tool->getGadget(), nullptr);
+
+    auto slots = State (tool->getState()).getOrCreateSignature().getSlotList();
+    const std::pair<const char*, int> added[] { { "Sharp", 45 }, { "QuarterFlat", 41 } };
+    for (const auto& [type, pitch] : added)
+    {
+        juce::ValueTree slot (SignatureSlot::type);
+        slot.setProperty (SignatureSlot::sortOrder, slots.getNumChildren(), nullptr);
+        slot.setProperty (SignatureSlot::accidentalType, type, nullptr);
+        slot.setProperty (SignatureSlot::diatonicPitch, pitch, nullptr);
+        slots.appendChild (slot, nullptr);
+    }
+    tool->getGadget()->onApply();
+    ASSERT_TRUE (waitForApply());
+
+    EXPECT_EQ (symbolsOf (1, 5), (Texts { "262@64/64", "259@112/0" }));
+    EXPECT_EQ (symbolsOf (1, 8), (Texts { "262@0/64", "259@48/0" }));
+    EXPECT_TRUE (symbolsOf (1, 6).empty());
+    EXPECT_EQ (textsOf (1, 5, "~KS:"), Texts { ("-1:~KS:" + Signature (State (tool->getState()).getOrCreateSignature()).toString()).toStdString() });
+    EXPECT_EQ (textsOf (1, 5, "~B"), (Texts { "0:~B0,96", "256:~B0,48", "512:~B0,64" }));
+    EXPECT_EQ (textsOf (2, 5, "~B"), (Texts { "0:~B0,68", "512:~B0,70", "512:~B0,62", "1024:~B0,64" }));
+    const std::scoped_lock guard (lock);
+    ASSERT_EQ (answers.size(), 1);
+    EXPECT_TRUE (answers[0].isVoid() || answers[0].isUndefined()) << juce::JSON::toString (answers[0]);
+    EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+}
+} // namespace wendrake_road_test
+} // namespace
+} // namespace wdk

@@ -155,7 +155,10 @@ void GadgetButton::paint (juce::Graphics& g)
     }
     else
     {
-        g.drawText (text, juce::Rectangle<float> (1.0f, 0.0f, innerW, innerH), juce::Justification::centred, true);
+        // A text a little too wide is squeezed rather than cut; one far too wide still ends in
+        // an ellipsis.
+        g.drawFittedText (text, juce::Rectangle<int> (1, 0, (int) innerW, (int) innerH), juce::Justification::centred, 1,
+                          0.7f);
     }
 
     if (onPaint)

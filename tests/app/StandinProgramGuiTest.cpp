@@ -69,14 +69,18 @@ TEST (StandinProgramGuiTest, TheGuitarToolOpensItsWindowBesideTheLeadSheet)
     auto xdotool = [] (const juce::StringArray& args) {
         return quill::test::runProgram (juce::File ("/usr/bin/xdotool"), args, 10000).output;
     };
+    // The search's output may carry the display's warnings beside the window ids: take the
+    // first line that is an id.
     juce::String window;
     EXPECT_TRUE (quill::test::waitFor ([&] {
-        window = xdotool ({ "search", "--onlyvisible", "--name", "^Tessaly$" }).trim();
-        return window.isNotEmpty();
+        for (const auto& line : juce::StringArray::fromLines (xdotool ({ "search", "--onlyvisible", "--name", "^Tessaly$" })))
+            if (line.trim().isNotEmpty() && line.trim().containsOnly ("0123456789"))
+                return (window = line.trim()).isNotEmpty();
+        return false;
     }, 15000));
     if (window.isNotEmpty())
     {
-        const auto geometry = xdotool ({ "getwindowgeometry", "--shell", juce::StringArray::fromLines (window)[0] });
+        const auto geometry = xdotool ({ "getwindowgeometry", "--shell", window });
         EXPECT_TRUE (geometry.contains ("WIDTH=410\n")) << geometry;
         EXPECT_TRUE (geometry.contains ("HEIGHT=570\n")) << geometry;
     }

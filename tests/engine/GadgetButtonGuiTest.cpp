@@ -170,6 +170,35 @@ TEST (GadgetButtonTest, FaceAndCaptionColoursFollowEnabledAndLit)
     }
 }
 
+// The drum tool's 140-px "Show Rudiment Names" is a little wider than its button: squeezed, it
+// ends in its last letter, whose ink spans the small letters' height, not in an ellipsis's dots.
+TEST (GadgetButtonTest, ACaptionSlightlyTooWideIsSqueezedNotCut)
+{
+    GadgetButton button;
+    button.setSize (140, 30);
+    button.text = "Show Rudiment Names";
+    const auto image = paintComponent (button);
+    const auto caption = [&] (int x, int y) { return image.getPixelAt (x, y).getRed() > 0x99; };
+
+    int right = -1;
+    for (int x = 0; x < image.getWidth(); ++x)
+        for (int y = 4; y < 26; ++y)
+            if (caption (x, y))
+                right = x;
+    ASSERT_GT (right, 100) << "the caption is drawn across the button";
+
+    int top = 30, bottom = -1;
+    for (int x = right - 2; x <= right; ++x)
+        for (int y = 4; y < 26; ++y)
+            if (caption (x, y))
+            {
+                top = juce::jmin (top, y);
+                bottom = juce::jmax (bottom, y);
+            }
+    EXPECT_GE (bottom - top, 4) << "an 's' ends the caption, not the dots of an ellipsis";
+    quill::test::saveArtifact (image, "gadget-button-squeezed");
+}
+
 TEST (GadgetButtonTest, CornerFlagsRunClockwiseFromTheTopLeft)
 {
     struct Case

@@ -94,7 +94,10 @@ void DvxGadgetBody::paintOverlays (juce::Graphics& g)
     g.setColour (captionColour);
     const auto front = getFrontBounds();
     const auto captions = juce::Rectangle<int> ((int) front.getX() + 10, (int) front.getY() + 215, getWidth() - 20, 20);
-    g.drawText ("KEY SIGNATURE", captions, juce::Justification::centredLeft, true);
+    // Both captions share one line: the left one keeps clear of the right one, squeezed if
+    // this face makes it too wide to fit beside it.
+    const auto transposeWidth = (int) std::ceil (g.getCurrentFont().getStringWidthFloat ("TRANSPOSE"));
+    g.drawFittedText ("KEY SIGNATURE", captions.withTrimmedRight (transposeWidth + 8), juce::Justification::centredLeft, 1, 0.7f);
     g.drawText ("TRANSPOSE", captions, juce::Justification::centredRight, true);
 }
 } // namespace dvxm

@@ -165,8 +165,10 @@ void FnxGadget::paintOverlays (juce::Graphics& g)
 
     g.setColour (FnxConstants::kOverlayColor);
     gfx::setFont (g, gfx::fontStyle (26));
-    g.drawFittedText ("ADD FROM SELECTION", b.getX() + 10, b.getY() + 15, 60, 40, juce::Justification::centred, 2, 1.0f);
-    g.drawText ("TOGGLE ALL", stemList.getX() + 140, stemList.getBottom() + 10, 60, 12, juce::Justification::centredRight, false);
+    // The captions' boxes are narrow for this face: a word a little too wide is squeezed
+    // rather than cut.
+    g.drawFittedText ("ADD FROM SELECTION", b.getX() + 10, b.getY() + 15, 60, 40, juce::Justification::centred, 2, 0.7f);
+    g.drawFittedText ("TOGGLE ALL", stemList.getX() + 140, stemList.getBottom() + 10, 60, 12, juce::Justification::centredRight, 1, 0.7f);
     g.drawText ("EXPORT FOLDER", h.getX() + 20, h.getY() + 10, 400, 20, juce::Justification::centredLeft, true);
     gfx::setFont (g, gfx::fontStyle (0));
     g.drawText (Utils::shortenPath (scoreState.getExportFolder(), 80), h.getX() + 20, h.getY() + 30, 400, 20,

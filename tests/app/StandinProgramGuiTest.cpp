@@ -1,6 +1,7 @@
 #include "support/AppProcess.h"
 #include "support/StandinLaunch.h"
 #include "support/TestEnvironment.h"
+#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -66,23 +67,13 @@ TEST (StandinProgramGuiTest, TheGuitarToolOpensItsWindowBesideTheLeadSheet)
     const auto temp = quill::test::startStandinRunning (standin, "NOX_Tessaly", { "--score", sample.getFullPathName() });
     EXPECT_TRUE (quill::test::receivedMenuPick (temp, "TZQ"));
 
-    auto xdotool = [] (const juce::StringArray& args) {
-        return quill::test::runProgram (juce::File ("/usr/bin/xdotool"), args, 10000).output;
-    };
-    // The search's output may carry the display's warnings beside the window ids: take the
-    // first line that is an id.
     juce::String window;
-    EXPECT_TRUE (quill::test::waitFor ([&] {
-        for (const auto& line : juce::StringArray::fromLines (xdotool ({ "search", "--onlyvisible", "--name", "^Tessaly$" })))
-            if (line.trim().isNotEmpty() && line.trim().containsOnly ("0123456789"))
-                return (window = line.trim()).isNotEmpty();
-        return false;
-    }, 15000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return (window = quill::test::findVisibleWindow ("^Tessaly$")).isNotEmpty(); }, 15000));
     if (window.isNotEmpty())
     {
-        const auto geometry = xdotool ({ "getwindowgeometry", "--shell", window });
-        EXPECT_TRUE (geometry.contains ("WIDTH=410\n")) << geometry;
-        EXPECT_TRUE (geometry.contains ("HEIGHT=570\n")) << geometry;
+        const auto geometry = quill::test::windowGeometry (window);
+        EXPECT_EQ (geometry.getWidth(), 410);
+        EXPECT_EQ (geometry.getHeight(), 570);
     }
 
     standin.kill();

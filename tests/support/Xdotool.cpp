@@ -20,7 +20,11 @@ juce::String findVisibleWindow (const juce::String& namePattern)
     juce::String ids;
     if (! xdotool ({ "search", "--onlyvisible", "--name", namePattern }, &ids))
         return {};
-    return juce::StringArray::fromLines (ids)[0];
+    // The output may carry the display's warnings beside the ids: take the first id.
+    for (auto line : juce::StringArray::fromLines (ids))
+        if (line.trim().isNotEmpty() && line.trim().containsOnly ("0123456789"))
+            return line.trim();
+    return {};
 }
 
 juce::Rectangle<int> windowGeometry (const juce::String& windowId)

@@ -1,9 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "products/izt/Istrelle.h"
 #include "support/CloseButtonPress.h"
-#include "support/FakeActionSender.h"
-#include "support/TestEnvironment.h"
+#include "support/ProductFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +10,9 @@ namespace
 {
 namespace istrelle_gui_test
 {
-struct IstrelleWindowTest : ::testing::Test
+struct IstrelleWindowTest : quill::test::ProductFixture<Istrelle>
 {
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr mgr { sender, registry };
-
-    juce::File stateFile = quill::test::getTempFolder().getChildFile ("Istrelle/Istrelle.xml");
-
-    void TearDown() override
-    {
-        mgr.shutDownAllProducts();
-        stateFile.deleteFile();
-    }
-
-    Istrelle& product() { return *static_cast<Istrelle*> (mgr.getOrCreateProduct (Istrelle::productCode)); }
+    IstrelleWindowTest() : ProductFixture ("Istrelle") {}
 };
 
 TEST_F (IstrelleWindowTest, OpeningShowsTheWindowAndSendsNothing)

@@ -1,9 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "products/izt/AccidentalGroupSvgBuilder.h"
 #include "products/izt/Istrelle.h"
-#include "support/FakeActionSender.h"
-#include "support/TestEnvironment.h"
+#include "support/ProductFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +10,9 @@ namespace
 {
 namespace istrelle_test
 {
-struct IstrelleTest : ::testing::Test
+struct IstrelleTest : quill::test::ProductFixture<Istrelle>
 {
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr mgr { sender, registry };
-
-    juce::File stateFile = quill::test::getTempFolder().getChildFile ("Istrelle/Istrelle.xml");
-
-    void TearDown() override
-    {
-        mgr.shutDownAllProducts();
-        stateFile.deleteFile();
-    }
-
-    Istrelle& product() { return *static_cast<Istrelle*> (mgr.getOrCreateProduct (Istrelle::productCode)); }
+    IstrelleTest() : ProductFixture ("Istrelle") {}
 
     void setGroup (const juce::String& json) { product().getState().setProperty (State::activeAccidentalGroup, json, nullptr); }
 };

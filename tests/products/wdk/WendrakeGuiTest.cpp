@@ -1,9 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "products/wdk/Wendrake.h"
 #include "support/CloseButtonPress.h"
-#include "support/FakeActionSender.h"
-#include "support/TestEnvironment.h"
+#include "support/ProductFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +10,9 @@ namespace
 {
 namespace wendrake_gui_test
 {
-struct WendrakeWindowTest : ::testing::Test
+struct WendrakeWindowTest : quill::test::ProductFixture<Wendrake>
 {
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr mgr { sender, registry };
-
-    juce::File stateFile = quill::test::getTempFolder().getChildFile ("Wendrake/Wendrake.xml");
-
-    void TearDown() override
-    {
-        mgr.shutDownAllProducts();
-        stateFile.deleteFile();
-    }
-
-    Wendrake& product() { return *static_cast<Wendrake*> (mgr.getOrCreateProduct (Wendrake::productCode)); }
+    WendrakeWindowTest() : ProductFixture ("Wendrake") {}
 };
 
 TEST_F (WendrakeWindowTest, OpeningShowsTheWindowAndSendsNothing)

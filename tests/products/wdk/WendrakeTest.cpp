@@ -1,8 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "products/wdk/Wendrake.h"
-#include "support/FakeActionSender.h"
-#include "support/TestEnvironment.h"
+#include "support/ProductFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +9,15 @@ namespace
 {
 namespace wendrake_test
 {
-struct WendrakeTest : ::testing::Test
+struct WendrakeTest : quill::test::ProductFixture<Wendrake>
 {
-    quill::test::FakeActionSender sender;
-    ProductRegistry registry;
-    ProductMgr mgr { sender, registry };
-
-    juce::File stateFile = quill::test::getTempFolder().getChildFile ("Wendrake/Wendrake.xml");
-
-    void TearDown() override
-    {
-        mgr.shutDownAllProducts();
-        stateFile.deleteFile();
-    }
+    WendrakeTest() : ProductFixture ("Wendrake") {}
 
     void writeState (const juce::String& xml)
     {
         ASSERT_TRUE (stateFile.getParentDirectory().createDirectory().wasOk());
         ASSERT_TRUE (stateFile.replaceWithText (xml));
     }
-
-    Wendrake& product() { return *static_cast<Wendrake*> (mgr.getOrCreateProduct (Wendrake::productCode)); }
 
     juce::String applyOnce()
     {

@@ -1,12 +1,8 @@
-#include "engine/Kit.h"
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/izt/Istrelle.h"
-#include "standin/host/StandinHost.h"
-#include "standin/server/HostServer.h"
-#include "support/StandinRoad.h"
+#include "support/CustomKeysRoad.h"
 #include "support/TestEnvironment.h"
-#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +17,10 @@ namespace istrelle_road_test
 using standin::ScoreModel;
 using Texts = std::vector<std::string>;
 
-// The accidental tool on the whole road in one process: the kernel and its host link here, the
-// stand-in's server on its own thread running the real scripts on the custom keys sample (bars
-// 5 and 6 of every staff selected; the piano plays on NotePerformer). The answers are kept.
-struct IstrelleRoadTest : ::testing::Test
+// The accidental tool on the whole road in one process over the custom keys sample.
+struct IstrelleRoadTest : quill::test::CustomKeysRoad
 {
-    IstrelleRoadTest()
-    {
-        host = quill::test::loadToolScripts (kit.getProductMgr(), { "IZT" });
-        score = quill::test::openSampleAs (*host, "custom-keys.json", host->getUserFolder().getChildFile ("Scores/Custom Keys.sib"));
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-        server.setDefaultHandler ([this] (const standin::HostServer::Invocation& invocation) {
-            auto reply = host->answer (invocation);
-            const std::scoped_lock guard (lock);
-            answers.add (reply.methodRes);
-            return reply;
-        });
-    }
-
-    ~IstrelleRoadTest() override
-    {
-        kit.getComm()->shutDown();
-        server.stop();
-    }
+    IstrelleRoadTest() : CustomKeysRoad ("IZT") {}
 
     Texts tuningOf (int staff, int bar)
     {
@@ -53,14 +30,6 @@ struct IstrelleRoadTest : ::testing::Test
                 found.push_back ((juce::String (o->position) + ":" + ScoreModel::plainText (o->text)).toStdString());
         return found;
     }
-
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
-    std::mutex lock;
-    juce::Array<juce::var> answers;
 };
 
 // A sharp and a plus (+287): a sprite left of every selected note, tuning on the piano, an

@@ -1,12 +1,8 @@
-#include "engine/Kit.h"
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/wdk/Wendrake.h"
-#include "standin/host/StandinHost.h"
-#include "standin/server/HostServer.h"
-#include "support/StandinRoad.h"
+#include "support/CustomKeysRoad.h"
 #include "support/TestEnvironment.h"
-#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +17,10 @@ namespace wendrake_road_test
 using standin::ScoreModel;
 using Texts = std::vector<std::string>;
 
-// The key signature tool on the whole road in one process: the kernel and its host link here,
-// the stand-in's server on its own thread running the real scripts on the custom keys sample
-// (bars 5 and 6 of every staff selected). The stand-in's answers are kept.
-struct WendrakeRoadTest : ::testing::Test
+// The key signature tool on the whole road in one process over the custom keys sample.
+struct WendrakeRoadTest : quill::test::CustomKeysRoad
 {
-    WendrakeRoadTest()
-    {
-        host = quill::test::loadToolScripts (kit.getProductMgr(), { "WDK" });
-        score = quill::test::openSampleAs (*host, "custom-keys.json", host->getUserFolder().getChildFile ("Scores/Custom Keys.sib"));
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-        server.setDefaultHandler ([this] (const standin::HostServer::Invocation& invocation) {
-            auto reply = host->answer (invocation);
-            const std::scoped_lock guard (lock);
-            answers.add (reply.methodRes);
-            return reply;
-        });
-    }
-
-    ~WendrakeRoadTest() override
-    {
-        kit.getComm()->shutDown();
-        server.stop();
-    }
+    WendrakeRoadTest() : CustomKeysRoad ("WDK") {}
 
     bool waitForApply()
     {
@@ -76,14 +53,6 @@ struct WendrakeRoadTest : ::testing::Test
                 found.push_back ((juce::String (o->symbolIndex) + "@" + juce::String (o->dx) + "/" + juce::String (o->dy)).toStdString());
         return found;
     }
-
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
-    std::mutex lock;
-    juce::Array<juce::var> answers;
 };
 
 // A sharp at 45 and a quarter flat at 41 from the window's apply: the symbols at the selection

@@ -1,0 +1,28 @@
+#include "support/CustomKeysRoad.h"
+
+#include "engine/ProductMgr.h"
+#include "engine/comm/Comm.h"
+#include "support/StandinRoad.h"
+#include "support/ToolScriptHost.h"
+
+namespace quill::test
+{
+CustomKeysRoad::CustomKeysRoad (const juce::String& productCode)
+{
+    host = loadToolScripts (kit.getProductMgr(), { productCode });
+    score = openSampleAs (*host, "custom-keys.json", host->getUserFolder().getChildFile ("Scores/Custom Keys.sib"));
+    connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
+    server.setDefaultHandler ([this] (const standin::HostServer::Invocation& invocation) {
+        auto reply = host->answer (invocation);
+        const std::scoped_lock guard (lock);
+        answers.add (reply.methodRes);
+        return reply;
+    });
+}
+
+CustomKeysRoad::~CustomKeysRoad()
+{
+    kit.getComm()->shutDown();
+    server.stop();
+}
+} // namespace quill::test

@@ -1,6 +1,7 @@
 #include "products/nox/editor/KeyEditor.h"
 
 #include "products/nox/core/INoxara.h"
+#include "products/nox/model/SelectionSvc.h"
 #include "products/nox/lanes/AuMod.h"
 #include "products/nox/model/LaneType.h"
 #include "products/nox/model/Staff.h"
@@ -73,6 +74,29 @@ void KeyEditor::setTempoCurveLoadingOverlayVisible (bool visible)
     if (visible)
         ++calls.tempoCurveLoadingOverlayShown;
     tempoCurveLoadingOverlayVisible = visible;
+}
+
+void KeyEditor::showVelCon()
+{
+    velocityShown = true;
+    activeAutomationLaneId = 0;
+}
+
+void KeyEditor::hideVelCon()
+{
+    velocityShown = false;
+}
+
+void KeyEditor::toggleAuCon (int laneId)
+{
+    activeAutomationLaneId = activeAutomationLaneId == laneId ? 0 : laneId;
+    if (activeAutomationLaneId != 0)
+        velocityShown = false;
+}
+
+void KeyEditor::unselectAllRollNotes()
+{
+    noxara.getSelectionSvc().clearAll();
 }
 
 bool KeyEditor::readTempoTrayShown() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "products/nox/core/NoxTempoState.h"
+#include "products/nox/editor/IKeyEditor.h"
 #include "products/nox/editor/KeyEditorContext.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,7 +14,7 @@ class Transport;
 // The working area of the key editor window. For now it keeps the lane choice read from the
 // score, follows the tempo tray's show switch and asks the main tool for the tempo curve when
 // the tray opens; the rolls, ruler and lanes are added on top of this.
-class KeyEditor : public juce::Component, private juce::ValueTree::Listener
+class KeyEditor : public IKeyEditor, private juce::ValueTree::Listener
 {
 public:
     KeyEditor (KeyEditorContext context, Transport& transport, INoxara& noxara);
@@ -28,6 +29,16 @@ public:
     // the switch is kept.
     void setTempoCurveLoadingOverlayVisible (bool visible);
     bool isTempoCurveLoadingOverlayVisible() const { return tempoCurveLoadingOverlayVisible; }
+
+    // The lane switches the hub asks for; for now they only keep the record.
+    void showVelCon() override;
+    void hideVelCon();
+    void toggleAuCon (int laneId);
+    void unselectAllRollNotes();
+    void refreshPreferences() override {}
+    void setCommandNoteWorkingMode (bool) override {}
+    int getRulerLeft() override { return 70; }
+    int calcInitialWidth (int proposedWidth) override { return proposedWidth; }
 
     bool isTempoTrayShown() const { return tempoTrayShown; }
     bool isVelocityLaneShown() const { return velocityShown; }

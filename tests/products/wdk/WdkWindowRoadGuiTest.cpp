@@ -5,6 +5,7 @@
 #include "standin/score/ScoreModel.h"
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
+#include "support/CustomKeysRoad.h"
 #include "support/TestEnvironment.h"
 #include "support/Xdotool.h"
 
@@ -54,14 +55,7 @@ struct WdkWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         return pointer ({ "mousemove", "--window", windowId, juce::String (p.x), juce::String (p.y) });
     }
 
-    Texts symbolsOf (int staff, int bar)
-    {
-        Texts found;
-        for (auto& o : score->getModel().findBar (staff, bar)->objects)
-            if (o->kind == ScoreModel::Kind::symbol && o->shownIn == 1)
-                found.push_back ((juce::String (o->symbolIndex) + "@" + juce::String (o->dx) + "/" + juce::String (o->dy)).toStdString());
-        return found;
-    }
+    Texts symbolsOf (int staff, int bar) { return quill::test::fullScoreSymbolsOf (*score, staff, bar); }
 
     juce::String windowId;
 };

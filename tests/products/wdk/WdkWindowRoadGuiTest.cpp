@@ -6,6 +6,7 @@
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
 #include "support/CustomKeysRoad.h"
+#include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 #include "support/Xdotool.h"
 
@@ -70,6 +71,19 @@ TEST_F (WdkWindowRoadTest, TheSharpDraggedOntoTheTopLineIsDrawnAtTheSelection)
     for (const auto& p : { sharpChip - juce::Point<int> (0, 10), juce::Point<int> (150, 220), staffTopLine + juce::Point<int> (0, 8), staffTopLine })
         ASSERT_TRUE (moveTo (p));
     ASSERT_TRUE (pointer ({ "mouseup", "1" }));
+
+    // The sharp stands in the first slot, its upper half above the staff (slot frames start
+    // 80 px into the staff and are 24 wide).
+    const auto window = quill::test::windowGeometry (windowId);
+    ASSERT_FALSE (window.isEmpty());
+    const juce::Rectangle<int> aboveTheStaff { 10 + 80, staffTopLine.y - 14, 24, 10 };
+    const auto inkAbove = [&] (const juce::Image& image) {
+        return quill::test::countPixels (image, aboveTheStaff, [] (juce::Colour c) { return c.getBrightness() < 0.3f; });
+    };
+    const auto shot = quill::test::captureScreenWhen (window, [&] (const juce::Image& image) { return inkAbove (image) > 10; });
+    quill::test::saveArtifact (shot, "key-signature-window-road-dropped");
+    EXPECT_GT (inkAbove (shot), 10);
+
     ASSERT_TRUE (moveTo (applyButton));
     ASSERT_TRUE (pointer ({ "click", "1" }));
     ASSERT_TRUE (quill::test::waitFor ([&] { return handledCalls ("NOX_Wendrake", "apply") >= 1; }, 20000));

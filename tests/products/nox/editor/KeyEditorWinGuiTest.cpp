@@ -184,7 +184,7 @@ TEST_F (KeyEditorWinTest, TheHubPaintsASummaryOfTheScore)
     const auto image = quill::test::paintComponent (*window);
     quill::test::saveArtifact (image, "key-editor-least");
 
-    EXPECT_EQ (quill::test::argbAt (image, 580, 360), KeyEditorHub::backgroundColour);
+    EXPECT_EQ (quill::test::argbAt (image, 10, 40), KeyEditor::backgroundColour) << "the body below the chrome strip";
     EXPECT_GT (quill::test::countPixelsUnlike (image, { 16, 42, 300, 26 }, juce::Colour (KeyEditorHub::backgroundColour)), 100)
         << "title";
     EXPECT_GT (quill::test::countPixelsUnlike (image, { 16, 90, 300, 80 }, juce::Colour (KeyEditorHub::backgroundColour)), 300)

@@ -255,6 +255,48 @@ TEST_F (KeyEditorBodyTest, ARulerDragZoomsAroundThePressedTick)
     EXPECT_EQ (camera().getZoomX(), zoomBefore);
 }
 
+// Dragging the time zoomer keeps the play line where it is; the row zoomer writes the key
+// editor's vertical zoom, which every roll reads.
+TEST_F (KeyEditorBodyTest, TheZoomersDriveTimeAndRowZoom)
+{
+    camera().tree.setProperty (CameraState::zoomX, KeyEditor::baseZoomX, nullptr);
+    camera().tree.setProperty (CameraState::scrollX, 2048, nullptr);
+    noxara.transport.setPlayLinePoser (Poser (5, 512));
+    auto& b = makeBody (1000, 600);
+    auto& controller = b.getViewportController();
+    GestureDriver driver (b);
+
+    struct Case
+    {
+        const char* name;
+        float dragX;
+        bool zoomsIn;
+    };
+    const Case cases[] {
+        { "to the right zooms in", 30.0f, true },
+        { "to the left zooms out", -60.0f, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto start = middleInBody (b, b.getHorizontalZoomer());
+        const auto playLineX = controller.poserToViewX (noxara.transport.getPlayLinePoser());
+        driver.drag (start, { start + juce::Point<float> (c.dragX, 0.0f) });
+        const auto ratio = b.getHorizontalZoomer().getValue();
+        EXPECT_EQ (ratio > 1.0f, c.zoomsIn) << ratio;
+        EXPECT_FLOAT_EQ (b.getZoomRatioX(), ratio);
+        EXPECT_FLOAT_EQ (camera().getZoomX(), KeyEditor::baseZoomX * ratio);
+        EXPECT_NEAR (controller.poserToViewX (noxara.transport.getPlayLinePoser()), playLineX, camera().getZoomX());
+    }
+
+    auto editorState = noxara.score.getOrCreateScoreMetaData().getOrCreateKeyEditorState();
+    const auto rowZoomBefore = (float) editorState.tree[KeyEditorState::globalVerticalZoom];
+    const auto rowZoomer = middleInBody (b, b.getVerticalZoomer());
+    driver.drag (rowZoomer, { rowZoomer - juce::Point<float> (0.0f, 10.0f) });
+    EXPECT_NE ((float) editorState.tree[KeyEditorState::globalVerticalZoom], rowZoomBefore);
+    EXPECT_FLOAT_EQ ((float) editorState.tree[KeyEditorState::globalVerticalZoom], b.getVerticalZoomer().getValue());
+}
+
 TEST_F (KeyEditorBodyTest, CtrlWheelOverARollZoomsWithThePlayLineFixed)
 {
     struct Case

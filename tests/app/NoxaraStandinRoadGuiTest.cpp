@@ -73,6 +73,8 @@ TEST (NoxaraStandinRoadGuiTest, MenuPicksOpenCloseAndReopenTheEditorAndTheHostsE
     quill::test::saveArtifact (shot, "noxara-road-editor");
     EXPECT_GT (quill::test::countPixels (shot, { 200, 160, 600, 20 }, [] (juce::Colour c) { return c.getARGB() == 0xffcccccc; }), 4000)
         << "the drag bar runs along the window's top";
+    EXPECT_GT (quill::test::countPixels (shot, { 200, 180, 600, 340 }, [] (juce::Colour c) { return c.getARGB() != 0xff000000; }), 150000)
+        << "the key editor fills the window";
 
     // A second pick closes it and stores the view in the score.
     ASSERT_TRUE (quill::test::signalStandin (SIGUSR1));

@@ -1,4 +1,4 @@
-// What the key editor costs on a large score, in its real parts at 1920 x 1080 painted with the
+// What the key editor costs on a large score, its real body at 1920 x 1080 painted with the
 // software renderer into an image (no display round trips):
 // - a whole frame zoomed out over about 20,000 notes, velocity lanes and the tempo tray shown,
 //   beside a baseline that fills exactly the rectangles the frame filled, in their colours;
@@ -135,24 +135,19 @@ void BM_ScrollStep (benchmark::State& state)
 }
 BENCHMARK (BM_ScrollStep)->Unit (benchmark::kMillisecond);
 
-// Ctrl-wheel: the zoom ratio up and down by 0.1 with the play line kept in place, as the editor
-// does it, each with the paint it dirties.
+// Ctrl-wheel: the body's zoom ratio up and down by 0.1 (the play line kept in place), each with
+// the paint it dirties.
 void BM_ZoomStep (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI gui;
     DenseFrame frame;
-    auto& controller = *frame.rig.controller;
+    auto& editor = *frame.rig.editor;
     double painted = 0.0;
     bool in = true;
 
     for (auto _ : state)
     {
-        const auto ratio = in ? 0.3f : 0.2f;
-        const auto x = controller.poserToViewX (frame.rig.noxara.transport.getPlayLinePoser());
-        const auto docX = controller.viewXToDocX (x);
-        controller.setZoomX (baseZoom * ratio);
-        controller.setScrollX (docX - controller.viewWidthToDocWidth (x), true);
-        controller.repaint();
+        editor.setZoomRatioXWithPlayLineAnchor (in ? 0.3f : 0.2f);
         painted += pendingArea (frame.rig.window.paintPending());
         in = ! in;
     }
@@ -370,8 +365,8 @@ double millisSince (std::chrono::steady_clock::time_point& mark)
     return ms;
 }
 
-// From the reply text to the first painted frame: parse, load into the model, the editor's
-// parts with their rows (velocity lanes and tray shown), the first whole paint.
+// From the reply text to the first painted frame: parse, load into the model, the body with
+// its rows (velocity lanes and tray shown), the first whole paint.
 void BM_Open (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI gui;

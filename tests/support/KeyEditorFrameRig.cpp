@@ -7,6 +7,7 @@
 #include "support/KeyEditorFrameRig.h"
 
 #include "products/nox/editor/TrackLane.h"
+#include "products/nox/editor/KeyEditorContext.h"
 #include "products/nox/editor/TrackLanesArea.h"
 #include "products/nox/model/Note.h"
 #include "products/nox/model/ScoreMetaData.h"
@@ -19,14 +20,6 @@
 
 namespace quill::test
 {
-namespace
-{
-// The editor's fixed geometry: toolbar strip, ruler, scroll bars and the tray's small size.
-constexpr int frameRigToolbarHeight = 30;
-constexpr int frameRigTracksTop = 70;
-constexpr int frameRigSideBar = 20;
-constexpr int frameRigSmallTray = 200;
-} // namespace
 
 KeyEditorFrameRig::KeyEditorFrameRig (int width, int height)
     : editorState (noxara.getScore().getOrCreateScoreMetaData().getOrCreateKeyEditorState()),
@@ -39,14 +32,8 @@ KeyEditorFrameRig::KeyEditorFrameRig (int width, int height)
 
 KeyEditorFrameRig::~KeyEditorFrameRig()
 {
-    // The parts go in the reverse order of their making, as in the editor.
     window.removeAllChildren();
-    tray.reset();
-    rollTool.reset();
-    multiLane.reset();
-    tracks.reset();
-    controller.reset();
-    toolbar.reset();
+    editor.reset();
 }
 
 void KeyEditorFrameRig::fillDenseScore (int staves, int bars)
@@ -74,51 +61,17 @@ void KeyEditorFrameRig::build (bool velocityLanes, bool tempoTray)
     tempoState.tree.setProperty (nox::NoxTempoState::show, tempoTray ? "showTempo" : "", nullptr);
     tempoState.tree.setProperty (nox::NoxTempoState::togglePosition, "T", nullptr);
 
-    const nox::LaneContext context (score, camera, snap);
-    controller = std::make_unique<nox::viewport::EditorViewportController> (noxara.getTransport(), context, noxara);
-    tracks = std::make_unique<nox::TracksArea> (noxara, context, styles);
-    tracks->onLayoutNeeded = [this] { layOut(); };
-    multiLane = std::make_unique<nox::RollMultiLaneSvc> (tracks->getLanesArea(), noxara);
-    rollTool = std::make_unique<nox::roll::RollGridTool> (*multiLane, controller->getRuler(), editorState, noxara);
-    tracks->getLanesArea().setRollGridTool (rollTool.get());
-    tray = std::make_unique<nox::TempoTray> (score.getOrCreateTempoCurve(), context, noxara, tempoState);
-    toolbar = std::make_unique<nox::MainToolbar> (editorState, noxara.getTransport(), noxara);
-
-    window.addAndMakeVisible (*toolbar);
-    window.addAndMakeVisible (*controller);
-    controller->setAlwaysOnTop (true);
-    controller->setInterceptsMouseClicks (false, true);
-    controller->onViewportChanged = [this]
-    {
-        tracks->repaint();
-        tray->repaint();
-    };
-    window.addAndMakeVisible (*tracks);
-    window.addAndMakeVisible (verticalScrollBar);
-    window.addChildComponent (*tray);
-    tray->setVisible (tempoTray);
-
-    tracks->syncTracksFromScore();
-    layOut();
-    tracks->centerAllRollPortsVertically();
-    controller->updateHScrollBarLimits();
+    editor = std::make_unique<nox::KeyEditor> (nox::KeyEditorContext (score, styles), noxara.getTransport(), noxara);
+    controller = &editor->getViewportController();
+    tracks = &editor->getTracksArea();
+    tray = &editor->getTempoTray();
+    editor->setBounds (window.getLocalBounds());
+    window.addAndMakeVisible (*editor);
+    editor->restoreUiState();
+    editor->centerContentVertically();
     // The rolls take their centred place through their scroll bars' asynchronous updates.
     pumpMessagesFor (20);
     window.discardPending();
-}
-
-void KeyEditorFrameRig::layOut()
-{
-    const auto w = window.getWidth(), h = window.getHeight();
-    toolbar->setBounds (100, 0, w, frameRigToolbarHeight);
-    controller->setBounds (100, frameRigToolbarHeight, w - 120, h - frameRigToolbarHeight);
-    if (tray->isVisible())
-        tray->setBounds (0, frameRigTracksTop, w - frameRigSideBar, frameRigSmallTray);
-    tracks->setBounds (0, frameRigTracksTop, w - frameRigSideBar, h - 90);
-    verticalScrollBar.setBounds (w - frameRigSideBar, frameRigTracksTop, frameRigSideBar, h - 90);
-    const auto top = tray->isVisible() ? tray->getHeight() : 0;
-    tracks->updateTrackLayout (top, verticalOffset, tracks->getLanesArea().getHeight(), verticalScrollBar, verticalOffset);
-    tracks->resized();
 }
 
 int KeyEditorFrameRig::countVisibleNotes()
@@ -128,8 +81,9 @@ int KeyEditorFrameRig::countVisibleNotes()
     const auto scroll = static_cast<float> (camera.tree.getProperty (nox::CameraState::scrollX, 0.0f));
     const auto firstTick = scroll;
     const auto lastTick = scroll + static_cast<float> (controller->getWidth()) / zoom;
-    const auto top = tracks->getY() + (tray->isVisible() ? tray->getHeight() : 0);
-    const juce::Rectangle<int> view (0, top, window.getWidth(), tracks->getBottom() - top);
+    const auto tracksArea = window.getLocalArea (tracks, tracks->getLocalBounds());
+    const auto top = tracksArea.getY() + (tray->isVisible() ? tray->getHeight() : 0);
+    const juce::Rectangle<int> view (0, top, window.getWidth(), tracksArea.getBottom() - top);
     int count = 0;
 
     for (const auto& staffTree : score.getStaffList())

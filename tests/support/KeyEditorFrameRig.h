@@ -4,10 +4,8 @@
 #include "products/nox/core/NoxTempoState.h"
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/editor/EditorViewportController.h"
-#include "products/nox/editor/MainToolbar.h"
-#include "products/nox/editor/RollMultiLaneSvc.h"
+#include "products/nox/editor/KeyEditor.h"
 #include "products/nox/editor/TracksArea.h"
-#include "products/nox/lanes/RollGridTool.h"
 #include "products/nox/tempo/TempoTray.h"
 #include "support/FakeNoxara.h"
 #include "support/OffscreenWindow.h"
@@ -16,11 +14,10 @@
 
 namespace quill::test
 {
-// The key editor's working area put together from its real parts on the faked main tool, in a
-// window that is on no display: the main toolbar, the tracks area with its rows, the viewport
-// controller with the ruler, the play line and the hit points in front, and the tempo tray
-// over the top rows, laid out as the editor lays them out. Fill the score first (loader or
-// builder), then `build()`; change the camera through `controller`.
+// The key editor's working area (the real body) on the faked main tool, filling a window that
+// is on no display: toolbar, ruler, tracks, tempo tray, play line and hit points. Fill the
+// score first (loader or builder), then `build()`; change the camera through `controller` or
+// the body.
 class KeyEditorFrameRig
 {
 public:
@@ -32,10 +29,9 @@ public:
     // bar 4, the play line in bar 20.
     void fillDenseScore (int staves, int bars);
 
-    // Writes the lane mode into every staff, builds the parts on the score as it is and lays
-    // them out: the tray in its small size when shown.
+    // Writes the lane mode into every staff and the tray's switch (small size), builds the body
+    // on the score as it is and adjusts it as the main tool does after a retrieval.
     void build (bool velocityLanes, bool tempoTray);
-    void layOut();
 
     // Notes whose tick range meets the ticks in view, on staves whose lane shows in the window
     // below the tray.
@@ -49,13 +45,10 @@ public:
     nox::TrackStyleSvc styles;
     OffscreenWindow window;
 
-    std::unique_ptr<nox::MainToolbar> toolbar;
-    std::unique_ptr<nox::viewport::EditorViewportController> controller;
-    std::unique_ptr<nox::TracksArea> tracks;
-    std::unique_ptr<nox::RollMultiLaneSvc> multiLane;
-    std::unique_ptr<nox::roll::RollGridTool> rollTool;
-    std::unique_ptr<nox::TempoTray> tray;
-    juce::ScrollBar verticalScrollBar { true };
-    int verticalOffset = 0;
+    std::unique_ptr<nox::KeyEditor> editor;
+    // The body's parts, set by `build()`.
+    nox::viewport::EditorViewportController* controller = nullptr;
+    nox::TracksArea* tracks = nullptr;
+    nox::TempoTray* tray = nullptr;
 };
 } // namespace quill::test

@@ -9,10 +9,58 @@
 #include "products/nox/model/SnapSettings.h"
 #include "products/nox/model/SoundSet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace nox::au
 {
+namespace
+{
+// The fill under the curve is one closed run of straight lines whose first and last points
+// lie on one height. The renderer scans every edge of a filled shape; an edge wholly left or
+// right of the area being painted only adds its signed height at that area's edge, and a long
+// curve has thousands of them. A run of such edges at either end is put in as one upright edge
+// between the same two heights, outside the area too, which adds exactly the same: the pixels
+// stay the same and the renderer scans only what is near the view.
+juce::Path auLaneFillCutToColumns (const juce::Path& path, float left, float right)
+{
+    std::vector<juce::Point<float>> points;
+
+    for (juce::Path::Iterator it (path); it.next();)
+    {
+        if (it.elementType == juce::Path::Iterator::startNewSubPath && points.empty())
+            points.push_back ({ it.x1, it.y1 });
+        else if (it.elementType == juce::Path::Iterator::lineTo)
+            points.push_back ({ it.x1, it.y1 });
+        else if (it.elementType != juce::Path::Iterator::closePath)
+            return path;
+    }
+
+    if (points.size() < 4 || points.front().y != points.back().y)
+        return path;
+
+    // The last point of the leading run left of the area and the first of the trailing run.
+    std::size_t first = 0, last = points.size() - 1;
+    while (first + 1 < points.size() && points[first + 1].x < left && points[0].x < left)
+        ++first;
+    while (last > 0 && points[last - 1].x > right && points.back().x > right)
+        --last;
+
+    if (first + 1 >= last)
+        return path;
+
+    juce::Path cut;
+    cut.setUsingNonZeroWinding (path.isUsingNonZeroWinding());
+    cut.startNewSubPath (points[first].x, points.front().y);
+    for (auto i = first; i <= last; ++i)
+        cut.lineTo (points[i]);
+    cut.lineTo (points[last].x, points.back().y);
+    cut.closeSubPath();
+    return cut;
+}
+} // namespace
+
 AuLane::AuLane (Staff s, int control, LaneContext context, INoxara& nox)
     : Lane (context),
       noxara (nox),
@@ -179,6 +227,11 @@ void AuLane::drawCurve (juce::Graphics& g)
     const auto base = baseline();
     bool anyDrawn = false;
     float px = 0.0f, py = 0.0f;
+    // Lines and nodes wholly beside the painted area would be dropped by the renderer; skipping
+    // them here saves shaping them (a long curve has thousands outside the view).
+    const auto clip = g.getClipBounds().toFloat();
+    const auto beside = [&clip] (float x1, float x2, float reach)
+    { return std::max (x1, x2) + reach < clip.getX() || std::min (x1, x2) - reach > clip.getRight(); };
 
     for (const auto& child : curve.tree)
     {
@@ -193,7 +246,8 @@ void AuLane::drawCurve (juce::Graphics& g)
         const auto value = node.getValue();
         const auto y = valToViewY (value);
         const auto type = node.getType();
-        drawNode (g, x, y, type, bipolar && value == centre);
+        if (! beside (x, x, 8.0f))
+            drawNode (g, x, y, type, bipolar && value == centre);
         g.setColour (curveColour);
 
         if (! anyDrawn)
@@ -206,14 +260,18 @@ void AuLane::drawCurve (juce::Graphics& g)
         }
         else if (type == Node::Type::jump)
         {
-            g.drawLine (px, py, x, py, 2.0f);
-            g.drawLine (x, py, x, y, 2.0f);
+            if (! beside (px, x, 4.0f))
+            {
+                g.drawLine (px, py, x, py, 2.0f);
+                g.drawLine (x, py, x, y, 2.0f);
+            }
             fillPath.lineTo (x, py);
             fillPath.lineTo (x, y);
         }
         else if (type == Node::Type::ramp)
         {
-            g.drawLine (px, py, x, y, 2.0f);
+            if (! beside (px, x, 4.0f))
+                g.drawLine (px, py, x, y, 2.0f);
             fillPath.lineTo (x, y);
         }
 
@@ -233,7 +291,7 @@ void AuLane::drawCurve (juce::Graphics& g)
     fillPath.lineTo (end.x, base);
     fillPath.closeSubPath();
     g.setColour (curveColour.withAlpha (static_cast<juce::uint8> (51)));
-    g.fillPath (fillPath);
+    g.fillPath (auLaneFillCutToColumns (fillPath, clip.getX() - 1.0f, clip.getRight() + 1.0f));
 }
 
 void AuLane::drawNode (juce::Graphics& g, float x, float y, Node::Type type, bool centred)

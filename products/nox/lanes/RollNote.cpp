@@ -158,6 +158,15 @@ void RollNote::paint (juce::Graphics& g)
 
     const auto x = bounds.getX(), y = bounds.getY(), width = bounds.getWidth(), height = bounds.getHeight();
     const auto drawnWidth = width > 0.0f ? width : 2.0f;
+
+    // The renderer scans a filled shape (rounded corners, outline) over the whole clip's height;
+    // clipped to the note's own extent, which holds everything drawn below, each shape costs
+    // only the note's rows and the pixels stay the same.
+    auto extent = juce::Rectangle<float> (x, y, drawnWidth, height).getUnion (bounds).expanded (2.0f);
+    if (headMarker.has_value())
+        extent = extent.getUnion (*headMarker);
+    const juce::Graphics::ScopedSaveState keepClip (g);
+    g.reduceClipRegion (extent.getSmallestIntegerContainer());
     auto highlight = fill;
     g.setColour (fill);
 
@@ -213,10 +222,15 @@ void RollNote::paint (juce::Graphics& g)
         g.fillRoundedRectangle (*headMarker, 4.0f);
     }
 
+    // In a box of no width not even a name's first letter fits, so none is drawn; looking the
+    // font up would cost more than the rest of the note.
+    const auto nameBox = rollNoteAtLeastZero (x + 4.0f, y + 4.0f, body.getWidth() - 6.0f, body.getHeight() - 6.0f);
+    if (nameBox.getWidth() <= 0.0f)
+        return;
+
     gfx::setFont (g, gfx::fontStyle (11));
     g.setColour (juce::Colour (0xddffffff));
-    g.drawText (utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())),
-                rollNoteAtLeastZero (x + 4.0f, y + 4.0f, body.getWidth() - 6.0f, body.getHeight() - 6.0f),
+    g.drawText (utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())), nameBox,
                 juce::Justification::centredLeft, false);
 }
 

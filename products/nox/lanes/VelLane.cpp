@@ -169,10 +169,15 @@ void VelLane::paintStick (juce::Graphics& g, const Note& note, float x, bool sha
     }
 
     // The score's own velocity is not known here: a dashed line marks the note at velocity 50.
+    // Each dash is a shape the renderer scans over the whole clip's height; clipped to the
+    // line's own column the pixels are the same and a dash costs only its rows.
     const float dashes[] = { 4.0f, 4.0f };
     const auto lineX = x + 5.0f;
+    const auto top = h - h * 50.0f / 127.0f;
+    const juce::Graphics::ScopedSaveState keepClip (g);
+    g.reduceClipRegion (juce::Rectangle<float> (lineX - 1.0f, top - 1.0f, 2.0f, h - top + 2.0f).getSmallestIntegerContainer());
     g.setColour (juce::Colour (0xffcccccc));
-    g.drawDashedLine ({ lineX, h - h * 50.0f / 127.0f, lineX, h }, dashes, 2, 1.0f);
+    g.drawDashedLine ({ lineX, top, lineX, h }, dashes, 2, 1.0f);
 }
 
 void VelLane::mouseDown (const juce::MouseEvent& e)

@@ -65,10 +65,11 @@ trap stop_x_server EXIT
 private_display=0
 if [ -z "${DISPLAY:-}" ]; then
     private_display=1
-    # The X server picks a free display number and tells it through a pipe.
+    # The X server picks a free display number and tells it through a pipe. In a session of
+    # its own Ctrl-C does not reach it: it goes last, after the application.
     display_file="$run_dir/display"
     rm -f "$display_file"
-    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$display_file" >"$run_dir/xvfb.log" 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$display_file" >"$run_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break
@@ -96,6 +97,9 @@ visible_window() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -E '^[0-9]+$' | head -n 1 || true
 }
 
+# From here on a command cut short by Ctrl-C (which reaches the whole terminal group) must
+# not end the script before it has ended the others.
+set +e
 shot_taken=$((1 - private_display))
 while [ "$ending" = 0 ] && kill -0 "$standin_pid" 2>/dev/null; do
     if [ "$shot_taken" = 0 ]; then
@@ -117,15 +121,15 @@ while [ "$ending" = 0 ] && kill -0 "$standin_pid" 2>/dev/null; do
     sleep 0.2
 done
 
-# Reap the stand-in. A signal cuts a wait short (above 128) while the stand-in is still
-# ending: then wait again.
+# Reap the stand-in. A signal cuts a wait short (above 128) whether the stand-in ended or
+# not, so ask again until the answer is its exit code; 127 means the last answer was it.
 code=0
 while true; do
-    if wait "$standin_pid"; then code=0; else code=$?; fi
-    if [ "$code" -gt 128 ] && kill -0 "$standin_pid" 2>/dev/null; then
-        continue
-    fi
-    break
+    if wait "$standin_pid" 2>/dev/null; then code=0; break; fi
+    status=$?
+    [ "$status" = 127 ] && break
+    code=$status
+    [ "$code" -gt 128 ] || break
 done
 stop_x_server
 exit "$code"

@@ -83,17 +83,18 @@ struct RunOnStandinTest : ::testing::Test
         if (script.isRunning())
         {
             if (const auto pid = scriptPid(); pid > 0)
-                ::kill (pid, SIGINT);
+                ::kill (-pid, SIGINT);
             script.waitForProcessToFinish (20000);
         }
     }
 
     // Starts the script on the stand-in program the tests use, with or without this test's
-    // display, its printed lines going to `output`.
+    // display, its printed lines going to `output`. It leads a process group of its own, as
+    // a command started from a terminal does.
     void start (bool onThisDisplay)
     {
         juce::StringArray command { "/bin/sh", "-c",
-                                    "exec \"$@\" > " + output.getFullPathName().quoted ('\'') + " 2>&1", "sh", "env" };
+                                    "exec \"$@\" > " + output.getFullPathName().quoted ('\'') + " 2>&1", "sh", "setsid", "env" };
         if (! onThisDisplay)
             command.addArray ({ "-u", "DISPLAY" });
         command.addArray ({ "QUILL_RUN_DIR=" + runDir.getFullPathName(), "bash", juce::File (QUILL_SOURCE_DIR).getChildFile ("tools/run-on-standin.sh").getFullPathName(),
@@ -136,8 +137,9 @@ TEST_F (RunOnStandinTest, WithoutADisplayItShowsTheEditorOnAPrivateServerAndCtrl
     // Past the welcome window the tool fetched the passage.
     EXPECT_TRUE (quill::test::readBytes (runDir.getChildFile ("standin.log")).contains ("retrieveScore"));
 
+    // Ctrl-C reaches the whole group in the terminal's foreground, whatever runs at the time.
     ASSERT_GT (scriptPid(), 0);
-    ::kill (scriptPid(), SIGINT);
+    ::kill (-scriptPid(), SIGINT);
     expectCleanEnd();
     EXPECT_FALSE (processRunning (xServer));
     // "Continue" was pressed, so the next run does not show the welcome window again.

@@ -2,6 +2,7 @@
 
 #include "engine/ProductMgr.h"
 #include "engine/comm/Comm.h"
+#include "standin/score/SimulatedScore.h"
 #include "support/StandinRoad.h"
 #include "support/ToolScriptHost.h"
 
@@ -24,5 +25,14 @@ CustomKeysRoad::~CustomKeysRoad()
 {
     kit.getComm()->shutDown();
     server.stop();
+}
+
+std::vector<std::string> fullScoreSymbolsOf (standin::SimulatedScore& score, int staff, int bar)
+{
+    std::vector<std::string> found;
+    for (auto& o : score.getModel().findBar (staff, bar)->objects)
+        if (o->kind == standin::ScoreModel::Kind::symbol && o->shownIn == 1)
+            found.push_back ((juce::String (o->symbolIndex) + "@" + juce::String (o->dx) + "/" + juce::String (o->dy)).toStdString());
+    return found;
 }
 } // namespace quill::test

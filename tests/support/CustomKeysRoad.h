@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace quill::test
 {
@@ -28,4 +30,8 @@ struct CustomKeysRoad : ::testing::Test
     std::mutex lock;
     juce::Array<juce::var> answers;
 };
+
+// The symbols of a staff's bar that show in the full score only, as "index@dx/dy" in bar order:
+// what a custom key signature leaves there.
+std::vector<std::string> fullScoreSymbolsOf (standin::SimulatedScore& score, int staff, int bar);
 } // namespace quill::test

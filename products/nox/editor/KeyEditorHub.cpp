@@ -1,20 +1,41 @@
 #include "products/nox/editor/KeyEditorHub.h"
 
-#include "engine/gfx/FontTable.h"
+#include "engine/gfx/Shapes.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/lanes/AuMod.h"
-#include "products/nox/model/Staff.h"
 
 namespace nox
 {
-KeyEditorHub::KeyEditorHub (INoxara& n, juce::DocumentWindow&, KeyEditorContext c)
-    : noxara (n)
+KeyEditorHub::KeyEditorHub (INoxara& n, juce::DocumentWindow& window, KeyEditorContext context)
+    : maximizeButton (window),
+      noxara (n),
+      resizableBorder (&window, &constrainer),
+      undoButton (n),
+      redoButton (n)
 {
-    keyEditor = std::make_unique<KeyEditor> (std::move (c), noxara.getTransport(), noxara);
+    keyEditor = std::make_unique<KeyEditor> (std::move (context), noxara.getTransport(), noxara);
+
+    // Later children lie in front: the border's edges over the body.
+    addAndMakeVisible (miniBar);
+    addAndMakeVisible (undoButton);
+    addAndMakeVisible (redoButton);
     addAndMakeVisible (*keyEditor);
+    addAndMakeVisible (resizableBorder);
+    constrainer.setMinimumSize (200, 200);
+
+    auToolbar.loadTabs (noxara);
+    addAndMakeVisible (auToolbar);
+    auToolbar.addListener (static_cast<au::AuToolbarMsgListener*> (this));
+    velTab.addListener (static_cast<KeyEditorHubMsgListener*> (this));
+    addAndMakeVisible (velTab);
+
+    configButton.setButtonText ("CFG");
+    addAndMakeVisible (configButton);
+    configButton.onClick = [this] { noxara.onAppMsg (legacy::AppMsg { legacy::AppMsg::openConfiguration }); };
+
+    miniBar.setWindow (&window);
     addAndMakeVisible (closeButton);
-    // The callback may delete the window and this hub: it is the last thing the click does.
-    closeButton.onClick = [this] { if (onClose) onClose(); };
+    addAndMakeVisible (maximizeButton);
 }
 
 KeyEditorHub::~KeyEditorHub() = default;
@@ -22,49 +43,76 @@ KeyEditorHub::~KeyEditorHub() = default;
 void KeyEditorHub::refreshPreferences()
 {
     noxara.getAuMod().loadPref();
+    auToolbar.loadTabs (noxara);
 }
 
-void KeyEditorHub::paint (juce::Graphics& g)
+void KeyEditorHub::onAuToolbarMsg (const au::AuToolbarMsg& message)
 {
-    auto area = getLocalBounds().withTrimmedTop (30).withTrimmedBottom (30);
-    g.setColour (juce::Colour (backgroundColour));
-    g.fillRect (area);
+    if (message.type != au::AuToolbarMsg::tabClicked)
+        return;
 
-    area = area.reduced (16, 12);
-    g.setColour (juce::Colours::white);
-    gfx::setFont (g, gfx::FontStyle::style16);
-    // The tool's own score: the context holds a copy of the handle, whose title is not shared.
-    auto& score = noxara.getScore();
-    const auto title = score.title.isEmpty() ? juce::String ("Untitled score") : score.title;
-    g.drawFittedText (title, area.removeFromTop (26), juce::Justification::centredLeft, 1);
+    auto& auMod = noxara.getAuMod();
+    auMod.setActiveLane (message.laneId);
+    if (keyEditor != nullptr)
+        keyEditor->toggleAuCon (auMod.getActiveLaneId());
+}
 
-    const auto bars = score.getBarList().getNumChildren();
-    const auto staves = score.getStaffList();
-    gfx::setFont (g, gfx::FontStyle::style8);
-    g.setColour (juce::Colour (0xffcccccc));
-    g.drawFittedText (juce::String (bars) + (bars == 1 ? " bar, " : " bars, ") + juce::String (staves.getNumChildren())
-                          + (staves.getNumChildren() == 1 ? " staff" : " staves"),
-                      area.removeFromTop (22), juce::Justification::centredLeft, 1);
+void KeyEditorHub::onKeyEditorHubMsg (const KeyEditorHubMsg& message)
+{
+    if (keyEditor == nullptr)
+        return;
 
-    for (const auto& staff : staves)
+    switch (message.kind)
     {
-        if (area.getHeight() < 18)
-            break;
-        auto row = area.removeFromTop (20);
-        const auto notes = staff.getChildWithName (Staff::NOTELIST).getNumChildren();
-        g.setColour (juce::Colours::white);
-        g.drawFittedText (staff[Staff::name].toString(), row.removeFromLeft (row.getWidth() * 2 / 3),
-                          juce::Justification::centredLeft, 1);
-        g.setColour (juce::Colour (0xffcccccc));
-        g.drawFittedText (juce::String (notes) + (notes == 1 ? " note" : " notes"), row,
-                          juce::Justification::centredRight, 1);
+        case KeyEditorHubMsg::showVelocityLanes: keyEditor->showVelCon(); break;
+        case KeyEditorHubMsg::hideVelocityLanes: keyEditor->hideVelCon(); break;
+        case KeyEditorHubMsg::commandNoteModeOn: keyEditor->setCommandNoteWorkingMode (true); break;
+        case KeyEditorHubMsg::commandNoteModeOff: keyEditor->setCommandNoteWorkingMode (false); break;
+        default: break;
     }
 }
 
 void KeyEditorHub::resized()
 {
     const auto w = getWidth(), h = getHeight();
-    keyEditor->setBounds (0, 30, w, h - 60);
-    closeButton.setBounds (w - 30, 0, 30, 30);
+    const auto top = dragBarBottom - dragBarHeight;
+
+    resizableBorder.setBounds (0, top, w, h - top - dragBarBottom);
+    miniBar.setBounds (0, top, w, dragBarHeight);
+    // Two pixels above the drag bar and two taller, so they stand out of it.
+    undoButton.setBounds (15, top - 2, 20, dragBarHeight + 2);
+    redoButton.setBounds (38, top - 2, 20, dragBarHeight + 2);
+
+    if (keyEditor != nullptr)
+        keyEditor->setBounds (0, dragBarBottom, w, h - dragBarBottom - bottomMargin);
+
+    closeButton.setBounds (w - chromeButtonSize, 0, chromeButtonSize, chromeButtonSize);
+    maximizeButton.setBounds (w - 65, 2, chromeButtonSize - 2, chromeButtonSize - 2);
+
+    const auto left = keyEditor != nullptr ? keyEditor->getRulerLeft() : 0;
+    auToolbar.setBounds (left, 0, w - chromeButtonSize - left, tabStripHeight);
+    velTab.setBounds (left, h - bottomMargin, tabWidth, tabStripHeight);
+    configButton.setBounds (w - tabWidth, h - bottomMargin, tabWidth, tabStripHeight);
+}
+
+void KeyEditorHub::MiniBar::mouseDown (const juce::MouseEvent& e)
+{
+    if (auto* window = windowRef.getComponent())
+        dragger.startDraggingComponent (window, e);
+}
+
+void KeyEditorHub::MiniBar::mouseDrag (const juce::MouseEvent& e)
+{
+    if (auto* window = windowRef.getComponent())
+        dragger.dragComponent (window, e, nullptr);
+}
+
+void KeyEditorHub::MiniBar::paint (juce::Graphics& g)
+{
+    const auto bounds = getLocalBounds().toFloat();
+    g.setColour (juce::Colour (0xffcccccc));
+    gfx::fillRoundedRect (g, bounds, 8.0f, true, true, false, false);
+    g.setColour (juce::Colours::black);
+    gfx::drawRoundedRect (g, bounds, 8.0f, 1.0f, true, true, false, false);
 }
 } // namespace nox

@@ -7,10 +7,11 @@ namespace nox
 {
 class INoxara;
 
-// The key editor: a frameless, always-on-top floating window with no entry in the task bar.
-// It never destroys itself: its close button sends the application message that closes the
-// key editor (kind 0) to the listeners of its sender, and the main tool destroys it.
-class KeyEditorWin : public juce::DocumentWindow, public legacy::AppMsgSender
+// The key editor: a frameless, always-on-top floating window with no entry in the task bar,
+// transparent wherever its hub leaves a gap. It never destroys itself: its close button sends
+// the application message that closes the key editor (kind 0) to the listeners of its sender,
+// and the main tool destroys it. It takes the editor's keyboard shortcuts.
+class KeyEditorWin : public juce::DocumentWindow, public juce::Button::Listener, public legacy::AppMsgSender
 {
 public:
     KeyEditorWin (INoxara& noxara, KeyEditorContext context);
@@ -19,6 +20,16 @@ public:
     int getDesktopWindowStyleFlags() const override;
     // No frame: the hub fills the whole window.
     juce::BorderSize<int> getBorderThickness() override { return {}; }
+
+    // Every key is consumed: space plays or stops, Escape clears the note selection, Ctrl+Z
+    // undoes and Ctrl+Y redoes in the score.
+    bool keyPressed (const juce::KeyPress& key) override;
+    // Coming back over the window after another window took the top puts it on top again.
+    void mouseEnter (const juce::MouseEvent& e) override;
+    void focusGained (FocusChangeType) override {}
+    void focusLost (FocusChangeType) override {}
+    void modifierKeysChanged (const juce::ModifierKeys&) override {}
+    void buttonClicked (juce::Button*) override {}
 
     KeyEditorHub& getHub() { return hub; }
     KeyEditor& getKeyEditor() { return hub.getKeyEditor(); }

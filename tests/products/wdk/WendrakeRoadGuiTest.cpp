@@ -45,14 +45,7 @@ struct WendrakeRoadTest : quill::test::CustomKeysRoad
         return found;
     }
 
-    Texts symbolsOf (int staff, int bar)
-    {
-        Texts found;
-        for (auto& o : score->getModel().findBar (staff, bar)->objects)
-            if (o->kind == ScoreModel::Kind::symbol && o->shownIn == 1)
-                found.push_back ((juce::String (o->symbolIndex) + "@" + juce::String (o->dx) + "/" + juce::String (o->dy)).toStdString());
-        return found;
-    }
+    Texts symbolsOf (int staff, int bar) { return quill::test::fullScoreSymbolsOf (*score, staff, bar); }
 };
 
 // A sharp at 45 and a quarter flat at 41 from the window's apply: the symbols at the selection

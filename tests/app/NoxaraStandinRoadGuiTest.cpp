@@ -71,8 +71,10 @@ TEST (NoxaraStandinRoadGuiTest, MenuPicksOpenCloseAndReopenTheEditorAndTheHostsE
     juce::Thread::sleep (500);
     const auto shot = quill::test::captureScreen ({ 0, 0, 1000, 700 });
     quill::test::saveArtifact (shot, "noxara-road-editor");
-    EXPECT_GT (quill::test::countPixels (shot, { 200, 180, 600, 340 }, [] (juce::Colour c) { return c.getARGB() == 0xff333333; }), 100000)
-        << "the summary's background fills the window";
+    EXPECT_GT (quill::test::countPixels (shot, { 200, 160, 600, 20 }, [] (juce::Colour c) { return c.getARGB() == 0xffcccccc; }), 4000)
+        << "the drag bar runs along the window's top";
+    EXPECT_GT (quill::test::countPixels (shot, { 200, 180, 600, 340 }, [] (juce::Colour c) { return c.getARGB() != 0xff000000; }), 150000)
+        << "the key editor fills the window";
 
     // A second pick closes it and stores the view in the score.
     ASSERT_TRUE (quill::test::signalStandin (SIGUSR1));

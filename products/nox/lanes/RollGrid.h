@@ -65,6 +65,8 @@ public:
     juce::Colour getNoteColour() const;
 
     Tool* getTool() const { return tool; }
+    // The key editor takes the tool back before destroying it; null for none.
+    void setTool (Tool* newTool) { tool = newTool; }
     IRollPort& getPort() const { return port; }
 
     // IRollGrid

@@ -457,9 +457,17 @@ TEST (NoxaraOpeningGuiTest, AFailedOpeningChangesNothingAndTheNextOneWorks)
                 waitForTheHost (road);
             }
 
-            // Made first: a window painting an empty model makes its empty lists.
+            // Made first: a window painting an empty model makes its empty lists, and its body
+            // the tempo curve, the hit point list and the camera at the default zoom.
             tool.getScore().getStaffList();
             tool.getScore().getBarList();
+            tool.getScore().getOrCreateHitPointList();
+            tool.getScore().getOrCreateTempoCurve().getOrCreateCoreSt();
+            auto camera = tool.getScore().getOrCreateScoreMetaData().getOrCreateKeyEditorState().getOrCreateCameraState();
+            if (! camera.tree.hasProperty (CameraState::zoomX))
+                camera.tree.setProperty (CameraState::zoomX, CameraState::defaultZoomX, nullptr);
+            if (! camera.tree.hasProperty (CameraState::scrollX))
+                camera.tree.setProperty (CameraState::scrollX, 0.0f, nullptr);
             const auto model = tool.getScore().title + tool.getScore().tree.toXmlString();
             const auto state = readBytes (stateFile());
             const auto preferences = readBytes (preferencesFile());

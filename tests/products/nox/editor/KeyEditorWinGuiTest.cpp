@@ -224,17 +224,21 @@ TEST_F (KeyEditorWinTest, TheMainToolDeletingTheWindowOnItsCloseMessageLetsTheCl
         }
     };
 
+    AppMsgRecorder later;
     DeletingTool tool;
     tool.window = makeWindow();
     juce::Component::SafePointer<juce::Component> alive (tool.window.get());
     auto& window = *tool.window;
     window.addListener (&tool);
+    window.addListener (&later);
     window.setBounds (100, 100, 600, 400);
     window.setVisible (true);
 
     ASSERT_TRUE (quill::test::clickInPeer (window, { 585, 15 }));
     EXPECT_EQ (tool.closes, 1);
-    EXPECT_FALSE (window.isVisible()) << "hidden at once";
+    EXPECT_EQ (later.kinds, std::vector<int> ({ legacy::AppMsg::closeKeyEditor })) << "the delivery went on";
+    ASSERT_NE (alive, nullptr) << "the window outlives the click";
+    EXPECT_FALSE (alive->isVisible()) << "hidden at once";
     EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return alive == nullptr; }, 2000)) << "deleted on a later turn";
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the application, installs it into the host's user
-# plug-in folder and starts it. Extra arguments go to the application.
+# Installs what is missing, builds the application and the stand-in host, installs the
+# application into the host's user plug-in folder and runs it against the stand-in on the
+# string quartet: the main tool's menu entry opens the key editor (tools/run-on-standin.sh,
+# which says how it ends). Extra arguments go to the stand-in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,8 +11,8 @@ bash tools/setup-debian.sh
 build="${QUILL_BUILD_DIR:-build-release}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_BENCH=OFF \
     -DQUILL_TEST_HOOKS=OFF
-cmake --build "$build" -j"$(nproc)" --target Noxara
+cmake --build "$build" -j"$(nproc)" --target Noxara quill-standin
 
 kitRoot="$HOME/.config/Application Support/Avid/Sibelius/Plugins/Noxara"
 cmake --install "$build" --prefix "$kitRoot"
-exec "$kitRoot/App/Noxara.app/Contents/MacOs/Noxara" "$@"
+exec bash tools/run-on-standin.sh "$build/standin/quill-standin" "$@"

@@ -3,17 +3,21 @@
 //
 //   quill-standin [--port N] [--token TEXT] [--silent]
 //                 [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]
-//                  [--score FILE]...]
+//                  [--score FILE]...] [--end-after METHOD]
 //
 // Without --kit-root it answers the engine script's "connectRequest" with true and every
 // other invocation with null (--silent: not at all). With --kit-root it loads the plug-ins
 // the application installed there, runs every invocation in them on a simulated score,
 // starts the application when a script launches it, and counts as the running host for the
-// application's host-presence check under NAME (default "quill-standin"). Each --score opens
+// application's host-presence check under NAME (default "standin-host"; not the program's own
+// name, which the check would still find after the host has gone). Each --score opens
 // the score a score description file describes (the last one is the active score); a
 // refused description ends the program with its message. The applications it starts learn
 // its port from QUILL_HOST_PORT. Each --run runs that plug-in's "Run" once listening, as if
-// the user picked its menu entry; SIGUSR1 runs them again, as a further pick. Ends on Ctrl-C.
+// the user picked its menu entry; SIGUSR1 runs them again, as a further pick. Ends on Ctrl-C,
+// or with --end-after once it has answered an invocation of METHOD (as a host closed after
+// a tool's last request: the run command ends with the key editor window this way). Ending,
+// it waits a few seconds for the applications it started to quit and then ends them.
 #include "standin/host/StandinHost.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
 #include "standin/server/HostServer.h"
@@ -38,7 +42,7 @@ int usage()
 {
     std::cerr << "usage: quill-standin [--port N] [--token TEXT] [--silent]\n"
                  "                     [--kit-root DIR [--host-name NAME] [--run PLUGIN]... [--program-version N]\n"
-                 "                      [--score FILE]...]\n";
+                 "                      [--score FILE]...] [--end-after METHOD]\n";
     return 2;
 }
 } // namespace
@@ -48,9 +52,10 @@ int main (int argc, char** argv)
     int port = 1898;
     juce::String token ("standin-token");
     bool silent = false;
-    juce::String kitRoot, hostName ("quill-standin");
+    juce::String kitRoot, hostName ("standin-host");
     juce::StringArray pluginsToRun, scoreFiles;
     int programVersion = 20240800;
+    juce::String endAfterMethod;
 
     for (int i = 1; i < argc; ++i)
     {
@@ -70,6 +75,8 @@ int main (int argc, char** argv)
             pluginsToRun.add (juce::String (argv[++i]));
         else if (arg == "--score" && hasValue)
             scoreFiles.add (juce::String (argv[++i]));
+        else if (arg == "--end-after" && hasValue)
+            endAfterMethod = juce::String (argv[++i]);
         else if (arg == "--program-version" && hasValue)
             programVersion = juce::String (argv[++i]).getIntValue();
         else
@@ -143,7 +150,17 @@ int main (int argc, char** argv)
     std::signal (SIGUSR1, requestPick);
     runMenuEntries();
 
-    while (! stopRequested)
+    auto answeredEndingMethod = [&]
+    {
+        if (endAfterMethod.isEmpty())
+            return false;
+        for (const auto& invocation : server.getHandledInvocations())
+            if (invocation.method == endAfterMethod)
+                return true;
+        return false;
+    };
+
+    while (! stopRequested && ! answeredEndingMethod())
     {
         if (pickRequested.exchange (false))
             runMenuEntries();

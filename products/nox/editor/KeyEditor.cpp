@@ -77,6 +77,8 @@ KeyEditor::KeyEditor (KeyEditorContext c, Transport& t, INoxara& n)
 
     verticalZoomer.setValueRange (minVerticalZoom, maxVerticalZoom, 1.0f);
     verticalZoomer.attachProperty (keyEditorState.tree, KeyEditorState::globalVerticalZoom);
+    // A score that never stored a row zoom is drawn at 1: show that, not the bottom of the range.
+    verticalZoomer.setValue (keyEditorState.getGlobalVerticalZoom());
     verticalZoomer.setVertical (true);
     addAndMakeVisible (verticalZoomer);
 

@@ -290,6 +290,8 @@ TEST_F (KeyEditorBodyTest, TheZoomersDriveTimeAndRowZoom)
     }
 
     auto editorState = noxara.score.getOrCreateScoreMetaData().getOrCreateKeyEditorState();
+    EXPECT_FLOAT_EQ (b.getVerticalZoomer().getValue(), editorState.getGlobalVerticalZoom())
+        << "the row zoomer shows the zoom the rolls use, also before any is stored";
     const auto rowZoomBefore = (float) editorState.tree[KeyEditorState::globalVerticalZoom];
     const auto rowZoomer = middleInBody (b, b.getVerticalZoomer());
     driver.drag (rowZoomer, { rowZoomer - juce::Point<float> (0.0f, 10.0f) });

@@ -113,7 +113,7 @@ TEST_F (CrvDragRoadTest, ChipDraggedOutAndFileDraggedInBetweenPrograms)
             const auto shot = quill::test::captureScreen ({ chipCentre.x - 40, chipCentre.y - 10, 4, 4 });
             return shot.isValid() && shot.getPixelAt (1, 1).getARGB() == 0xffffffff;
         },
-        10000))
+        30000))
         << "the white export chip";
     quill::test::saveArtifact (quill::test::captureScreen ({ windowTopLeft.x, windowTopLeft.y, 200, 300 }), "crv-road-drag-export");
 

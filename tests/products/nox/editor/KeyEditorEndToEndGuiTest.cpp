@@ -93,6 +93,8 @@ struct KeyEditorEndToEndTest : ::testing::Test, quill::test::AppOnStandin
     static bool dragIn (const juce::String& window, juce::Point<int> from, juce::Point<int> to, const juce::StringArray& keys = {})
     {
         juce::StringArray args { "mousemove", "--sync", "--window", window, juce::String (from.x), juce::String (from.y) };
+        // A person rests on the spot before pressing; the application then has the hover too.
+        args.addArray ({ "sleep", "0.2" });
         for (const auto& k : keys)
             args.addArray ({ "keydown", k });
         args.addArray ({ "mousedown", "1" });

@@ -10,6 +10,7 @@
 #include "products/nox/model/SnapSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nox::roll
 {
@@ -35,7 +36,8 @@ RollGrid::RollGrid (LaneContext context, INoxara& nox, TrackStyleSvc& styles, IR
       trackStyles (styles),
       keyEditorState (context.score.getOrCreateScoreMetaData().getOrCreateKeyEditorState()),
       tool (t),
-      shadow (juce::Colour (0x44000000), 0.0f, 0.0f, juce::Colours::transparentBlack, 0.0f, 8.0f, false)
+      shadow (juce::Colour (0x44000000), 0.0f, 0.0f, juce::Colours::transparentBlack, 0.0f, 8.0f, false),
+      spans (context.score.tree, staff.tree)
 {
     setOpaque (true);
     // The staff tree hears every change below it, its NOTELIST and NOTEs included (also a
@@ -119,6 +121,7 @@ void RollGrid::removeRollNotes (std::vector<const LaneElem*> leaving)
     const auto leaves = [&] (const LaneElem* element) { return std::binary_search (leaving.begin(), leaving.end(), element); };
 
     removeObjectsIf ([&] (const LaneElem& element) { return leaves (&element); });
+    spans.markStale();
     std::erase_if (rollNotes, [&] (const std::unique_ptr<RollNote>& rollNote) { return leaves (rollNote.get()); });
 }
 
@@ -126,6 +129,7 @@ void RollGrid::addRollNote (Note note)
 {
     rollNotes.push_back (std::make_unique<RollNote> (*this, std::move (note)));
     addObject (*rollNotes.back());
+    spans.markStale();
 }
 
 RollHitResult RollGrid::classifyHit (float x, float y) const
@@ -329,8 +333,56 @@ void RollGrid::paint (juce::Graphics& g)
     // Every note of a paint has the same colour; resolving the staff's style for each would
     // cost more than drawing it.
     noteColourWhilePainting = getTrackStyle().backgroundColor;
-    Lane::paint (g);
+
+    if (const auto inClip = rollNotesInClip (g))
+    {
+        beforePaint (g);
+
+        for (auto* rollNote : *inClip)
+            rollNote->paint (g);
+    }
+    else
+    {
+        Lane::paint (g);
+    }
+
     noteColourWhilePainting.reset();
+}
+
+std::optional<std::vector<RollNote*>> RollGrid::rollNotesInClip (const juce::Graphics& g)
+{
+    // Roll notes are added to the lane and to the list together and leave both together, so
+    // the list's order is the painting order only while the lane holds nothing else.
+    if (getObjects().size() != rollNotes.size() || ! (getZoomX() > 0.0f))
+        return std::nullopt;
+
+    if (spans.isStale())
+    {
+        std::vector<TickSpanIndex::Span> all;
+        all.reserve (rollNotes.size());
+
+        for (std::size_t i = 0; i < rollNotes.size(); ++i)
+        {
+            const auto [first, last] = rollNotes[i]->getPaintedTicks();
+            all.push_back ({ first, last, static_cast<int> (i) });
+        }
+
+        spans.rebuild (std::move (all));
+    }
+
+    // A note is drawn at least 3 pixels wide, rounded to whole pixels, with a 1-pixel outline,
+    // and its own test widens the clip by 2 more: 8 pixels either side hold all of that.
+    constexpr float margin = 8.0f;
+    const auto clip = g.getClipBounds().toFloat();
+    const auto first = static_cast<juce::int64> (std::floor (viewXToTicks (clip.getX() - margin))) - 1;
+    const auto last = static_cast<juce::int64> (std::ceil (viewXToTicks (clip.getRight() + margin))) + 1;
+
+    std::vector<RollNote*> found;
+
+    for (const auto order : spans.ordersMeeting (first, last))
+        found.push_back (rollNotes[static_cast<std::size_t> (order)].get());
+
+    return found;
 }
 
 void RollGrid::beforePaint (juce::Graphics& g)

@@ -8,6 +8,7 @@
 #include "products/nox/editor/ToolCanvas.h"
 #include "products/nox/lanes/IRollGrid.h"
 #include "products/nox/lanes/RollHitResult.h"
+#include "products/nox/lanes/TickSpanIndex.h"
 #include "products/nox/model/Staff.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -104,6 +105,9 @@ private:
     void updateToolCursor (const juce::MouseEvent& e);
     void paintBackground (juce::Graphics& g) const;
     void paintShadow (juce::Graphics& g) const;
+    // The roll notes in the clip's time span (and a few pixels either side), in painting order;
+    // empty when the grid holds other elements or no mapping to ticks, which paint them all.
+    std::optional<std::vector<RollNote*>> rollNotesInClip (const juce::Graphics& g);
 
     IRollPort& port;
     std::vector<std::unique_ptr<RollNote>> rollNotes;
@@ -114,5 +118,6 @@ private:
     Tool* tool;
     juce::ColourGradient shadow;
     std::optional<juce::Colour> noteColourWhilePainting;
+    TickSpanIndex spans;
 };
 } // namespace nox::roll

@@ -54,6 +54,28 @@ float RollNote::getViewX() const
     return grid.poserToViewX (note.getBarId(), position);
 }
 
+std::pair<juce::int64, juce::int64> RollNote::getPaintedTicks() const
+{
+    const auto& t = note.tree;
+    const auto head = static_cast<juce::int64> (grid.poserToTicks (note.getBarId(), note.getPos()));
+    const auto sound = note.isWritten() ? static_cast<juce::int64> (grid.poserToTicks (note.getBarId(), note.getCalcSoundPos())) : head;
+    const auto soundTicks = note.isWritten() ? note.getVisualSoundDurTicks() : note.getDur();
+    const juce::int64 ends[] = { head, head + note.getVisualHeadDurTicks(), sound, sound + soundTicks };
+    auto first = *std::min_element (std::begin (ends), std::end (ends));
+    auto last = *std::max_element (std::begin (ends), std::end (ends));
+
+    if (static_cast<bool> (t[Note::_previewMode]))
+    {
+        const auto preview = NotePreviewInfo::fromString (t[Note::_previewInfo].toString());
+        const auto start = static_cast<juce::int64> (grid.poserToTicks (preview.getBarId(), preview.getPos()));
+        const auto ticks = note.isWritten() ? note.getVisualTicksForSound (preview.getDur()) : preview.getDur();
+        first = std::min ({ first, start, start + ticks });
+        last = std::max ({ last, start, start + ticks });
+    }
+
+    return { first, last };
+}
+
 float RollNote::getViewWidth() const
 {
     const auto& t = note.tree;

@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <utility>
+
 namespace nox::roll
 {
 class RollGrid;
@@ -24,6 +26,10 @@ public:
     ~RollNote() override;
 
     float getViewX() const;
+    // The first and last tick anything of the note is drawn over: where it sounds, its written
+    // head and, while it is dragged, its preview; pixels it takes beyond (its least width) are
+    // not counted.
+    std::pair<juce::int64, juce::int64> getPaintedTicks() const;
     // Never below 3 pixels.
     float getViewWidth() const;
     // The note's own row and time span, each value rounded to a whole pixel (half to even).

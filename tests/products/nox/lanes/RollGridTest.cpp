@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace nox::roll
 {
 namespace
@@ -350,6 +353,61 @@ TEST (RollGridTest, PixelsOfTheBackground)
         EXPECT_TRUE (near (at (700, 45), 0xe6)) << height;
         EXPECT_TRUE (near (at (799, 45), 0xe6)) << height;
         EXPECT_EQ (at (639, 45), 0xffe6e6e6u) << height;
+    }
+}
+// A paint through a narrow clip (a play-line strip, a dirty region) draws in it exactly what a
+// paint of the whole grid draws there: notes that only reach into the clip from far left, that
+// have no length, that sound away from where they are written (and show their written head
+// there) or are being dragged elsewhere; and again once a bar before them changes its length.
+TEST (RollGridTest, AClippedPaintShowsWhatTheWholePaintShowsThere)
+{
+    PianoRollRig rig;   // 4/4 bars of 160 px; rows of 18 px from pitch 127 down
+    rig.phantom (1, 0, 125, 3000);   // 0 to 469 px
+    rig.phantom (3, 0, 124, 0);      // 320 px, 3 px wide
+    auto shifted = rig.written (1, 0, 122, 256);
+    shifted.setSoundDeltaAndUseFromPos (900);   // sounds at 140 px, its head marker at 0 to 40
+    auto dragged = rig.written (4, 0, 120, 256);
+    rig.phantom (2, 0, 123, 64);     // 160 to 170 px
+    rig.phantom (2, 400, 123, 64);   // 222.5 to 232.5 px
+    rig.open (700, 200);
+    dragged.beginPreview();
+    dragged.updatePreview (2, 512, 128);   // 240 to 260 px
+
+    auto& grid = rig.grid();
+    const auto whole = [&] { return quill::test::paintToImage (700, 200, [&] (juce::Graphics& g) { grid.paint (g); }); };
+    const juce::Rectangle<int> clips[] = { { 236, 0, 2, 200 }, { 318, 0, 4, 200 }, { 138, 0, 6, 200 },
+                                           { 10, 0, 10, 200 },  { 171, 0, 2, 200 }, { 0, 0, 700, 200 },
+                                           { 80, 0, 2, 200 },   { 464, 0, 30, 200 } };
+
+    for (const auto barOneLength : { 1024, 512 })
+    {
+        rig.noxara.getScore().setBarLength (1, barOneLength);
+        const auto expected = whole();
+
+        for (const auto& clip : clips)
+        {
+            const auto clipped = quill::test::paintToImage (700, 200, [&] (juce::Graphics& g)
+            {
+                g.reduceClipRegion (clip);
+                grid.paint (g);
+            });
+            int differing = 0;
+
+            // The renderer rounds shapes cut by a clip a few levels differently along the cut;
+            // a note left out or drawn elsewhere differs by far more.
+            for (int y = clip.getY(); y < clip.getBottom(); ++y)
+                for (int x = clip.getX(); x < clip.getRight(); ++x)
+                {
+                    const juce::Colour p (quill::test::argbAt (clipped, x, y));
+                    const juce::Colour q (quill::test::argbAt (expected, x, y));
+                    const auto off = std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                                 std::abs (p.getBlue() - q.getBlue()), std::abs (p.getAlpha() - q.getAlpha()) });
+                    const auto alongCut = x == clip.getX() || x == clip.getRight() - 1;
+                    differing += off > 3 || (off > 0 && ! alongCut) ? 1 : 0;
+                }
+
+            EXPECT_EQ (differing, 0) << "bar 1 of " << barOneLength << ", clip " << clip.toString();
+        }
     }
 }
 } // namespace nox::roll

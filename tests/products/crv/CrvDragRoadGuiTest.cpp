@@ -108,13 +108,15 @@ TEST_F (CrvDragRoadTest, ChipDraggedOutAndFileDraggedInBetweenPrograms)
     pressMainButton();
     ASSERT_TRUE (waitForHandled ("fetchMidi", 1));
     const auto chipCentre = windowTopLeft + juce::Point<int> (100, 35);
-    ASSERT_TRUE (quill::test::waitFor (
+    const auto chipShown = quill::test::waitFor (
         [&] {
             const auto shot = quill::test::captureScreen ({ chipCentre.x - 40, chipCentre.y - 10, 4, 4 });
             return shot.isValid() && shot.getPixelAt (1, 1).getARGB() == 0xffffffff;
         },
-        30000))
-        << "the white export chip";
+        30000);
+    if (! chipShown) // what the screen showed instead, for whoever looks into it
+        quill::test::saveArtifact (quill::test::captureScreen ({ 0, 0, 1440, 900 }), "crv-road-drag-no-chip");
+    ASSERT_TRUE (chipShown) << "the white export chip";
     quill::test::saveArtifact (quill::test::captureScreen ({ windowTopLeft.x, windowTopLeft.y, 200, 300 }), "crv-road-drag-export");
 
     // Drag it onto the peer with the real mouse.

@@ -2,6 +2,7 @@
 // curves of 1,000 and 10,000 nodes spread over a 500-bar score, the lane 1920 px wide at the
 // default zoom and scrolled to the middle of the score.
 #include "products/nox/lanes/AuLane.h"
+#include "support/BenchCurves.h"
 #include "support/FakeNoxara.h"
 #include "support/ScoreBuilder.h"
 
@@ -17,13 +18,7 @@ struct AutomationRig
         builder.bars (500, 4, 4);
         builder.staff (1, "Violin");
         auto curve = nox::Staff (noxara.getScore().getStaff (1)).getOrCreateCurve (7);
-        const auto spacing = 500 * 1024 / nodes;
-        for (int i = 0; i < nodes; ++i)
-        {
-            const auto ticks = i * spacing;
-            curve.addNode (ticks / 1024 + 1, ticks % 1024, (i * 37) % 128,
-                           i % 3 == 0 ? nox::Node::Type::jump : nox::Node::Type::ramp);
-        }
+        quill::test::fillBenchControllerCurve (curve, nodes, 500);
         camera.tree.setProperty (nox::CameraState::scrollX, builder.endTicks() / 2, nullptr);
         lane = std::make_unique<nox::au::AuLane> (nox::Staff (noxara.getScore().getStaff (1)), 7,
                                                   nox::LaneContext (noxara.getScore(), camera, snap), noxara);

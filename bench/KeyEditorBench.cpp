@@ -16,13 +16,13 @@
 #include "products/nox/lanes/AuLaneTool.h"
 #include "products/nox/model/Poser.h"
 #include "products/nox/tempo/TempoLane.h"
+#include "support/BenchCurves.h"
 #include "support/KeyEditorFrameRig.h"
 #include "support/OffscreenWindow.h"
 #include "support/Pixels.h"
 #include "support/RecordingGraphicsContext.h"
 #include "support/ScoreBuilder.h"
 #include "support/ScoreDataGenerator.h"
-#include "support/TempoCurveBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -189,13 +189,7 @@ struct AutomationGesture
         builder.bars (500, 4, 4);
         builder.staff (1, "Violin");
         auto curve = nox::Staff (noxara.getScore().getStaff (1)).getOrCreateCurve (7);
-        const auto spacing = 500 * 1024 / nodes;
-        for (int i = 0; i < nodes; ++i)
-        {
-            const auto ticks = i * spacing;
-            curve.addNode (ticks / 1024 + 1, ticks % 1024, (i * 37) % 128,
-                           i % 3 == 0 ? nox::Node::Type::jump : nox::Node::Type::ramp);
-        }
+        quill::test::fillBenchControllerCurve (curve, nodes, 500);
         camera.tree.setProperty (nox::CameraState::scrollX, builder.endTicks() / 2, nullptr);
         lane = std::make_unique<nox::au::AuLane> (nox::Staff (noxara.getScore().getStaff (1)), 7,
                                                   nox::LaneContext (noxara.getScore(), camera, snap), noxara);
@@ -237,19 +231,7 @@ struct TempoGesture
     {
         const auto bars = points * 64 / 1024 + 2;
         quill::test::ScoreBuilder (noxara.score).bars (bars, 4, 4);
-        quill::test::TempoCurveBuilder curve (noxara.score);
-        curve.startLevel (100.0f);
-        for (int i = 0; i < points; ++i)
-        {
-            const auto ticks = i * 64;
-            const auto bar = 1 + ticks / 1024, pos = ticks % 1024;
-            if (bar % 64 == 0 && pos == 0)
-                curve.mark (bar, pos, 90.0f, nox::Poser (bar, 512), "rit.");
-            else if (bar % 64 == 0 && pos <= 512)
-                curve.probe (bar, pos, 90.0f - static_cast<float> (pos) / 64.0f);
-            else
-                curve.node (bar, pos, 80.0f + static_cast<float> (i % 40));
-        }
+        quill::test::fillBenchTempoCurve (noxara.score, points, 64);
         camera.tree.setProperty (nox::CameraState::scrollX, (points / 2) * 64 - 4000, nullptr);
         tray = std::make_unique<nox::TempoTray> (noxara.score.getOrCreateTempoCurve(),
                                                  nox::LaneContext (noxara.score, camera, snap), noxara, tempoState);

@@ -5,9 +5,9 @@
 #include "products/nox/tempo/EditTempoCurve.h"
 #include "products/nox/tempo/EraseTempoCurve.h"
 
+#include "support/BenchCurves.h"
 #include "support/FakeNoxara.h"
 #include "support/ScoreBuilder.h"
-#include "support/TempoCurveBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,21 +27,7 @@ struct TempoBenchScore
     {
         const auto bars = points * tempoBenchSpacing / 1024 + 2;
         quill::test::ScoreBuilder (noxara.score).bars (bars, 4, 4);
-        quill::test::TempoCurveBuilder curve (noxara.score);
-        curve.startLevel (100.0f);
-
-        for (int i = 0; i < points; ++i)
-        {
-            const auto ticks = i * tempoBenchSpacing;
-            const auto bar = 1 + ticks / 1024, pos = ticks % 1024;
-
-            if (bar % 64 == 0 && pos == 0)
-                curve.mark (bar, pos, 90.0f, nox::Poser (bar, 512), "rit.");
-            else if (bar % 64 == 0 && pos <= 512)
-                curve.probe (bar, pos, 90.0f - static_cast<float> (pos) / 64.0f);
-            else
-                curve.node (bar, pos, 80.0f + static_cast<float> (i % 40));
-        }
+        quill::test::fillBenchTempoCurve (noxara.score, points, tempoBenchSpacing);
 
         middleTicks = (points / 2) * tempoBenchSpacing + 7;
     }

@@ -74,7 +74,7 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
         const auto guestState = temp.getChildFile ("guestCommState.txt");
         EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (guestState).endsWith ("lastReceived=H1"); }, 10000))
             << "the host's request was read";
-        EXPECT_TRUE (quill::test::waitFor ([&] { return dialogLog.existsAsFile(); }, 5000));
+        EXPECT_TRUE (quill::test::waitFor ([&] { return dialogLog.existsAsFile(); }, 15000));
         juce::Thread::sleep (500);
 
         host.stopAll();

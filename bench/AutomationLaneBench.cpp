@@ -14,12 +14,7 @@ struct AutomationRig
 {
     explicit AutomationRig (int nodes)
     {
-        quill::test::ScoreBuilder builder (noxara.getScore());
-        builder.bars (500, 4, 4);
-        builder.staff (1, "Violin");
-        auto curve = nox::Staff (noxara.getScore().getStaff (1)).getOrCreateCurve (7);
-        quill::test::fillBenchControllerCurve (curve, nodes, 500);
-        camera.tree.setProperty (nox::CameraState::scrollX, builder.endTicks() / 2, nullptr);
+        quill::test::buildBenchControllerScore (noxara.getScore(), camera, nodes);
         lane = std::make_unique<nox::au::AuLane> (nox::Staff (noxara.getScore().getStaff (1)), 7,
                                                   nox::LaneContext (noxara.getScore(), camera, snap), noxara);
         lane->setSize (1920, 150);

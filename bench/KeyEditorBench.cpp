@@ -114,24 +114,33 @@ double pendingArea (const juce::RectangleList<int>& region)
     return area;
 }
 
+// Times a step taken forth and back in turn, each with the paint of what it dirtied, and
+// reports the share of the frame that was painted.
+template <typename Step>
+void timeStepsWithTheirPaint (benchmark::State& state, DenseFrame& frame, Step&& step)
+{
+    double painted = 0.0;
+    bool forth = true;
+    for (auto _ : state)
+    {
+        step (forth);
+        painted += pendingArea (frame.rig.window.paintPending());
+        forth = ! forth;
+    }
+    state.counters["paintedShare"] = painted / static_cast<double> (state.iterations()) / (frameWidth * frameHeight);
+}
+
 // Shift-wheel: 80 px worth of ticks to the right and back, each with the paint it dirties.
 void BM_ScrollStep (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI gui;
     DenseFrame frame;
     auto& controller = *frame.rig.controller;
-    double painted = 0.0;
-    bool right = true;
-
-    for (auto _ : state)
+    timeStepsWithTheirPaint (state, frame, [&] (bool right)
     {
         const auto step = controller.viewWidthToDocWidth (80.0f);
         controller.setScrollX (controller.getScrollX() + (right ? step : -step), true);
-        painted += pendingArea (frame.rig.window.paintPending());
-        right = ! right;
-    }
-
-    state.counters["paintedShare"] = painted / static_cast<double> (state.iterations()) / (frameWidth * frameHeight);
+    });
 }
 BENCHMARK (BM_ScrollStep)->Unit (benchmark::kMillisecond);
 
@@ -142,17 +151,7 @@ void BM_ZoomStep (benchmark::State& state)
     juce::ScopedJuceInitialiser_GUI gui;
     DenseFrame frame;
     auto& editor = *frame.rig.editor;
-    double painted = 0.0;
-    bool in = true;
-
-    for (auto _ : state)
-    {
-        editor.setZoomRatioXWithPlayLineAnchor (in ? 0.3f : 0.2f);
-        painted += pendingArea (frame.rig.window.paintPending());
-        in = ! in;
-    }
-
-    state.counters["paintedShare"] = painted / static_cast<double> (state.iterations()) / (frameWidth * frameHeight);
+    timeStepsWithTheirPaint (state, frame, [&] (bool in) { editor.setZoomRatioXWithPlayLineAnchor (in ? 0.3f : 0.2f); });
 }
 BENCHMARK (BM_ZoomStep)->Unit (benchmark::kMillisecond);
 
@@ -185,12 +184,7 @@ struct AutomationGesture
 {
     explicit AutomationGesture (int nodes)
     {
-        quill::test::ScoreBuilder builder (noxara.getScore());
-        builder.bars (500, 4, 4);
-        builder.staff (1, "Violin");
-        auto curve = nox::Staff (noxara.getScore().getStaff (1)).getOrCreateCurve (7);
-        quill::test::fillBenchControllerCurve (curve, nodes, 500);
-        camera.tree.setProperty (nox::CameraState::scrollX, builder.endTicks() / 2, nullptr);
+        quill::test::buildBenchControllerScore (noxara.getScore(), camera, nodes);
         lane = std::make_unique<nox::au::AuLane> (nox::Staff (noxara.getScore().getStaff (1)), 7,
                                                   nox::LaneContext (noxara.getScore(), camera, snap), noxara);
         tool = std::make_unique<nox::au::AuLaneTool> (*lane, noxara);

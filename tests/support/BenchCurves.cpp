@@ -1,6 +1,9 @@
 #include "support/BenchCurves.h"
 
+#include "support/ScoreBuilder.h"
 #include "support/TempoCurveBuilder.h"
+
+#include "products/nox/model/Staff.h"
 
 namespace quill::test
 {
@@ -12,6 +15,16 @@ void fillBenchControllerCurve (nox::Curve& curve, int nodes, int bars)
         const auto ticks = i * spacing;
         curve.addNode (ticks / 1024 + 1, ticks % 1024, (i * 37) % 128, i % 3 == 0 ? nox::Node::Type::jump : nox::Node::Type::ramp);
     }
+}
+
+void buildBenchControllerScore (nox::Score& score, nox::CameraState& camera, int nodes)
+{
+    ScoreBuilder builder (score);
+    builder.bars (500, 4, 4);
+    builder.staff (1, "Violin");
+    auto curve = nox::Staff (score.getStaff (1)).getOrCreateCurve (7);
+    fillBenchControllerCurve (curve, nodes, 500);
+    camera.tree.setProperty (nox::CameraState::scrollX, builder.endTicks() / 2, nullptr);
 }
 
 void fillBenchTempoCurve (nox::Score& score, int points, int spacing)

@@ -11,7 +11,6 @@
 #include "products/nox/model/SelectionSvc.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffMetaData.h"
-#include "products/nox/model/StaffType.h"
 #include "products/nox/model/Transport.h"
 
 #include <cmath>
@@ -23,11 +22,6 @@ namespace
 {
 namespace key_editor_body
 {
-bool isAudioLane (const TrackLane& lane)
-{
-    return StaffType::fromString (lane.getStaff().tree[Staff::staffType].toString()) == StaffType (StaffType::audio);
-}
-
 // Controllers are kept in 8 bits; the staves store them signed, so pitch bend is -2 there.
 int signedControl (std::uint8_t controlNum)
 {
@@ -368,7 +362,7 @@ bool KeyEditor::isOverRollGrid (const juce::MouseEvent& e)
     bool over = false;
     tracksArea->forEachLane ([&] (TrackLane& lane)
     {
-        if (! key_editor_body::isAudioLane (lane) && e.originalComponent == &lane.getRollPort().getGrid())
+        if (! lane.isAudio() && e.originalComponent == &lane.getRollPort().getGrid())
             over = true;
     });
     return over;

@@ -31,6 +31,9 @@ public:
 
     void resized() override;
 
+    // An audio staff's row shows its waveform instead of a piano roll.
+    bool isAudio() const;
+
     const Staff& getStaff() const { return staff; }
     roll::RollPort& getRollPort() { return pianoRollLane.getRollPort(); }
     au::AuCon& getAuCon() { return automationLane.getAuCon(); }
@@ -45,7 +48,6 @@ public:
 
 private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
-    bool isAudio() const;
     void hideOverlays();
 
     INoxara& noxara;

@@ -77,10 +77,6 @@ struct KeyEditorBodyTest : ::testing::Test
     TrackStyleSvc styles;
     std::unique_ptr<KeyEditor> body;
 };
-} // namespace key_editor_gui_test
-} // namespace
-
-using namespace key_editor_gui_test;
 
 // The quartet as the real main tool fetches it from the stand-in: four tracks with their rolls,
 // the velocity lane on the violins, an automation lane on the lower staves, the ruler with the
@@ -168,7 +164,9 @@ TEST_F (KeyEditorBodyTest, PartsAndTheTrayAreLaidOutByTheBodySize)
         EXPECT_EQ (b.getHorizontalZoomer().getBounds(), juce::Rectangle<int> (900, 580, 100, 20));
         EXPECT_EQ (b.isTempoTrayShown(), c.togglePosition != nullptr);
         if (c.togglePosition != nullptr)
+        {
             EXPECT_EQ (b.getTempoTray().getBounds(), juce::Rectangle<int> (0, 70, 980, c.trayHeight));
+        }
         EXPECT_EQ (laneAt (b, 0).getY(), c.trayHeight) << "the rows start below the tray";
     }
 
@@ -523,4 +521,6 @@ TEST_F (KeyEditorBodyTest, ADestroyedBodyHearsNothing)
     tempoState().setShow (NoxTempoState::Show::showTempo);
     EXPECT_EQ (noxara.tempoCurveRequests, 0);
 }
+} // namespace key_editor_gui_test
+} // namespace
 } // namespace nox

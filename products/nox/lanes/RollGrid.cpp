@@ -352,6 +352,7 @@ void RollGrid::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Iden
 
 void RollGrid::paint (juce::Graphics& g)
 {
+    const auto camera = holdCameraForPaint();
     // Every note of a paint has the same colour; resolving the staff's style for each would
     // cost more than drawing it.
     noteColourWhilePainting = getTrackStyle().backgroundColor;

@@ -47,12 +47,19 @@ Lane::~Lane()
 
 float Lane::getZoomX() const
 {
-    return context.camera.getZoomX();
+    return heldCamera.has_value() ? heldCamera->zoomX : context.camera.getZoomX();
+}
+
+juce::ScopedValueSetter<std::optional<Lane::PaintCamera>> Lane::holdCameraForPaint() const
+{
+    const auto& camera = context.camera;
+    return { heldCamera, PaintCamera { camera.getZoomX(), camera.getScrollX(), camera.getScrollXExact() } };
 }
 
 float Lane::tickPositionToViewX (int ticks) const
 {
-    const auto fromLeft = static_cast<juce::int64> (ticks) - context.camera.getScrollX();
+    const auto scroll = heldCamera.has_value() ? heldCamera->scrollX : static_cast<juce::int64> (context.camera.getScrollX());
+    const auto fromLeft = static_cast<juce::int64> (ticks) - scroll;
     return static_cast<float> (fromLeft) * getZoomX();
 }
 
@@ -83,7 +90,7 @@ int Lane::poserToTicks (int barId, int pos) const
 
 float Lane::viewXToTicks (float x) const
 {
-    return x / getZoomX() + context.camera.getScrollXExact();
+    return x / getZoomX() + (heldCamera.has_value() ? heldCamera->scrollXExact : context.camera.getScrollXExact());
 }
 
 std::optional<Poser> Lane::viewXtoPoser (float x) const
@@ -111,6 +118,7 @@ void Lane::beforePaint (juce::Graphics&)
 
 void Lane::paint (juce::Graphics& g)
 {
+    const auto camera = holdCameraForPaint();
     beforePaint (g);
 
     for (auto* element : elements)

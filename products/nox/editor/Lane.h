@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nox
@@ -78,6 +79,16 @@ public:
     const LaneContext& getLaneContext() const { return context; }
 
 protected:
+    // The camera as it stands, read once: a paint holds it (`holdCameraForPaint`) so that the
+    // many elements it places don't each read the camera's tree again.
+    struct PaintCamera
+    {
+        float zoomX = 0.0f;
+        juce::int64 scrollX = 0;
+        float scrollXExact = 0.0f;
+    };
+    [[nodiscard]] juce::ScopedValueSetter<std::optional<PaintCamera>> holdCameraForPaint() const;
+
     // As forEachBarInClip, with the clip also reaching the margin further left: for lanes that
     // draw a bar's content to the right of its line (its number).
     void forEachBarInClipFrom (juce::Graphics& g, float leftMargin, const std::function<void (Bar&)>& visit) const;
@@ -89,5 +100,6 @@ private:
     std::vector<LaneElem*> elements;
     Score score;
     LaneContext context;
+    mutable std::optional<PaintCamera> heldCamera;
 };
 } // namespace nox

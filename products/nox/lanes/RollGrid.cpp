@@ -217,6 +217,16 @@ void RollGrid::componentRepaint()
     repaint();
 }
 
+void RollGrid::repaintNoteArea (juce::Rectangle<int> area)
+{
+    constexpr int mostNoteAreas = 32;
+
+    if (++noteAreasToRepaint <= mostNoteAreas)
+        repaint (area);
+    else if (noteAreasToRepaint == mostNoteAreas + 1)
+        repaint();
+}
+
 Staff RollGrid::getTrack() const
 {
     return staff;
@@ -312,27 +322,41 @@ bool RollGrid::keyPressed (const juce::KeyPress&)
 
 void RollGrid::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree& child)
 {
-    if (child.hasType (Note::NOTE))
-        syncRollNotesFromTrack();
+    if (! child.hasType (Note::NOTE))
+        return;
+
+    // New notes join the end of the list; only their areas change on screen.
+    const auto shownBefore = rollNotes.size();
+    syncRollNotesFromTrack();
+    for (auto i = shownBefore; i < rollNotes.size(); ++i)
+        repaintNoteArea (rollNotes[i]->getPaintedArea());
 }
 
 void RollGrid::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree& child, int)
 {
-    if (child.hasType (Note::NOTE))
-        syncRollNotesFromTrack();
+    if (! child.hasType (Note::NOTE))
+        return;
+
+    for (const auto& rollNote : rollNotes)
+        if (rollNote->getNote().tree == child && ! rollNote->getShownArea().isEmpty())
+            repaintNoteArea (rollNote->getShownArea());
+    syncRollNotesFromTrack();
 }
 
 void RollGrid::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
 {
-    if (tree.hasType (Note::NOTE) || tree.hasType (SnapSettings::SNAP_SETTINGS))
+    // A note repaints where it was and where it is itself.
+    if (tree.hasType (SnapSettings::SNAP_SETTINGS))
         repaint();
 }
 
 void RollGrid::paint (juce::Graphics& g)
 {
+    const auto camera = holdCameraForPaint();
     // Every note of a paint has the same colour; resolving the staff's style for each would
     // cost more than drawing it.
     noteColourWhilePainting = getTrackStyle().backgroundColor;
+    noteAreasToRepaint = 0;
 
     if (const auto inClip = rollNotesInClip (g))
     {

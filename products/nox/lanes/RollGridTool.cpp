@@ -318,7 +318,6 @@ void RollGridTool::phantomPress (const juce::MouseEvent& e, const RollHitResult&
     auto note = staff.addNote (phantomStart->getBarId(), phantomStart->getPos(), pitch, duration, Note::Type::phantom);
     note.tree.setProperty (Note::vel, phantomVelocity, nullptr);
     phantomNote = note.tree;
-    e.eventComponent->repaint();
     phantomDrawingActive = true;
 }
 
@@ -342,8 +341,6 @@ void RollGridTool::phantomDrag (const juce::MouseEvent& e)
     phantomNote.setProperty (Note::phantomIdf,
                              Note::PhantomIdf (phantomStart->getBarId(), phantomStart->getPos(), duration).toString(),
                              nullptr);
-    if (pressedComponent != nullptr)
-        pressedComponent->repaint();
 }
 
 void RollGridTool::noteDrag (const juce::MouseEvent& e)

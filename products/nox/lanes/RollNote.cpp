@@ -123,6 +123,48 @@ juce::Rectangle<float> RollNote::placedInBand (juce::Rectangle<float> bounds, in
     }
 }
 
+std::optional<juce::Rectangle<float>> RollNote::headMarkerFor (juce::Rectangle<float> bounds, int landType) const
+{
+    const auto previewing = static_cast<bool> (note.tree[Note::_previewMode]);
+
+    if (landType != 1 || ! note.isWritten() || ! (note.soundDiffersFromWritten() || previewing))
+        return std::nullopt;
+
+    return juce::Rectangle<float> (grid.poserToViewX (note.getBarId(), note.getPos()),
+                                   bounds.getY() + (bounds.getHeight() - 4.0f) * 0.5f,
+                                   grid.tickDurationToViewWidth (note.getVisualHeadDurTicks()), 4.0f);
+}
+
+juce::Rectangle<int> RollNote::paintedAreaFor (juce::Rectangle<float> bounds,
+                                               const std::optional<juce::Rectangle<float>>& headMarker) const
+{
+    // A note of no width is drawn 2 px wide; the selection frame and the outline reach a pixel
+    // beyond the rectangle, anti-aliasing one more.
+    const auto drawnWidth = bounds.getWidth() > 0.0f ? bounds.getWidth() : 2.0f;
+    auto extent = bounds.withWidth (drawnWidth).getUnion (bounds).expanded (2.0f);
+    if (headMarker.has_value())
+        extent = extent.getUnion (*headMarker);
+    return extent.getSmallestIntegerContainer();
+}
+
+juce::Rectangle<int> RollNote::getPaintedArea() const
+{
+    const auto original = getOriginalViewBounds();
+    const auto landType = grid.getLandType (original);
+    const auto bounds = placedInBand (original, landType);
+    return paintedAreaFor (bounds, headMarkerFor (bounds, landType));
+}
+
+void RollNote::repaintWhereItWasAndIs()
+{
+    const auto now = static_cast<bool> (note.tree[Note::deleteRequested]) ? juce::Rectangle<int>() : getPaintedArea();
+    if (! shownArea.isEmpty())
+        grid.repaintNoteArea (shownArea);
+    if (! now.isEmpty() && now != shownArea)
+        grid.repaintNoteArea (now);
+    shownArea = now;
+}
+
 void RollNote::syncStateLocally()
 {
     tickPos = grid.poserToTicks (note.getBarId(), note.getPos());
@@ -148,7 +190,10 @@ void RollNote::paint (juce::Graphics& g)
     const auto& t = note.tree;
 
     if (static_cast<bool> (t[Note::deleteRequested]))
+    {
+        shownArea = {};
         return;
+    }
 
     const auto selected = static_cast<bool> (t[Note::selected]);
     const auto previewing = static_cast<bool> (t[Note::_previewMode]);
@@ -156,17 +201,12 @@ void RollNote::paint (juce::Graphics& g)
     const auto landType = grid.getLandType (original);
     const auto bounds = placedInBand (original, landType);
 
-    // The written place of a note whose sound is shifted or resized, or that is being dragged.
-    std::optional<juce::Rectangle<float>> headMarker;
-
-    if (landType == 1 && note.isWritten() && (note.soundDiffersFromWritten() || previewing))
-        headMarker = juce::Rectangle<float> (grid.poserToViewX (note.getBarId(), note.getPos()),
-                                             bounds.getY() + (bounds.getHeight() - 4.0f) * 0.5f,
-                                             grid.tickDurationToViewWidth (note.getVisualHeadDurTicks()), 4.0f);
+    const auto headMarker = headMarkerFor (bounds, landType);
 
     // Nothing of a note outside the area being painted can show; skipping it keeps a paint of a
     // long score from shaping thousands of labels.
     const auto clip = g.getClipBounds().toFloat().expanded (2.0f);
+    shownArea = paintedAreaFor (bounds, headMarker);
 
     if (! clip.intersects (bounds.expanded (1.0f)) && ! (headMarker.has_value() && clip.intersects (*headMarker)))
         return;
@@ -184,11 +224,8 @@ void RollNote::paint (juce::Graphics& g)
     // The renderer scans a filled shape (rounded corners, outline) over the whole clip's height;
     // clipped to the note's own extent, which holds everything drawn below, each shape costs
     // only the note's rows and the pixels stay the same.
-    auto extent = juce::Rectangle<float> (x, y, drawnWidth, height).getUnion (bounds).expanded (2.0f);
-    if (headMarker.has_value())
-        extent = extent.getUnion (*headMarker);
     const juce::Graphics::ScopedSaveState keepClip (g);
-    g.reduceClipRegion (extent.getSmallestIntegerContainer());
+    g.reduceClipRegion (shownArea);
     auto highlight = fill;
     g.setColour (fill);
 
@@ -278,16 +315,11 @@ void RollNote::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Iden
     if (tree != note.tree)
         return;
 
-    if (property == Note::deleteRequested || property == Note::selected || property == Note::_previewMode
-        || property == Note::_previewInfo)
-    {
-        grid.componentRepaint();
-    }
-    else if (property == Note::pos || property == Note::dur || property == Note::pitch || property == Note::soundDur
-             || property == Note::soundVel)
-    {
+    if (property == Note::barId || property == Note::pos || property == Note::dur)
         syncStateLocally();
-        grid.componentRepaint();
-    }
+
+    // Any property may change the look (sound place and length, shading, marks), and the
+    // area is cheap to find.
+    repaintWhereItWasAndIs();
 }
 } // namespace nox::roll

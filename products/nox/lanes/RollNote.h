@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
 #include <utility>
 
 namespace nox::roll
@@ -42,6 +43,12 @@ public:
     // Keeps the element's tick position and length equal to the written place and length.
     void syncStateLocally();
 
+    // The grid's pixels anything of the note draws over as it stands: its rectangle with the
+    // selection frame and outline, and its written head's marker.
+    juce::Rectangle<int> getPaintedArea() const;
+    // Where the note was last drawn or asked to be drawn.
+    juce::Rectangle<int> getShownArea() const { return shownArea; }
+
     void paint (juce::Graphics& g) override;
     juce::String getDebugInfo() const override;
 
@@ -59,9 +66,18 @@ public:
 private:
     // The bounds moved into the top or bottom band for land types 0 and 2.
     juce::Rectangle<float> placedInBand (juce::Rectangle<float> bounds, int landType) const;
+    // The written place's marker of a note in the rows shown whose sound is shifted or resized,
+    // or that is being dragged.
+    std::optional<juce::Rectangle<float>> headMarkerFor (juce::Rectangle<float> bounds, int landType) const;
+    juce::Rectangle<int> paintedAreaFor (juce::Rectangle<float> bounds,
+                                         const std::optional<juce::Rectangle<float>>& headMarker) const;
+    // A change repaints where the note was and where it is now, not the whole grid.
+    void repaintWhereItWasAndIs();
 
     Note note;
     RollGrid& grid;
+    // Where the note was last drawn or asked to be drawn; empty while it draws nothing.
+    juce::Rectangle<int> shownArea;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (RollNote)
 };

@@ -3,6 +3,9 @@
 // only the area the change asked to repaint painted over the frame before it. A part that
 // draws differently when clipped, or a change that repaints too little, shows as pixels that
 // differ. Also the recording context the benchmark's baseline is made from.
+#include "products/nox/lanes/RollGrid.h"
+#include "products/nox/lanes/RollNote.h"
+#include "products/nox/lanes/VelLane.h"
 #include "products/nox/model/HitPoint.h"
 #include "products/nox/model/Note.h"
 #include "products/nox/model/Staff.h"
@@ -171,6 +174,12 @@ TEST (KeyEditorFramePaintGuiTest, AChangeRepaintsEverythingItChanges)
               note.updatePreview (note.getBarId(), note.getPos() + 256, note.getDur());
           } },
         { "a note selected", [firstNote] (auto& r) { firstNote (r, 2).tree.setProperty (Note::selected, true, nullptr); } },
+        { "two bars of notes selected at once", [] (auto& r)
+          {
+              auto list = Staff (r.noxara.getScore().getStaff (2)).getNoteListSt();
+              for (int i = 64 * 10; i < 64 * 12; ++i)
+                  list.getChild (i).setProperty (Note::selected, true, nullptr);
+          } },
         { "a note's velocity", [firstNote] (auto& r) { firstNote (r, 1).tree.setProperty (Note::vel, 20, nullptr); } },
         { "a hit point moved", [] (auto& r)
           {
@@ -193,6 +202,117 @@ TEST (KeyEditorFramePaintGuiTest, AChangeRepaintsEverythingItChanges)
         EXPECT_EQ (differing, 0);
         if (differing != 0)
             quill::test::saveArtifact (markDifferences (whole, partly), "frame-after-change");
+    }
+}
+
+// The roll grid showing a staff, found among the window's components.
+nox::roll::RollGrid* rollGridOf (juce::Component& parent, const Staff& staff)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* grid = dynamic_cast<nox::roll::RollGrid*> (child); grid != nullptr && grid->getTrack().tree == staff.tree)
+            return grid;
+        if (auto* found = rollGridOf (*child, staff))
+            return found;
+    }
+    return nullptr;
+}
+
+// In the window's pixels, the areas of the components of type T.
+template <typename T>
+juce::RectangleList<int> areasOf (juce::Component& window, juce::Component& parent)
+{
+    juce::RectangleList<int> areas;
+    for (auto* child : parent.getChildren())
+    {
+        if (dynamic_cast<T*> (child) != nullptr)
+            areas.add (window.getLocalArea (child, child->getLocalBounds()));
+        areas.add (areasOf<T> (window, *child));
+    }
+    return areas;
+}
+
+// In the window's pixels, where a note is drawn in its grid; empty when it has no roll note.
+juce::Rectangle<int> noteAreaInWindow (quill::test::KeyEditorFrameRig& r, nox::roll::RollGrid& grid, const juce::ValueTree& note)
+{
+    for (const auto& rollNote : grid.getRollNotes())
+        if (rollNote->getNote().tree == note)
+            return r.window.getLocalArea (&grid, rollNote->getPaintedArea());
+    return {};
+}
+
+// A change to one note repaints, in the rolls, where the note was and where it is now: not the
+// staff's whole roll. What the change repaints must still give the whole frame's pixels.
+TEST (KeyEditorFramePaintGuiTest, ANoteChangeRepaintsWhereTheNoteWasAndIs)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<juce::ValueTree (Staff&, Note&)> change; // the note to find afterwards
+    };
+    const Case cases[] = {
+        { "dragged a beat on", [] (Staff&, Note& n)
+          {
+              n.beginPreview();
+              n.updatePreview (n.getBarId(), n.getPos() + 256, n.getDur());
+              return n.tree;
+          } },
+        { "selected", [] (Staff&, Note& n) { n.tree.setProperty (Note::selected, true, nullptr); return n.tree; } },
+        { "its sound shifted", [] (Staff&, Note& n)
+          {
+              n.tree.setProperty (Note::soundDelta, 300, nullptr);
+              n.tree.setProperty (Note::useSoundDelta, true, nullptr);
+              return n.tree;
+          } },
+        { "moved twice before a paint", [] (Staff&, Note& n)
+          {
+              n.tree.setProperty (Note::pos, n.getPos() + 128, nullptr);
+              n.tree.setProperty (Note::pitch, n.getPitch() - 3, nullptr);
+              return n.tree;
+          } },
+        { "a note added", [] (Staff& s, Note& n) { return s.addNote (n.getBarId(), n.getPos() + 64, n.getPitch(), 512, Note::Type::phantom).tree; } },
+        { "removed", [] (Staff& s, Note& n)
+          {
+              s.getNoteListSt().removeChild (n.tree, nullptr);
+              return juce::ValueTree();
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        FrameRig rig (defaultZoom, 1024.0f * 9 + 300.0f, true);
+        auto& r = rig.rig;
+        Staff staff (r.noxara.getScore().getStaff (1));
+        auto* grid = rollGridOf (r.window, staff);
+        ASSERT_NE (grid, nullptr);
+        // The highest note of bar 12: in view, above the velocity lane.
+        Note note (staff.getNoteListSt().getChild (64 * 11));
+        for (int i = 64 * 11; i < 64 * 12; ++i)
+            if (Note candidate (staff.getNoteListSt().getChild (i)); candidate.getPitch() > note.getPitch())
+                note = candidate;
+        rig.paintWhole();
+
+        const auto was = noteAreaInWindow (r, *grid, note.tree);
+        const auto changed = c.change (staff, note);
+        juce::RectangleList<int> allowed (was);
+        allowed.add (noteAreaInWindow (r, *grid, changed));
+
+        const auto region = r.window.paintPending();
+        // The velocity lane over the roll's lower part repaints its sticks by its own rule.
+        auto inRolls = region;
+        inRolls.clipTo (r.window.getLocalArea (grid, grid->getLocalBounds()));
+        inRolls.subtract (areasOf<nox::ve::VelLane> (r.window, r.window));
+        EXPECT_FALSE (inRolls.isEmpty()) << "the change asked for no repaint of the roll";
+        inRolls.subtract (allowed);
+        EXPECT_TRUE (inRolls.isEmpty()) << "repainted beyond the note: " << inRolls.getBounds().toString();
+
+        const auto partly = r.window.getImage().createCopy();
+        const auto whole = rig.paintWhole();
+        const auto differing = unexplainedPixels (whole, partly, region);
+        EXPECT_EQ (differing, 0);
+        if (differing != 0)
+            quill::test::saveArtifact (markDifferences (whole, partly), "frame-after-note-change");
     }
 }
 

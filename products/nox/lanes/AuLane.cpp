@@ -63,6 +63,40 @@ juce::Path auLaneFillCutToColumns (const std::vector<juce::Point<float>>& points
     return cut;
 }
 
+// Draws a dashed line exactly as the graphics context does (the same dashes from the same
+// start), but leaves out the dashes wholly beside the painted area: a level line running on
+// from a node far outside the view has thousands of them, each shaped for nothing.
+void auLaneDrawDashedLine (juce::Graphics& g, juce::Line<float> line, const float* dashLengths, int numDashLengths)
+{
+    const auto clip = g.getClipBounds().toFloat();
+    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
+    const auto totalLen = delta.getDistanceFromOrigin();
+
+    if (totalLen < 0.1)
+        return;
+
+    const auto onePixAlpha = 1.0 / totalLen;
+    auto n = 0;
+
+    for (double alpha = 0.0; alpha < 1.0;)
+    {
+        const auto lastAlpha = alpha;
+        alpha += dashLengths[n] * onePixAlpha;
+        n = (n + 1) % numDashLengths;
+
+        if ((n & 1) == 0)
+            continue;
+
+        const juce::Line<float> segment (line.getStart() + (delta * lastAlpha).toFloat(),
+                                         line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat());
+        if (std::max (segment.getStartX(), segment.getEndX()) + 2.0f < clip.getX()
+            || std::min (segment.getStartX(), segment.getEndX()) - 2.0f > clip.getRight())
+            continue;
+
+        g.drawLine (segment);
+    }
+}
+
 // How far a node's drawing reaches beside its point (the 12-px halo), and a line's (2 px wide).
 constexpr float auLaneNodeReach = 8.0f;
 constexpr float auLaneLineReach = 4.0f;
@@ -216,7 +250,7 @@ void AuLane::beforePaint (juce::Graphics& g)
         const auto y = static_cast<float> (getHeight()) / 2.0f;
         const float dashes[] = { 2.0f, 2.0f };
         g.setColour (curveColour.brighter (0.2f));
-        g.drawDashedLine ({ 0.0f, y, static_cast<float> (getWidth()), y }, dashes, 2, 1.0f);
+        auLaneDrawDashedLine (g, { 0.0f, y, static_cast<float> (getWidth()), y }, dashes, 2);
     }
 
     drawCurve (g);
@@ -483,7 +517,7 @@ void AuLane::drawRightWing (juce::Graphics& g, float xl, float yl)
     {
         const auto right = static_cast<float> (getWidth());
         const float dashes[] = { 7.0f, 4.0f };
-        g.drawDashedLine ({ xl, yl, right, yl }, dashes, 2, 1.0f);
+        auLaneDrawDashedLine (g, { xl, yl, right, yl }, dashes, 2);
         fillPoints.push_back ({ right, yl });
         return;
     }

@@ -5,12 +5,14 @@
 #include "products/nox/lanes/AuLaneTool.h"
 #include "products/nox/lanes/NodePanel.h"
 #include "products/nox/lanes/PitchBendMapping.h"
+#include "products/nox/model/BarIndex.h"
 #include "products/nox/model/ScoreMetaData.h"
 #include "products/nox/model/SnapSettings.h"
 #include "products/nox/model/SoundSet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace nox::au
@@ -23,22 +25,24 @@ namespace
 // curve has thousands of them. A run of such edges at either end is put in as one upright edge
 // between the same two heights, outside the area too, which adds exactly the same: the pixels
 // stay the same and the renderer scans only what is near the view.
-juce::Path auLaneFillCutToColumns (const juce::Path& path, float left, float right)
+juce::Path auLaneFillCutToColumns (const std::vector<juce::Point<float>>& points, float left, float right)
 {
-    std::vector<juce::Point<float>> points;
+    juce::Path whole;
 
-    for (juce::Path::Iterator it (path); it.next();)
+    if (points.empty())
+        return whole;
+
+    const auto wholePath = [&]
     {
-        if (it.elementType == juce::Path::Iterator::startNewSubPath && points.empty())
-            points.push_back ({ it.x1, it.y1 });
-        else if (it.elementType == juce::Path::Iterator::lineTo)
-            points.push_back ({ it.x1, it.y1 });
-        else if (it.elementType != juce::Path::Iterator::closePath)
-            return path;
-    }
+        whole.startNewSubPath (points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            whole.lineTo (points[i]);
+        whole.closeSubPath();
+        return whole;
+    };
 
     if (points.size() < 4 || points.front().y != points.back().y)
-        return path;
+        return wholePath();
 
     // The last point of the leading run left of the area and the first of the trailing run.
     std::size_t first = 0, last = points.size() - 1;
@@ -48,10 +52,9 @@ juce::Path auLaneFillCutToColumns (const juce::Path& path, float left, float rig
         --last;
 
     if (first + 1 >= last)
-        return path;
+        return wholePath();
 
     juce::Path cut;
-    cut.setUsingNonZeroWinding (path.isUsingNonZeroWinding());
     cut.startNewSubPath (points[first].x, points.front().y);
     for (auto i = first; i <= last; ++i)
         cut.lineTo (points[i]);
@@ -59,6 +62,44 @@ juce::Path auLaneFillCutToColumns (const juce::Path& path, float left, float rig
     cut.closeSubPath();
     return cut;
 }
+
+// Draws a dashed line exactly as the graphics context does (the same dashes from the same
+// start), but leaves out the dashes wholly beside the painted area: a level line running on
+// from a node far outside the view has thousands of them, each shaped for nothing.
+void auLaneDrawDashedLine (juce::Graphics& g, juce::Line<float> line, const float* dashLengths, int numDashLengths)
+{
+    const auto clip = g.getClipBounds().toFloat();
+    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
+    const auto totalLen = delta.getDistanceFromOrigin();
+
+    if (totalLen < 0.1)
+        return;
+
+    const auto onePixAlpha = 1.0 / totalLen;
+    auto n = 0;
+
+    for (double alpha = 0.0; alpha < 1.0;)
+    {
+        const auto lastAlpha = alpha;
+        alpha += dashLengths[n] * onePixAlpha;
+        n = (n + 1) % numDashLengths;
+
+        if ((n & 1) == 0)
+            continue;
+
+        const juce::Line<float> segment (line.getStart() + (delta * lastAlpha).toFloat(),
+                                         line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat());
+        if (std::max (segment.getStartX(), segment.getEndX()) + 2.0f < clip.getX()
+            || std::min (segment.getStartX(), segment.getEndX()) - 2.0f > clip.getRight())
+            continue;
+
+        g.drawLine (segment);
+    }
+}
+
+// How far a node's drawing reaches beside its point (the 12-px halo), and a line's (2 px wide).
+constexpr float auLaneNodeReach = 8.0f;
+constexpr float auLaneLineReach = 4.0f;
 } // namespace
 
 AuLane::AuLane (Staff s, int control, LaneContext context, INoxara& nox)
@@ -209,7 +250,7 @@ void AuLane::beforePaint (juce::Graphics& g)
         const auto y = static_cast<float> (getHeight()) / 2.0f;
         const float dashes[] = { 2.0f, 2.0f };
         g.setColour (curveColour.brighter (0.2f));
-        g.drawDashedLine ({ 0.0f, y, static_cast<float> (getWidth()), y }, dashes, 2, 1.0f);
+        auLaneDrawDashedLine (g, { 0.0f, y, static_cast<float> (getWidth()), y }, dashes, 2);
     }
 
     drawCurve (g);
@@ -218,80 +259,193 @@ void AuLane::beforePaint (juce::Graphics& g)
     g.drawRect (getLocalBounds(), 3);
 }
 
+std::optional<AuLane::PlacedNode> AuLane::placeNode (int index) const
+{
+    const auto node = curve.getNodeAt (index);
+    if (! node.has_value())
+        return std::nullopt;
+
+    const auto poser = node->getPoser();
+    const auto ticks = getLaneContext().score.poserToTicksOp (poser.getBarId(), poser.getPos());
+
+    // A node whose bar is not loaded is not drawn; the line goes on from the node before.
+    if (! ticks.has_value())
+        return std::nullopt;
+
+    const auto value = node->getValue();
+    return PlacedNode { tickPositionToViewX (*ticks), valToViewY (value), value, node->getType() };
+}
+
+int AuLane::placedNodeBefore (int index, int stop) const
+{
+    for (auto i = index - 1; i > stop; --i)
+        if (placeNode (i).has_value())
+            return i;
+
+    return stop;
+}
+
+int AuLane::placedNodeFrom (int index, int stop) const
+{
+    for (auto i = index; i < stop; ++i)
+        if (placeNode (i).has_value())
+            return i;
+
+    return stop;
+}
+
+std::optional<Poser> AuLane::poserAtViewX (float x, int ticksBeyond) const
+{
+    const auto ticks = std::floor (static_cast<double> (viewXToTicks (x))) + ticksBeyond;
+    constexpr auto lowest = static_cast<double> (std::numeric_limits<int>::min());
+    constexpr auto highest = static_cast<double> (std::numeric_limits<int>::max());
+
+    if (! std::isfinite (ticks) || ticks < lowest || ticks > highest)
+        return std::nullopt;
+
+    return getLaneContext().score.ticksToPoser (static_cast<int> (ticks));
+}
+
+std::pair<int, int> AuLane::placedNodesAround (float left, float right, int first, int last) const
+{
+    // Halving needs bars whose ids and starts follow the score's order; nodes lie within their
+    // bars, as the score gives them and the tool draws them.
+    auto& bars = getLaneContext().score.getBarIndex();
+    if (bars.size() == 0 || ! bars[bars.size() - 1].idsAscending || ! bars[bars.size() - 1].globalPosAscending)
+        return { first, last };
+
+    // Every node before `from` lies left of `left`, every node after `to` right of `right`.
+    auto from = first;
+    if (const auto place = poserAtViewX (left, -1))
+        from = std::max (first, placedNodeBefore (curve.indexOfFirstNodeAtOrAfter (*place), first));
+
+    auto to = last;
+    if (const auto place = poserAtViewX (right, 2))
+        to = std::min (last, placedNodeFrom (curve.indexOfFirstNodeAfter (*place), last));
+
+    return { from, to };
+}
+
 void AuLane::drawCurve (juce::Graphics& g)
 {
-    fillPath.clear();
-    const auto& score = getLaneContext().score;
+    fillPoints.clear();
     const auto bipolar = isBipolar();
     const auto centre = getCentreValue();
     const auto base = baseline();
-    bool anyDrawn = false;
-    float px = 0.0f, py = 0.0f;
-    // Lines and nodes wholly beside the painted area would be dropped by the renderer; skipping
-    // them here saves shaping them (a long curve has thousands outside the view).
+    const auto count = curve.getNumNodes();
+    // Lines and nodes wholly beside the painted area would be dropped by the renderer; they are
+    // neither visited nor shaped here (a long curve has thousands outside the view).
     const auto clip = g.getClipBounds().toFloat();
     const auto beside = [&clip] (float x1, float x2, float reach)
     { return std::max (x1, x2) + reach < clip.getX() || std::min (x1, x2) - reach > clip.getRight(); };
 
-    for (const auto& child : curve.tree)
-    {
-        const Node node (child);
-        const auto ticks = score.poserToTicksOp (node.getPoser().getBarId(), node.getPoser().getPos());
+    const auto first = placedNodeFrom (0, count);
+    const auto last = first < count ? placedNodeBefore (count, first - 1) : count;
 
-        // A node whose bar is not loaded is not drawn; the line goes on from the node before.
-        if (! ticks.has_value())
+    if (first >= count)
+    {
+        drawPassingPath (g);
+        fillCurve (g, clip);
+        return;
+    }
+
+    auto [from, to] = placedNodesAround (clip.getX() - auLaneNodeReach, clip.getRight() + auLaneNodeReach, first, last);
+
+    // The fill leaves out the inner points of runs wholly beside the area (see above), so the
+    // walk starts and ends at nodes that add points to it; a node that must be drawn widens
+    // the walk to the whole curve.
+    while (from > first && placeNode (from)->type == Node::Type::none)
+        from = placedNodeBefore (from, first);
+    while (to < last && placeNode (to)->type == Node::Type::none)
+        to = placedNodeFrom (to + 1, last);
+    if (from > first && ! beside (placeNode (from)->x, placeNode (from)->x, auLaneNodeReach))
+        from = first;
+    if (to < last && ! beside (placeNode (to)->x, placeNode (to)->x, auLaneNodeReach))
+        to = last;
+
+    const auto start = *placeNode (from);
+    float px = start.x, py = start.y;
+
+    if (from == first)
+    {
+        if (! beside (px, px, auLaneNodeReach))
+            drawNode (g, px, py, start.type, bipolar && start.value == centre);
+        g.setColour (curveColour);
+        drawLeftWing (g, px, py, start.type);
+        if (fillPoints.empty())
+            fillPoints.push_back ({ px, base });
+        fillPoints.push_back ({ px, py });
+    }
+    else
+    {
+        // The fill starts where it would for the whole curve; all up to here lies left of the area.
+        const auto firstNode = *placeNode (first);
+        const auto wing = staff.getLeftWingNode (getSignedControlNum());
+        const auto startX = wing.has_value() ? getScoreViewLeft() - tickDurationToViewWidth (wing->getDist()) : firstNode.x;
+        fillPoints.push_back ({ startX, base });
+        fillPoints.push_back ({ px, py });
+    }
+
+    for (auto i = from + 1; i <= to; ++i)
+    {
+        const auto placed = placeNode (i);
+        if (! placed.has_value())
             continue;
 
-        const auto x = tickPositionToViewX (*ticks);
-        const auto value = node.getValue();
-        const auto y = valToViewY (value);
-        const auto type = node.getType();
-        if (! beside (x, x, 8.0f))
+        const auto [x, y, value, type] = *placed;
+        if (! beside (x, x, auLaneNodeReach))
             drawNode (g, x, y, type, bipolar && value == centre);
         g.setColour (curveColour);
 
-        if (! anyDrawn)
+        if (type == Node::Type::jump)
         {
-            drawLeftWing (g, x, y, type);
-            if (fillPath.isEmpty())
-                fillPath.startNewSubPath (x, base);
-            fillPath.lineTo (x, y);
-            anyDrawn = true;
-        }
-        else if (type == Node::Type::jump)
-        {
-            if (! beside (px, x, 4.0f))
+            if (! beside (px, x, auLaneLineReach))
             {
                 g.drawLine (px, py, x, py, 2.0f);
                 g.drawLine (x, py, x, y, 2.0f);
             }
-            fillPath.lineTo (x, py);
-            fillPath.lineTo (x, y);
+            fillPoints.push_back ({ x, py });
+            fillPoints.push_back ({ x, y });
         }
         else if (type == Node::Type::ramp)
         {
-            if (! beside (px, x, 4.0f))
+            if (! beside (px, x, auLaneLineReach))
                 g.drawLine (px, py, x, y, 2.0f);
-            fillPath.lineTo (x, y);
+            fillPoints.push_back ({ x, y });
         }
 
         px = x;
         py = y;
     }
 
-    if (anyDrawn)
-        drawRightWing (g, px, py);
-    else
-        drawPassingPath (g);
+    if (to < last)
+    {
+        // Everything after `to` lies right of the area: only the last point it adds to the fill
+        // counts, and the right wing starts from the last node.
+        auto pointFrom = last;
+        while (pointFrom > to && placeNode (pointFrom)->type == Node::Type::none)
+            pointFrom = placedNodeBefore (pointFrom, to);
+        if (pointFrom > to)
+            fillPoints.push_back ({ placeNode (pointFrom)->x, placeNode (pointFrom)->y });
 
-    if (fillPath.isEmpty())
+        const auto end = *placeNode (last);
+        px = end.x;
+        py = end.y;
+    }
+
+    drawRightWing (g, px, py);
+    fillCurve (g, clip);
+}
+
+void AuLane::fillCurve (juce::Graphics& g, juce::Rectangle<float> clip)
+{
+    if (fillPoints.empty())
         return;
 
-    const auto end = fillPath.getCurrentPosition();
-    fillPath.lineTo (end.x, base);
-    fillPath.closeSubPath();
+    const auto end = fillPoints.back();
+    fillPoints.push_back ({ end.x, baseline() });
     g.setColour (curveColour.withAlpha (static_cast<juce::uint8> (51)));
-    g.fillPath (auLaneFillCutToColumns (fillPath, clip.getX() - 1.0f, clip.getRight() + 1.0f));
+    g.fillPath (auLaneFillCutToColumns (fillPoints, clip.getX() - 1.0f, clip.getRight() + 1.0f));
 }
 
 void AuLane::drawNode (juce::Graphics& g, float x, float y, Node::Type type, bool centred)
@@ -326,8 +480,8 @@ std::optional<juce::Point<float>> AuLane::startFillAtLeftWing()
 
     const auto xw = getScoreViewLeft() - tickDurationToViewWidth (wing->getDist());
     const auto yw = wingValToViewY (wing->getValue());
-    fillPath.startNewSubPath (xw, baseline());
-    fillPath.lineTo (xw, yw);
+    fillPoints.push_back ({ xw, baseline() });
+    fillPoints.push_back ({ xw, yw });
     return juce::Point<float> (xw, yw);
 }
 
@@ -343,14 +497,14 @@ void AuLane::drawLeftWing (juce::Graphics& g, float x1, float y1, Node::Type typ
     if (type == Node::Type::jump)
     {
         g.drawLine (xw, yw, x1, yw, 2.0f);
-        fillPath.lineTo (x1, yw);
+        fillPoints.push_back ({ x1, yw });
         g.drawLine (x1, yw, x1, y1, 2.0f);
-        fillPath.lineTo (x1, y1);
+        fillPoints.push_back ({ x1, y1 });
     }
     else if (type == Node::Type::ramp)
     {
         g.drawLine (xw, yw, x1, y1, 2.0f);
-        fillPath.lineTo (x1, y1);
+        fillPoints.push_back ({ x1, y1 });
     }
 }
 
@@ -363,8 +517,8 @@ void AuLane::drawRightWing (juce::Graphics& g, float xl, float yl)
     {
         const auto right = static_cast<float> (getWidth());
         const float dashes[] = { 7.0f, 4.0f };
-        g.drawDashedLine ({ xl, yl, right, yl }, dashes, 2, 1.0f);
-        fillPath.lineTo (right, yl);
+        auLaneDrawDashedLine (g, { xl, yl, right, yl }, dashes, 2);
+        fillPoints.push_back ({ right, yl });
         return;
     }
 
@@ -376,7 +530,7 @@ void AuLane::drawRightWing (juce::Graphics& g, float xl, float yl)
         case Node::Type::jump:
             g.drawLine (xl, yl, xw, yl, 2.0f);
             g.drawLine (xw, yl, xw, yw, 2.0f);
-            fillPath.lineTo (xw, yl);
+            fillPoints.push_back ({ xw, yl });
             break;
         case Node::Type::ramp:
             g.drawLine (xl, yl, xw, yw, 2.0f);
@@ -385,7 +539,7 @@ void AuLane::drawRightWing (juce::Graphics& g, float xl, float yl)
             break;
     }
 
-    fillPath.lineTo (xw, yw);
+    fillPoints.push_back ({ xw, yw });
 }
 
 void AuLane::drawPassingPath (juce::Graphics& g)
@@ -429,9 +583,8 @@ void AuLane::findAndShowNearestTag (float x, float y)
 void AuLane::showTag (const Node& node)
 {
     setTaggedNode (node.tree);
-    updateTag();
+    placeTag();
     tag.setVisible (true);
-    repaint();
 }
 
 std::optional<Node> AuLane::getTaggedNode() const
@@ -458,6 +611,18 @@ void AuLane::updateTag()
     if (! taggedNode.isValid())
         return;
 
+    // The node's own change shows in the curve around it.
+    const auto poser = Node (taggedNode).getPoser();
+    repaintCurveBetween (poser, poser);
+    placeTag();
+}
+
+void AuLane::placeTag()
+{
+    if (! taggedNode.isValid())
+        return;
+
+    const auto before = tag.viewBounds();
     const Node node (taggedNode);
     const auto value = node.getValue();
     const auto max = static_cast<float> (getMaxValue());
@@ -465,7 +630,8 @@ void AuLane::updateTag()
     tag.setLabel (isBipolar() ? midi::formatPitchBendTagLabel (value, isPitchBendNp()) : juce::String (value));
     tag.setViewWidth (isPitchBendNp() ? 36.0f : 24.0f);
     tag.setHotSpotViewY ((max - static_cast<float> (value)) / max * (static_cast<float> (getHeight()) - 2.0f * margin));
-    repaint();
+    requestRepaint (before);
+    requestRepaint (tag.viewBounds());
 }
 
 void AuLane::setCurveColor (juce::Colour colour)
@@ -531,8 +697,20 @@ bool AuLane::isNodePanelVisible() const
 
 void AuLane::cleanNodesExcl (const Poser& from, const Poser& to)
 {
-    for (const auto& node : curve.findNodesExcl (from, to))
-        curve.removeNode (node);
+    curve.removeNodesExcl (from, to);
+}
+
+void AuLane::repaintCurveBetween (const Poser& from, const Poser& to)
+{
+    auto left = 0.0f, right = static_cast<float> (getWidth());
+    const auto count = curve.getNumNodes();
+
+    if (const auto before = placedNodeBefore (curve.indexOfFirstNodeAtOrAfter (from), -1); before >= 0)
+        left = placeNode (before)->x - auLaneNodeReach;
+    if (const auto after = placedNodeFrom (curve.indexOfFirstNodeAfter (to), count); after < count)
+        right = placeNode (after)->x + auLaneNodeReach;
+
+    requestRepaint ({ left, 0.0f, right - left, static_cast<float> (getHeight()) });
 }
 
 void AuLane::constrainPoserToScore (Poser& poser) const
@@ -543,12 +721,17 @@ void AuLane::constrainPoserToScore (Poser& poser) const
         poser = last;
 }
 
-void AuLane::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+void AuLane::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (tree.hasType (SnapSettings::SNAP_SETTINGS))
         repaint();
 
     if (taggedNode.isValid() && tree == taggedNode)
+    {
+        // A node that moved also leaves the curve where it was.
+        if (property != Node::val && property != Node::nodeType)
+            repaint();
         updateTag();
+    }
 }
 } // namespace nox::au

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace nox
 {
@@ -89,6 +92,10 @@ public:
 
     // Removes every node strictly between the two places.
     void cleanNodesExcl (const Poser& from, const Poser& to);
+    // Repaints what the curve draws from the drawn node before `from` to the drawn node after
+    // `to` (the lane's edge where there is none): all that a change of the nodes from `from`
+    // to `to` can alter, the lines joining the nodes beside them, their marks and the fill.
+    void repaintCurveBetween (const Poser& from, const Poser& to);
     // A place after the score's last poser becomes the last poser.
     void constrainPoserToScore (Poser& poser) const;
 
@@ -102,9 +109,30 @@ public:
 private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void setTaggedNode (juce::ValueTree node);
+    // Places the tag over the tagged node and repaints where it was and where it is.
+    void placeTag();
     // The row of a wing node's value: rounded on the extended pitch-bend scale.
     float wingValToViewY (int value) const;
     float baseline() const;
+
+    // A node where the lane draws it; none for a node whose bar is not loaded.
+    struct PlacedNode
+    {
+        float x, y;
+        int value;
+        Node::Type type;
+    };
+    std::optional<PlacedNode> placeNode (int index) const;
+    // The nearest drawn node before `index` but after `stop`, else `stop`; the first drawn node
+    // from `index` on before `stop`, else `stop`.
+    int placedNodeBefore (int index, int stop) const;
+    int placedNodeFrom (int index, int stop) const;
+    // The place `ticksBeyond` ticks from the tick under x; none outside the bars.
+    std::optional<Poser> poserAtViewX (float x, int ticksBeyond) const;
+    // The drawn nodes to visit for an area from `left` to `right`, found by halving: every node
+    // before the first lies wholly left of it, every node after the second wholly right.
+    std::pair<int, int> placedNodesAround (float left, float right, int first, int last) const;
+    void fillCurve (juce::Graphics& g, juce::Rectangle<float> clip);
     // Starts the fill at the left wing node's point (from the baseline) and gives that point;
     // nothing without a left wing.
     std::optional<juce::Point<float>> startFillAtLeftWing();
@@ -118,7 +146,8 @@ private:
     float viewHeight = 200.0f;
     float margin = 6.0f;
     juce::Colour curveColour { 0xff666666 };
-    juce::Path fillPath;
+    // The outline of the fill under the curve, built while drawing it.
+    std::vector<juce::Point<float>> fillPoints;
     std::unique_ptr<nodePanel::NodePanel> nodePanel;
     juce::ValueTree taggedNode;
     AuTagElem tag;

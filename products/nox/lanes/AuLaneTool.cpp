@@ -135,12 +135,16 @@ void AuLaneTool::insertOrUpdate (const juce::MouseEvent& e)
     const auto node = lane.getCurve().addOrUpdateNode (p->getBarId(), p->getPos(), value, type);
 
     // Drawing across nodes replaces them: whatever lies strictly between two drawn points goes.
+    // The curve changes from the point drawn before to this one, and only there.
+    auto changedFrom = *p, changedTo = *p;
     if (! lastPoser.isClear() && ! (lastPoser == *p))
     {
         if (lastPoser < *p)
-            lane.cleanNodesExcl (lastPoser, *p);
+            changedFrom = lastPoser;
         else
-            lane.cleanNodesExcl (*p, lastPoser);
+            changedTo = lastPoser;
+
+        lane.cleanNodesExcl (changedFrom, changedTo);
     }
 
     lastPoser = *p;
@@ -149,7 +153,7 @@ void AuLaneTool::insertOrUpdate (const juce::MouseEvent& e)
         editCurve->expandAffectedRange (*p);
 
     lane.showTag (node);
-    lane.repaint();
+    lane.repaintCurveBetween (changedFrom, changedTo);
 }
 
 void AuLaneTool::erase (const juce::MouseEvent& e)

@@ -43,8 +43,14 @@ void AuTagElem::paint (juce::Graphics& g)
 
 void AuTagElem::setVisible (bool shouldBeVisible)
 {
+    if (visible == shouldBeVisible)
+        return;
+
+    // Only the tag's own area changes: where it shows after, or where it showed before.
+    const auto before = viewBounds();
     visible = shouldBeVisible;
-    auLane.repaint();
+    auLane.requestRepaint (before);
+    auLane.requestRepaint (viewBounds());
 }
 
 void AuTagElem::setPoser (const Poser& p)

@@ -89,17 +89,17 @@ void Curve::removeNode (const Node& node)
 
 std::optional<Node> Curve::getNextNodeToPoserIncl (const Poser& poser) const
 {
-    return nodeAt (lowerBound (poser.getBarId(), poser.getPos()));
+    return getNodeAt (lowerBound (poser.getBarId(), poser.getPos()));
 }
 
 std::optional<Node> Curve::getNextNodeToPoserExcl (const Poser& poser) const
 {
-    return nodeAt (upperBound (poser.getBarId(), poser.getPos()));
+    return getNodeAt (upperBound (poser.getBarId(), poser.getPos()));
 }
 
 std::optional<Node> Curve::getPreviousNodeToPoserIncl (const Poser& poser) const
 {
-    return nodeAt (upperBound (poser.getBarId(), poser.getPos()) - 1);
+    return getNodeAt (upperBound (poser.getBarId(), poser.getPos()) - 1);
 }
 
 std::optional<Node> Curve::getFirstNodeIncl (const Poser& from, const Poser& to) const
@@ -174,6 +174,33 @@ std::vector<Node> Curve::findNodesExcl (const Poser& from, const Poser& to) cons
     return result;
 }
 
+int Curve::removeNodesExcl (const Poser& from, const Poser& to)
+{
+    if (! getFirstNodeExcl (from, to).has_value())
+        return 0;
+
+    // By index from the back: removing a tree by handle would search the children for it.
+    const auto begin = upperBound (from.getBarId(), from.getPos());
+    auto end = begin;
+    while (end < tree.getNumChildren() && Node (tree.getChild (end)).getPoser() < to)
+        ++end;
+
+    for (auto i = end; --i >= begin;)
+        tree.removeChild (i, nullptr);
+
+    return end - begin;
+}
+
+int Curve::indexOfFirstNodeAtOrAfter (const Poser& poser) const
+{
+    return lowerBound (poser.getBarId(), poser.getPos());
+}
+
+int Curve::indexOfFirstNodeAfter (const Poser& poser) const
+{
+    return upperBound (poser.getBarId(), poser.getPos());
+}
+
 void Curve::checkOrder() const
 {
 #ifndef NDEBUG
@@ -201,7 +228,7 @@ int Curve::upperBound (int barId, int pos) const
     return PlacedChildren::upperBound (tree, Node::barId, Node::pos, barId, pos);
 }
 
-std::optional<Node> Curve::nodeAt (int index) const
+std::optional<Node> Curve::getNodeAt (int index) const
 {
     if (index < 0 || index >= tree.getNumChildren())
         return std::nullopt;

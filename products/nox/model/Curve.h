@@ -55,6 +55,16 @@ public:
 
     std::vector<Node> findNodesIncl (const Poser& from, const Poser& to) const;
     std::vector<Node> findNodesExcl (const Poser& from, const Poser& to) const;
+    // Removes every node strictly between the two places (a clear bound matches nothing) and
+    // says how many went.
+    int removeNodesExcl (const Poser& from, const Poser& to);
+
+    // Places in the curve's order, for walking a stretch of it by index: the index of the
+    // first node at or after the place, or strictly after it (getNumNodes() when none is).
+    int indexOfFirstNodeAtOrAfter (const Poser& poser) const;
+    int indexOfFirstNodeAfter (const Poser& poser) const;
+    // The node at that index; none outside the curve.
+    std::optional<Node> getNodeAt (int index) const;
 
     int getNumNodes() const { return tree.getNumChildren(); }
 
@@ -64,7 +74,6 @@ private:
     // First node at or after the place (inclusive) or strictly after it.
     int lowerBound (int barId, int pos) const;
     int upperBound (int barId, int pos) const;
-    std::optional<Node> nodeAt (int index) const;
     void checkOrder() const;
 };
 } // namespace nox

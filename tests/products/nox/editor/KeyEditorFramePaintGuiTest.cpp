@@ -10,6 +10,7 @@
 #include "products/nox/model/Note.h"
 #include "products/nox/model/Staff.h"
 #include "support/KeyEditorFrameRig.h"
+#include "support/PaintComparison.h"
 #include "support/Pixels.h"
 #include "support/RecordingGraphicsContext.h"
 #include "support/TempoCurveBuilder.h"
@@ -26,45 +27,8 @@ namespace key_editor_frame_paint_gui_test
 {
 constexpr float defaultZoom = 0.15625f;
 
-// Pixels of `painted` that differ from `whole` beyond what the renderer's rounding explains.
-// Where a paint was clipped, a shape's anti-aliased edge pixel just inside the clip comes out
-// up to a few levels off (the renderer's own behaviour, also in its text); any other difference
-// is a fault: something not repainted, or drawn differently when clipped.
-int unexplainedPixels (const juce::Image& whole, const juce::Image& painted, const juce::RectangleList<int>& paintedParts)
-{
-    const auto nearClipEdge = [&] (int x, int y)
-    {
-        for (const auto& r : paintedParts)
-            if (r.contains (x, y) && (x == r.getX() || x == r.getRight() - 1 || y == r.getY() || y == r.getBottom() - 1))
-                return true;
-        return false;
-    };
-    const juce::Image::BitmapData a (whole, juce::Image::BitmapData::readOnly), b (painted, juce::Image::BitmapData::readOnly);
-    int count = 0;
-    for (int y = 0; y < whole.getHeight(); ++y)
-        for (int x = 0; x < whole.getWidth(); ++x)
-        {
-            const auto p = a.getPixelColour (x, y), q = b.getPixelColour (x, y);
-            if (p == q)
-                continue;
-            const auto off = std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                         std::abs (p.getBlue() - q.getBlue()), std::abs (p.getAlpha() - q.getAlpha()) });
-            if (off > 3 || ! nearClipEdge (x, y))
-                ++count;
-        }
-    return count;
-}
-
-// The second image with the pixels that differ from the first painted magenta, to look at.
-juce::Image markDifferences (const juce::Image& a, const juce::Image& b)
-{
-    auto marked = b.createCopy();
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                marked.setPixelAt (x, y, juce::Colours::magenta);
-    return marked;
-}
+using quill::test::markDifferences;
+using quill::test::unexplainedPixels;
 
 // A smaller dense frame than the benchmark's, same layout: five staves of 48 dense bars, the
 // velocity lanes, a tempo curve with nodes, the window 1280 x 900.

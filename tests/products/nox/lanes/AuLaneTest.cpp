@@ -4,6 +4,7 @@
 #include "products/nox/lanes/AuMod.h"
 #include "products/nox/model/SoundSet.h"
 #include "support/FakeNoxara.h"
+#include "support/PaintComparison.h"
 #include "support/Pixels.h"
 #include "support/ScoreBuilder.h"
 
@@ -17,12 +18,13 @@ namespace au_lane_test
 {
 using quill::test::ScoreBuilder;
 
-// Four 4/4 bars at 0.25 px per tick (a bar is 256 px wide), staff 3, a lane of one controller.
+// Four 4/4 bars (or as many as asked) at 0.25 px per tick (a bar is 256 px wide), staff 3, a
+// lane of one controller.
 struct LaneRig
 {
-    explicit LaneRig (int controlNum, bool notePerformer = false, int height = 200)
+    explicit LaneRig (int controlNum, bool notePerformer = false, int height = 200, int bars = 4)
     {
-        ScoreBuilder (noxara.getScore()).bars (4, 4, 4);
+        ScoreBuilder (noxara.getScore()).bars (bars, 4, 4);
         ScoreBuilder (noxara.getScore()).staff (3, "Violin");
         if (notePerformer)
             noxara.getScore().getOrCreateSoundSet().loadFromName (SoundSet::notePerformerName);
@@ -278,6 +280,64 @@ TEST (AuLaneTest, PaintingDrawsNodesLinesWingsAndFrame)
         const auto image = paintLane (*rig.lane);
         EXPECT_EQ (quill::test::countPixels (image, { 3, 3, 250, 133 }, isCurveRed), 0);
         EXPECT_GT (columnsWithLine (image, row (20), 300, 1018), 300) << "the line goes on from 2:0 to the edge";
+    }
+}
+// The lane finds the nodes near a painted area by halving and leaves the rest of the curve
+// out: a paint through a narrow clip must show there exactly what the whole paint shows.
+// Curves long beyond both edges of the view, with nodes that add no line (type none), nodes
+// of bars the score lacks, and wings; clips beside nodes, on them and between far-apart ones.
+TEST (AuLaneTest, AClippedPaintShowsWhatTheWholePaintShowsThere)
+{
+    struct Case
+    {
+        const char* what;
+        int controlNum;
+        float zoom;
+        int scrollTicks;
+        bool wings;
+    };
+    const Case cases[] = {
+        { "scrolled into a long curve, no wings: the level line runs on to the right edge", 7, 0.25f, 900, false },
+        { "zoomed in, wings beyond both ends", 7, 1.3f, 1500, true },
+        { "zoomed out, the whole curve in view, bipolar", 10, 0.05f, 0, true },
+    };
+    const juce::Rectangle<int> clips[] = { { 0, 0, 7, 139 }, { 5, 0, 35, 139 }, { 100, 0, 1, 139 }, { 300, 20, 120, 50 },
+                                           { 511, 0, 3, 139 }, { 640, 0, 9, 139 }, { 700, 0, 300, 139 }, { 1017, 0, 7, 139 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        LaneRig rig (c.controlNum, false, 139, 12);
+        rig.camera.tree.setProperty (CameraState::zoomX, c.zoom, nullptr);
+        rig.camera.tree.setProperty (CameraState::scrollX, c.scrollTicks, nullptr);
+        auto curve = rig.lane->getCurve();
+        curve.addNode (0, 100, 50, Node::Type::ramp);
+        for (int ticks = 0, i = 0; ticks < 12 * 1024; ticks += 97 + (i * 53) % 400, ++i)
+            curve.addNode (1 + ticks / 1024, ticks % 1024, (i * 37) % 128,
+                           i % 7 == 3 ? Node::Type::none : (i % 3 == 0 ? Node::Type::jump : Node::Type::ramp));
+        curve.addNode (20, 10, 90, Node::Type::jump);
+        // A long ramp with a node of type none just after its start: at the first case's scroll
+        // it starts at x 90, the none node stands at 112 and the ramp ends at 600.
+        curve.removeNodesExcl (Poser (2, 100), Poser (4, 300));
+        curve.addNode (2, 236, 20, Node::Type::ramp);
+        curve.addNode (2, 324, 120, Node::Type::none);
+        curve.addNode (4, 228, 120, Node::Type::ramp);
+        if (c.wings)
+        {
+            ScoreBuilder (rig.noxara.getScore()).leftWing (3, c.controlNum, { 0, 500, 40, Node::Type::jump }, 300);
+            ScoreBuilder (rig.noxara.getScore()).rightWing (3, c.controlNum, { 0, 500, 100, Node::Type::ramp }, 200);
+        }
+        const auto whole = paintLane (*rig.lane);
+        for (const auto& clip : clips)
+        {
+            SCOPED_TRACE (clip.toString());
+            const auto clipped = quill::test::paintToImage (1024, 139, [&] (juce::Graphics& g)
+            {
+                g.reduceClipRegion (clip);
+                rig.lane->paint (g);
+            }, juce::Colours::white);
+            EXPECT_EQ (quill::test::unexplainedPixels (whole.getClippedImage (clip), clipped.getClippedImage (clip),
+                                                       juce::Rectangle<int> (clip.getWidth(), clip.getHeight())), 0);
+        }
     }
 }
 } // namespace nox::au

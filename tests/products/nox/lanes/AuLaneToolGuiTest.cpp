@@ -7,6 +7,9 @@
 #include "products/nox/model/SoundSet.h"
 #include "support/FakeNoxara.h"
 #include "support/GestureDriver.h"
+#include "support/OffscreenWindow.h"
+#include "support/PaintComparison.h"
+#include "support/Pixels.h"
 #include "support/ScoreBuilder.h"
 #include "support/TestEnvironment.h"
 
@@ -265,5 +268,93 @@ TEST (AuLaneToolGuiTest, TheTagOpensTheNodePanelAndPressesReachNoToolWhileItShow
     driver.drag (ToolRig::at (3, 0, 20), { ToolRig::at (3, 100, 30) });
     EXPECT_EQ (spy.calls, 3);
     rig.lane->setTool (rig.tool.get());
+}
+// Each sample of a drawing gesture repaints only the stretch it changed; painting just that
+// over the frame before must give the frame painted whole. A dense curve is drawn over (nodes
+// removed between samples), rightwards and leftwards, plain and with Shift, near the top rows
+// (the tag flips below its node), past the first and last nodes with wings beyond, and on a
+// bipolar lane (a halo round the centre node).
+TEST (AuLaneToolGuiTest, EachDrawnSampleRepaintsAllItChanges)
+{
+    struct Case
+    {
+        const char* what;
+        int controlNum;
+        bool wings;
+        juce::ModifierKeys keys;
+        // Samples as (x, y) in lane pixels.
+        std::vector<juce::Point<float>> samples;
+        // Whether every sample repaints less than the lane's width.
+        bool narrow = true;
+    };
+    const auto plain = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+    const auto shift = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
+    const auto stroke = [] (float x1, float x2, float step, float y1, float y2)
+    {
+        std::vector<juce::Point<float>> points;
+        const auto n = static_cast<int> (std::abs (x2 - x1) / step);
+        for (int i = 0; i <= n; ++i)
+            points.push_back ({ x1 + (x2 > x1 ? step : -step) * static_cast<float> (i),
+                                y1 + (y2 - y1) * static_cast<float> (i) / static_cast<float> (std::max (1, n)) });
+        return points;
+    };
+    const Case cases[] = {
+        { "rightwards over the dense curve", 7, false, plain, stroke (300.0f, 700.0f, 23.0f, 120.0f, 30.0f) },
+        { "leftwards over the dense curve", 7, false, plain, stroke (720.0f, 330.0f, 37.0f, 40.0f, 110.0f) },
+        { "jump nodes at exact ticks, back and forth", 7, false, shift,
+          { { 400.0f, 60.0f }, { 431.5f, 90.0f }, { 402.25f, 20.0f }, { 470.0f, 100.0f }, { 455.0f, 70.0f } } },
+        { "along the top rows, where the tag stands below its node", 7, false, plain, stroke (500.0f, 640.0f, 19.0f, 5.0f, 12.0f) },
+        { "before the first node and after the last, wings beyond", 7, true, plain,
+          { { 40.0f, 80.0f }, { 130.0f, 60.0f }, { 20.0f, 100.0f }, { 990.0f, 30.0f }, { 900.0f, 50.0f }, { 1010.0f, 90.0f } }, false },
+        { "a bipolar lane through its centre value", 10, false, shift, stroke (600.0f, 420.0f, 29.0f, 69.0f, 69.0f) },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ToolRig rig (c.controlNum);
+        // Nodes every 40 ticks (10 px) from bar 1:640 to bar 4:320, jumps and ramps.
+        auto curve = rig.lane->getCurve();
+        for (int ticks = 640, i = 0; ticks <= 3 * 1024 + 320; ticks += 40, ++i)
+            curve.addNode (1 + ticks / 1024, ticks % 1024, (i * 37) % 128, i % 3 == 0 ? Node::Type::jump : Node::Type::ramp);
+        if (c.wings)
+        {
+            ScoreBuilder (rig.noxara.getScore()).leftWing (3, c.controlNum, { 0, 500, 100, Node::Type::jump }, 400);
+            ScoreBuilder (rig.noxara.getScore()).rightWing (3, c.controlNum, { 0, 500, 10, Node::Type::ramp }, 300);
+        }
+        rig.lane->setCurveColor (juce::Colour (0xffe5141f));
+        // On white, as the lanes sit on the editor's opaque background: over a transparent one
+        // the renderer's last-level rounding at a clip edge shows magnified in the tint's colour.
+        struct Backdrop final : juce::Component
+        {
+            void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+        } backdrop;
+        backdrop.setSize (rig.lane->getWidth(), rig.lane->getHeight());
+        backdrop.addAndMakeVisible (*rig.lane);
+        quill::test::OffscreenWindow window (rig.lane->getWidth(), rig.lane->getHeight());
+        window.addAndMakeVisible (backdrop);
+        window.paintWhole();
+
+        for (size_t i = 0; i < c.samples.size(); ++i)
+        {
+            const auto event = quill::test::makeMouseEvent (*rig.lane, c.samples[i], c.keys);
+            if (i == 0)
+                rig.lane->mouseDown (event);
+            else
+                rig.lane->mouseDrag (event);
+            const auto region = window.paintPending();
+            const auto partly = window.getImage().createCopy();
+            window.paintWhole();
+            const auto differing = quill::test::unexplainedPixels (window.getImage(), partly, region);
+            EXPECT_EQ (differing, 0) << "sample " << i;
+            if (c.narrow)
+                EXPECT_LT (region.getBounds().getWidth(), rig.lane->getWidth() / 4) << "sample " << i << " repainted too much";
+            if (differing != 0)
+                quill::test::saveArtifact (quill::test::markDifferences (window.getImage(), partly), "au-lane-drawn-sample");
+        }
+        rig.lane->mouseUp (quill::test::makeMouseEvent (*rig.lane, c.samples.back(), c.keys));
+        quill::test::saveArtifact (window.getImage(), juce::String ("au-lane-drawn-") + juce::String (c.controlNum) + (c.wings ? "-wings" : ""));
+        backdrop.removeAllChildren();
+        window.removeAllChildren();
+    }
 }
 } // namespace nox::au

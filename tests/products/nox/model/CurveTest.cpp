@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -209,7 +210,44 @@ TEST_F (CurveTest, BoundedLookupsAndRanges)
         EXPECT_EQ (placeOf (curve.getLastNodeIncl (c.from, c.to)), c.lastIncl);
         EXPECT_EQ (placesOf (curve.findNodesIncl (c.from, c.to)), c.incl);
         EXPECT_EQ (placesOf (curve.findNodesExcl (c.from, c.to)), c.excl);
+
+        // Removing the exclusive range takes exactly those nodes and keeps the rest in order.
+        Curve copy (curve.tree.createCopy());
+        auto kept = placesOf (curve);
+        kept.erase (std::remove_if (kept.begin(), kept.end(), [&] (const Place& p)
+                                    { return std::find (c.excl.begin(), c.excl.end(), p) != c.excl.end(); }),
+                    kept.end());
+        EXPECT_EQ (copy.removeNodesExcl (c.from, c.to), static_cast<int> (c.excl.size()));
+        EXPECT_EQ (placesOf (copy), kept);
     }
+}
+
+TEST_F (CurveTest, IndexLookupsAgreeWithAPlainWalk)
+{
+    // Several nodes at one place, places at bar edges, a gap of bars.
+    addAll ({ { 1, 0 }, { 2, 0 }, { 2, 0 }, { 2, 512 }, { 2, 512 }, { 2, 512 }, { 4, 100 } });
+    const auto count = curve.getNumNodes();
+
+    for (int bar = 0; bar <= 5; ++bar)
+        for (const int pos : { -1, 0, 1, 100, 511, 512, 513 })
+        {
+            SCOPED_TRACE (juce::String (bar) + ":" + juce::String (pos));
+            const Poser poser (bar, pos);
+            int before = 0, notAfter = 0;
+            for (const auto& child : curve.tree)
+            {
+                const auto order = Poser::compare (child[Node::barId], child[Node::pos], bar, pos);
+                before += order < 0 ? 1 : 0;
+                notAfter += order <= 0 ? 1 : 0;
+            }
+            EXPECT_EQ (curve.indexOfFirstNodeAtOrAfter (poser), before);
+            EXPECT_EQ (curve.indexOfFirstNodeAfter (poser), notAfter);
+            EXPECT_EQ (curve.indexOfFirstNodeAfter (clearPoser (bar, pos)), notAfter) << "a clear poser's raw place";
+        }
+
+    EXPECT_EQ (placeOf (curve.getNodeAt (3)), (Place { 2, 512 }));
+    EXPECT_FALSE (curve.getNodeAt (-1).has_value());
+    EXPECT_FALSE (curve.getNodeAt (count).has_value());
 }
 
 TEST_F (CurveTest, EmptyCurveFindsNothing)

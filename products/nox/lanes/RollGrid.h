@@ -8,6 +8,7 @@
 #include "products/nox/editor/ToolCanvas.h"
 #include "products/nox/lanes/IRollGrid.h"
 #include "products/nox/lanes/RollHitResult.h"
+#include "products/nox/lanes/RollNoteShapes.h"
 #include "products/nox/lanes/TickSpanIndex.h"
 #include "products/nox/model/Staff.h"
 
@@ -64,6 +65,8 @@ public:
     // The staff's colour for its notes: resolved once per paint of the grid, otherwise at
     // each call.
     juce::Colour getNoteColour() const;
+    // The notes' outlines and marker shapes, kept per size.
+    RollNoteShapes& getNoteShapes() { return noteShapes; }
 
     Tool* getTool() const { return tool; }
     // The key editor takes the tool back before destroying it; null for none.
@@ -119,5 +122,6 @@ private:
     juce::ColourGradient shadow;
     std::optional<juce::Colour> noteColourWhilePainting;
     TickSpanIndex spans;
+    RollNoteShapes noteShapes;
 };
 } // namespace nox::roll

@@ -211,8 +211,7 @@ void RollNote::paint (juce::Graphics& g)
 
     if (landType == 0 || landType == 2)
     {
-        g.setColour (highlight);
-        gfx::fillRoundedRect (g, { x, y, drawnWidth, height }, 2.0f, true, true, true, true);
+        grid.getNoteShapes().fillRounded (g, { x, y, drawnWidth, height }, 2.0f, highlight);
 
         if (selected)
         {
@@ -232,8 +231,8 @@ void RollNote::paint (juce::Graphics& g)
     if (selected)
         selectionFrame();
 
-    g.setColour (outline);
-    g.drawRoundedRectangle (rollNoteAtLeastZero (x + 0.5f, y + 0.5f, drawnWidth - 1.0f, height - 1.0f), 1.0f, 1.0f);
+    grid.getNoteShapes().drawRoundedOutline (g, rollNoteAtLeastZero (x + 0.5f, y + 0.5f, drawnWidth - 1.0f, height - 1.0f),
+                                             1.0f, 1.0f, outline);
 
     if (selected)
         selectionOverlay();

@@ -19,6 +19,21 @@ bool rollNoteShapesWhole (float value)
 }
 } // namespace
 
+template <typename MakePath>
+const RollNoteShapes::Shape& RollNoteShapes::shapeFor (const Key& key, juce::Colour colour, MakePath&& makePath)
+{
+    if (const auto found = shapes.find (key); found != shapes.end())
+        return found->second;
+
+    if (shapes.size() >= rollNoteShapesLimit)
+        shapes.clear();
+
+    auto& shape = shapes[key];
+    shape.path = makePath();
+    takePixels (shape, colour);
+    return shape;
+}
+
 void RollNoteShapes::drawRoundedOutline (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize,
                                          float lineThickness, juce::Colour colour)
 {
@@ -34,16 +49,14 @@ void RollNoteShapes::drawRoundedOutline (juce::Graphics& g, juce::Rectangle<floa
     }
 
     const Key key { true, area.getWidth(), area.getHeight(), cornerSize, lineThickness, colour.getARGB() };
-    juce::Path stroke;
-
-    if (shapes.find (key) == shapes.end())
+    const auto& outline = shapeFor (key, colour, [&]
     {
-        juce::Path shape;
+        juce::Path shape, stroke;
         shape.addRoundedRectangle (area.withPosition (0.5f, 0.5f), cornerSize);
         juce::PathStrokeType (lineThickness).createStrokedPath (stroke, shape, {}, 1.0f);
-    }
-
-    draw (g, shapeFor (key, colour, std::move (stroke)), place, colour);
+        return stroke;
+    });
+    draw (g, outline, place, colour);
 }
 
 void RollNoteShapes::fillRounded (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize, juce::Colour colour)
@@ -57,26 +70,11 @@ void RollNoteShapes::fillRounded (juce::Graphics& g, juce::Rectangle<float> area
     }
 
     const Key key { false, area.getWidth(), area.getHeight(), cornerSize, 0.0f, colour.getARGB() };
-    juce::Path fill;
-
-    if (shapes.find (key) == shapes.end())
-        fill = gfx::makeRoundedRectPath (area.withPosition (0.0f, 0.0f), cornerSize, true, true, true, true);
-
-    draw (g, shapeFor (key, colour, std::move (fill)), area.getPosition(), colour);
-}
-
-const RollNoteShapes::Shape& RollNoteShapes::shapeFor (const Key& key, juce::Colour colour, juce::Path&& path)
-{
-    if (const auto found = shapes.find (key); found != shapes.end())
-        return found->second;
-
-    if (shapes.size() >= rollNoteShapesLimit)
-        shapes.clear();
-
-    auto& shape = shapes[key];
-    shape.path = std::move (path);
-    takePixels (shape, colour);
-    return shape;
+    const auto& fill = shapeFor (key, colour, [&]
+    {
+        return gfx::makeRoundedRectPath (area.withPosition (0.0f, 0.0f), cornerSize, true, true, true, true);
+    });
+    draw (g, fill, area.getPosition(), colour);
 }
 
 void RollNoteShapes::takePixels (Shape& shape, juce::Colour colour)
@@ -87,8 +85,7 @@ void RollNoteShapes::takePixels (Shape& shape, juce::Colour colour)
         || bounds.getRight() * bounds.getBottom() > rollNoteShapesMaxPixels)
         return;
 
-    // Drawn a pixel in from every side: the renderer moves an edge lying on or beyond the
-    // clip's side inside it, which a note drawn in the grid never meets (its clip leaves room);
+    // Drawn a pixel in from every side, so that no edge of the shape meets the image's sides;
     // the spare pixels must stay untouched.
     const auto width = bounds.getRight(), height = bounds.getBottom();
     juce::Image pixels (juce::Image::ARGB, width + 2, height + 2, true, juce::SoftwareImageType());
@@ -165,21 +162,30 @@ void RollNoteShapes::takePixels (Shape& shape, juce::Colour colour)
 void RollNoteShapes::draw (juce::Graphics& g, const Shape& shape, juce::Point<float> place, juce::Colour colour) const
 {
     const auto x = static_cast<int> (place.x), y = static_cast<int> (place.y);
-    const auto spare = shape.pixels.translated (x, y).expanded (1);
+    const auto clip = g.getClipBounds();
+    const auto area = shape.pixels.translated (x, y);
 
-    if (shape.pixels.isEmpty() || ! g.getClipBounds().contains (spare))
+    // The renderer moves an edge lying on or beyond the clip's right side just inside it, which
+    // changes the pixel there; the clip's other sides change nothing inside.
+    if (shape.pixels.isEmpty() || (area.getRight() >= clip.getRight() && area.getX() < clip.getRight()))
     {
         g.setColour (colour);
         g.fillPath (shape.path, juce::AffineTransform::translation (place.x, place.y));
         return;
     }
 
-    // Images are drawn at the colour's opacity; the ends already hold the colour's.
-    g.setColour (juce::Colours::black);
-    if (shape.leftEnd.isValid())
-        g.drawImageAt (shape.leftEnd, x, y);
-    if (shape.rightEnd.isValid())
-        g.drawImageAt (shape.rightEnd, x + shape.rightEndX, y);
+    // The ends filled with their own pixels (the colour at each pixel's coverage), placed so
+    // that each pixel lands where it was taken.
+    const auto fillWith = [&] (const juce::Image& end, int endX)
+    {
+        if (! end.isValid())
+            return;
+        g.setFillType (juce::FillType (end, juce::AffineTransform::translation (static_cast<float> (endX),
+                                                                                static_cast<float> (y))));
+        g.fillRect (juce::Rectangle<int> (endX, y, end.getWidth(), end.getHeight()));
+    };
+    fillWith (shape.leftEnd, x);
+    fillWith (shape.rightEnd, x + shape.rightEndX);
 
     g.setColour (colour);
     for (const auto& r : shape.middle)

@@ -14,8 +14,8 @@ namespace nox::roll
 // A shape is kept as the pixels the renderer gives it at the origin: its rounded ends as small
 // images and its straight middle as plain fills. Copied to a whole-pixel place these give the
 // very pixels the renderer gives the shape there. Where that cannot be relied on (a place
-// between pixels, a scaled context, a shape the paint's clip cuts, where the renderer treats
-// edges differently) the shape is filled as a path, made once per size.
+// between pixels, a scaled context, a shape the clip's right side cuts, where the renderer
+// treats edges differently) the shape is filled as a path, made once per size.
 class RollNoteShapes
 {
 public:
@@ -44,7 +44,8 @@ private:
     // Outline or fill, size, corner, line thickness (0 for a fill) and colour.
     using Key = std::tuple<bool, float, float, float, float, juce::uint32>;
 
-    const Shape& shapeFor (const Key& key, juce::Colour colour, juce::Path&& path);
+    template <typename MakePath>
+    const Shape& shapeFor (const Key& key, juce::Colour colour, MakePath&& makePath);
     static void takePixels (Shape& shape, juce::Colour colour);
     void draw (juce::Graphics& g, const Shape& shape, juce::Point<float> place, juce::Colour colour) const;
 

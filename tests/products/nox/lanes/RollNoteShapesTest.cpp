@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <vector>
 
 namespace nox::roll
 {
@@ -47,7 +47,7 @@ struct ShapeCase
     juce::Rectangle<float> area;
     float corner;
     juce::uint32 colour;
-    std::optional<juce::Rectangle<int>> clip;
+    juce::RectangleList<int> clip;   // none when empty
 };
 
 const juce::uint32 noteOutline = 0xcc000000, selectionBlue = 0xff3fa9f5, previewGreen = 0xff00ff00;
@@ -62,15 +62,26 @@ const ShapeCase shapeCases[] = {
     { "selected", true, { 10.5f, 10.5f, 39, 17 }, 1, selectionBlue, {} },
     { "dragged", true, { 10.5f, 10.5f, 39, 17 }, 1, previewGreen, {} },
     { "between pixels", true, { 10.75f, 10.5f, 39, 17 }, 1, noteOutline, {} },
-    { "cut by the clip", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 0, 30, 60) },
-    { "ending on the clip's side", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 0, 50, 60) },
-    { "clip one pixel wider", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 0, 51, 60) },
+    { "cut by the clip's right side", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 0, 30, 60) },
+    { "ending on the clip's right side", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 0, 50, 60) },
+    { "a pixel left of the clip's right side", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 0, 51, 60) },
+    { "cut by the clip's left side", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (11, 0, 90, 60) },
+    { "cut by the clip's top and bottom", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, juce::Rectangle<int> (0, 11, 90, 15) },
     { "marker", false, { 12, 2, 40, 4 }, 2, 0xffe0614d, {} },
     { "narrow marker", false, { 12, 2, 3, 4 }, 2, 0xff903020, {} },
     { "marker of no width", false, { 12, 50, 2, 4 }, 2, 0xff903020, {} },
     { "wide marker", false, { 100, 52, 1200, 4 }, 2, 0x80e0614d, {} },
     { "marker cut by the clip", false, { 12, 2, 40, 4 }, 2, 0xffe0614d, juce::Rectangle<int> (20, 0, 20, 60) },
+    { "marker cut by the clip's left side", false, { 12, 2, 40, 4 }, 2, 0xffe0614d, juce::Rectangle<int> (13, 0, 90, 60) },
 };
+
+// A clip of two parts with a gap through the note and marker.
+juce::RectangleList<int> twoParts()
+{
+    juce::RectangleList<int> parts (juce::Rectangle<int> (0, 0, 25, 60));
+    parts.add (juce::Rectangle<int> (29, 0, 100, 60));
+    return parts;
+}
 
 // Every case drawn twice through one set of kept shapes (made, then taken again) gives the
 // renderer's own pixels, the cases one after another so that shapes of other sizes and
@@ -80,15 +91,19 @@ TEST (RollNoteShapesTest, KeptShapesGiveTheRenderersOwnPixels)
     constexpr int width = 1600, height = 60;
     RollNoteShapes shapes;
 
-    for (const auto& c : shapeCases)
+    auto cases = std::vector<ShapeCase> (std::begin (shapeCases), std::end (shapeCases));
+    cases.push_back ({ "a clip of two parts", true, { 10.5f, 10.5f, 39, 17 }, 1, noteOutline, twoParts() });
+    cases.push_back ({ "marker in a clip of two parts", false, { 12, 2, 40, 4 }, 2, 0xffe0614d, twoParts() });
+
+    for (const auto& c : cases)
     {
         const auto paint = [&] (bool kept)
         {
             return quill::test::paintToImage (width, height, [&] (juce::Graphics& g)
             {
                 paintStripes (g, width, height);
-                if (c.clip.has_value())
-                    g.reduceClipRegion (*c.clip);
+                if (! c.clip.isEmpty())
+                    g.reduceClipRegion (c.clip);
                 const juce::Colour colour (c.colour);
 
                 g.setColour (colour);

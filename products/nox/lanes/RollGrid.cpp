@@ -1,5 +1,6 @@
 #include "products/nox/lanes/RollGrid.h"
 
+#include "engine/gfx/FontTable.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/editor/Tool.h"
@@ -178,6 +179,11 @@ juce::Colour RollGrid::getNoteColour() const
     return noteColourWhilePainting.has_value() ? *noteColourWhilePainting : getTrackStyle().backgroundColor;
 }
 
+juce::Font RollGrid::getNoteNameFont() const
+{
+    return noteNameFontWhilePainting.has_value() ? *noteNameFontWhilePainting : gfx::getFont (gfx::fontStyle (11));
+}
+
 float RollGrid::getScrollY() const
 {
     return port.getScrollDocY();
@@ -333,6 +339,7 @@ void RollGrid::paint (juce::Graphics& g)
     // Every note of a paint has the same colour; resolving the staff's style for each would
     // cost more than drawing it.
     noteColourWhilePainting = getTrackStyle().backgroundColor;
+    noteNameFontWhilePainting = gfx::getFont (gfx::fontStyle (11));
 
     if (const auto inClip = rollNotesInClip (g))
     {
@@ -347,6 +354,7 @@ void RollGrid::paint (juce::Graphics& g)
     }
 
     noteColourWhilePainting.reset();
+    noteNameFontWhilePainting.reset();
 }
 
 std::optional<std::vector<RollNote*>> RollGrid::rollNotesInClip (const juce::Graphics& g)

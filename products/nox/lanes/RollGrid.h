@@ -8,6 +8,7 @@
 #include "products/nox/editor/ToolCanvas.h"
 #include "products/nox/lanes/IRollGrid.h"
 #include "products/nox/lanes/RollHitResult.h"
+#include "products/nox/lanes/RollNoteNames.h"
 #include "products/nox/lanes/RollNoteShapes.h"
 #include "products/nox/lanes/TickSpanIndex.h"
 #include "products/nox/model/Staff.h"
@@ -67,6 +68,9 @@ public:
     juce::Colour getNoteColour() const;
     // The notes' outlines and marker shapes, kept per size.
     RollNoteShapes& getNoteShapes() { return noteShapes; }
+    // The notes' names, laid out once per name, and the font they are written in.
+    RollNoteNames& getNoteNames() { return noteNames; }
+    juce::Font getNoteNameFont() const;
 
     Tool* getTool() const { return tool; }
     // The key editor takes the tool back before destroying it; null for none.
@@ -123,5 +127,7 @@ private:
     std::optional<juce::Colour> noteColourWhilePainting;
     TickSpanIndex spans;
     RollNoteShapes noteShapes;
+    RollNoteNames noteNames;
+    std::optional<juce::Font> noteNameFontWhilePainting;
 };
 } // namespace nox::roll

@@ -1,7 +1,5 @@
 #include "products/nox/lanes/RollNote.h"
 
-#include "engine/gfx/FontTable.h"
-#include "engine/gfx/Shapes.h"
 #include "engine/utils/Midi.h"
 #include "products/nox/lanes/RollGrid.h"
 #include "products/nox/model/NotePreviewInfo.h"
@@ -181,14 +179,6 @@ void RollNote::paint (juce::Graphics& g)
     const auto x = bounds.getX(), y = bounds.getY(), width = bounds.getWidth(), height = bounds.getHeight();
     const auto drawnWidth = width > 0.0f ? width : 2.0f;
 
-    // The renderer scans a filled shape (rounded corners, outline) over the whole clip's height;
-    // clipped to the note's own extent, which holds everything drawn below, each shape costs
-    // only the note's rows and the pixels stay the same.
-    auto extent = juce::Rectangle<float> (x, y, drawnWidth, height).getUnion (bounds).expanded (2.0f);
-    if (headMarker.has_value())
-        extent = extent.getUnion (*headMarker);
-    const juce::Graphics::ScopedSaveState keepClip (g);
-    g.reduceClipRegion (extent.getSmallestIntegerContainer());
     auto highlight = fill;
     g.setColour (fill);
 
@@ -239,6 +229,12 @@ void RollNote::paint (juce::Graphics& g)
 
     if (headMarker.has_value())
     {
+        // The renderer scans a filled path over the whole clip's height; clipped to the note's
+        // own extent, which holds the marker, it costs only the note's rows and the pixels
+        // stay the same.
+        const auto extent = juce::Rectangle<float> (x, y, drawnWidth, height).getUnion (bounds).expanded (2.0f).getUnion (*headMarker);
+        const juce::Graphics::ScopedSaveState keepClip (g);
+        g.reduceClipRegion (extent.getSmallestIntegerContainer());
         g.setColour (juce::Colour (0x66000000));
         g.fillRoundedRectangle (*headMarker, 4.0f);
     }
@@ -249,10 +245,9 @@ void RollNote::paint (juce::Graphics& g)
     if (nameBox.getWidth() <= 0.0f)
         return;
 
-    gfx::setFont (g, gfx::fontStyle (11));
     g.setColour (juce::Colour (0xddffffff));
-    g.drawText (utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())), nameBox,
-                juce::Justification::centredLeft, false);
+    grid.getNoteNames().draw (g, utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())),
+                              grid.getNoteNameFont(), nameBox);
 }
 
 juce::String RollNote::getDebugInfo() const

@@ -10,7 +10,7 @@ namespace
 {
 // Zooming makes new sizes all the time; past this many the old ones are let go.
 constexpr std::size_t rollNoteShapesLimit = 256;
-// Wider shapes than this are only ever filled as paths: their pixels would cost more to keep.
+// Shapes of more pixels than this are only ever filled as paths: keeping them would cost more.
 constexpr int rollNoteShapesMaxPixels = 1 << 16;
 
 bool rollNoteShapesWhole (float value)

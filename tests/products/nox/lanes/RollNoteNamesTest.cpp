@@ -12,15 +12,6 @@ namespace
 {
 namespace roll_note_names_test
 {
-int differingPixels (const juce::Image& a, const juce::Image& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            count += quill::test::argbAt (a, x, y) != quill::test::argbAt (b, x, y) ? 1 : 0;
-    return count;
-}
-
 // Every box drawn into twice (laid out, then taken again) through one set of names gives the
 // renderer's own pixels: whole names, names cut after a glyph or to nothing, boxes between
 // pixels, low boxes, far places, boxes outside the clip and a change of font.
@@ -84,10 +75,10 @@ TEST (RollNoteNamesTest, KeptNamesGiveTheRenderersOwnPixels)
         };
         const auto expected = paint (false);
         if (c.what == juce::String ("whole name"))
-            EXPECT_GT (differingPixels (expected, quill::test::paintToImage (1600, 40, [] (juce::Graphics&) {}, juce::Colour (0xff702020))), 20)
+            EXPECT_GT (quill::test::countDifferingPixels (expected, quill::test::paintToImage (1600, 40, [] (juce::Graphics&) {}, juce::Colour (0xff702020))), 20)
                 << "the name shows at all";
-        EXPECT_EQ (differingPixels (expected, paint (true)), 0) << c.what << ", laid out";
-        EXPECT_EQ (differingPixels (expected, paint (true)), 0) << c.what << ", taken again";
+        EXPECT_EQ (quill::test::countDifferingPixels (expected, paint (true)), 0) << c.what << ", laid out";
+        EXPECT_EQ (quill::test::countDifferingPixels (expected, paint (true)), 0) << c.what << ", taken again";
     }
 
     EXPECT_GT (names.size(), 0u);

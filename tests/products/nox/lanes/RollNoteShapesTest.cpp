@@ -20,16 +20,6 @@ namespace roll_note_shapes_test
 {
 using quill::test::PianoRollRig;
 
-// Pixels that differ at all.
-int differingPixels (const juce::Image& a, const juce::Image& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            count += quill::test::argbAt (a, x, y) != quill::test::argbAt (b, x, y) ? 1 : 0;
-    return count;
-}
-
 // Something to blend onto: stripes of opaque and half-transparent colours.
 void paintStripes (juce::Graphics& g, int width, int height)
 {
@@ -119,8 +109,8 @@ TEST (RollNoteShapesTest, KeptShapesGiveTheRenderersOwnPixels)
             });
         };
         const auto expected = paint (false);
-        EXPECT_EQ (differingPixels (expected, paint (true)), 0) << c.what << ", made";
-        EXPECT_EQ (differingPixels (expected, paint (true)), 0) << c.what << ", taken again";
+        EXPECT_EQ (quill::test::countDifferingPixels (expected, paint (true)), 0) << c.what << ", made";
+        EXPECT_EQ (quill::test::countDifferingPixels (expected, paint (true)), 0) << c.what << ", taken again";
     }
 }
 
@@ -180,7 +170,7 @@ TEST (RollNoteShapesTest, AGridNeverShowsAShapeKeptFromBeforeAChange)
         step.change();
         const auto withKept = paint();
         grid.getNoteShapes().clear();
-        EXPECT_EQ (differingPixels (withKept, paint()), 0) << step.what;
+        EXPECT_EQ (quill::test::countDifferingPixels (withKept, paint()), 0) << step.what;
         EXPECT_GT (grid.getNoteShapes().size(), 0u) << step.what;
     }
 }

@@ -106,6 +106,25 @@ void BM_FrameWhole (benchmark::State& state)
 }
 BENCHMARK (BM_FrameWhole)->Unit (benchmark::kMillisecond);
 
+// The dense frame zoomed in to three times the default (a sixteenth 30 px wide), where every
+// note shows its name.
+void BM_FrameWholeZoomedIn (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    DenseFrame frame;
+    frame.rig.editor->setZoomRatioXWithPlayLineAnchor (3.0f);
+    frame.rig.window.paintWhole();
+
+    for (auto _ : state)
+    {
+        frame.rig.window.paintWhole();
+        benchmark::DoNotOptimize (frame.rig.window.getImage().getPixelAt (10, 10));
+    }
+
+    state.counters["visibleNotes"] = frame.rig.countVisibleNotes();
+}
+BENCHMARK (BM_FrameWholeZoomedIn)->Unit (benchmark::kMillisecond);
+
 double pendingArea (const juce::RectangleList<int>& region)
 {
     double area = 0.0;

@@ -54,6 +54,15 @@ int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce
     });
 }
 
+int countDifferingPixels (const juce::Image& a, const juce::Image& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            count += argbAt (a, x, y) != argbAt (b, x, y) ? 1 : 0;
+    return count;
+}
+
 juce::Image captureScreen (juce::Rectangle<int> area)
 {
     auto* display = ::XOpenDisplay (nullptr);

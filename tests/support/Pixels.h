@@ -22,6 +22,9 @@ int countPixels (const juce::Image& image, juce::Rectangle<int> area,
 // Pixels whose colour differs clearly from the given one (any channel by more than 40).
 int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour);
 
+// Pixels that differ at all between two images of one size (stored values compared).
+int countDifferingPixels (const juce::Image& a, const juce::Image& b);
+
 // What the X display shows in the area (screen coordinates), as an RGB image; an empty
 // image without a display.
 juce::Image captureScreen (juce::Rectangle<int> area);

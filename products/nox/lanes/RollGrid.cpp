@@ -1,5 +1,6 @@
 #include "products/nox/lanes/RollGrid.h"
 
+#include "engine/gfx/FontTable.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/editor/Tool.h"
@@ -176,6 +177,11 @@ EffectiveTrackStyle RollGrid::getTrackStyle() const
 juce::Colour RollGrid::getNoteColour() const
 {
     return noteColourWhilePainting.has_value() ? *noteColourWhilePainting : getTrackStyle().backgroundColor;
+}
+
+juce::Font RollGrid::getNoteNameFont() const
+{
+    return noteNameFontWhilePainting.has_value() ? *noteNameFontWhilePainting : gfx::getFont (gfx::fontStyle (11));
 }
 
 float RollGrid::getScrollY() const
@@ -357,6 +363,7 @@ void RollGrid::paint (juce::Graphics& g)
     // cost more than drawing it.
     noteColourWhilePainting = getTrackStyle().backgroundColor;
     noteAreasToRepaint = 0;
+    noteNameFontWhilePainting = gfx::getFont (gfx::fontStyle (11));
 
     if (const auto inClip = rollNotesInClip (g))
     {
@@ -371,6 +378,7 @@ void RollGrid::paint (juce::Graphics& g)
     }
 
     noteColourWhilePainting.reset();
+    noteNameFontWhilePainting.reset();
 }
 
 std::optional<std::vector<RollNote*>> RollGrid::rollNotesInClip (const juce::Graphics& g)

@@ -8,6 +8,8 @@
 #include "products/nox/editor/ToolCanvas.h"
 #include "products/nox/lanes/IRollGrid.h"
 #include "products/nox/lanes/RollHitResult.h"
+#include "products/nox/lanes/RollNoteNames.h"
+#include "products/nox/lanes/RollNoteShapes.h"
 #include "products/nox/lanes/TickSpanIndex.h"
 #include "products/nox/model/Staff.h"
 
@@ -64,6 +66,11 @@ public:
     // The staff's colour for its notes: resolved once per paint of the grid, otherwise at
     // each call.
     juce::Colour getNoteColour() const;
+    // The notes' outlines and marker shapes, kept per size.
+    RollNoteShapes& getNoteShapes() { return noteShapes; }
+    // The notes' names, laid out once per name, and the font they are written in.
+    RollNoteNames& getNoteNames() { return noteNames; }
+    juce::Font getNoteNameFont() const;
 
     Tool* getTool() const { return tool; }
     // The key editor takes the tool back before destroying it; null for none.
@@ -123,5 +130,8 @@ private:
     std::optional<juce::Colour> noteColourWhilePainting;
     TickSpanIndex spans;
     int noteAreasToRepaint = 0;
+    RollNoteShapes noteShapes;
+    RollNoteNames noteNames;
+    std::optional<juce::Font> noteNameFontWhilePainting;
 };
 } // namespace nox::roll

@@ -1,7 +1,5 @@
 #include "products/nox/lanes/RollNote.h"
 
-#include "engine/gfx/FontTable.h"
-#include "engine/gfx/Shapes.h"
 #include "engine/utils/Midi.h"
 #include "products/nox/lanes/RollGrid.h"
 #include "products/nox/model/NotePreviewInfo.h"
@@ -221,11 +219,6 @@ void RollNote::paint (juce::Graphics& g)
     const auto x = bounds.getX(), y = bounds.getY(), width = bounds.getWidth(), height = bounds.getHeight();
     const auto drawnWidth = width > 0.0f ? width : 2.0f;
 
-    // The renderer scans a filled shape (rounded corners, outline) over the whole clip's height;
-    // clipped to the note's own extent, which holds everything drawn below, each shape costs
-    // only the note's rows and the pixels stay the same.
-    const juce::Graphics::ScopedSaveState keepClip (g);
-    g.reduceClipRegion (shownArea);
     auto highlight = fill;
     g.setColour (fill);
 
@@ -248,8 +241,7 @@ void RollNote::paint (juce::Graphics& g)
 
     if (landType == 0 || landType == 2)
     {
-        g.setColour (highlight);
-        gfx::fillRoundedRect (g, { x, y, drawnWidth, height }, 2.0f, true, true, true, true);
+        grid.getNoteShapes().fillRounded (g, { x, y, drawnWidth, height }, 2.0f, highlight);
 
         if (selected)
         {
@@ -269,14 +261,19 @@ void RollNote::paint (juce::Graphics& g)
     if (selected)
         selectionFrame();
 
-    g.setColour (outline);
-    g.drawRoundedRectangle (rollNoteAtLeastZero (x + 0.5f, y + 0.5f, drawnWidth - 1.0f, height - 1.0f), 1.0f, 1.0f);
+    grid.getNoteShapes().drawRoundedOutline (g, rollNoteAtLeastZero (x + 0.5f, y + 0.5f, drawnWidth - 1.0f, height - 1.0f),
+                                             1.0f, 1.0f, outline);
 
     if (selected)
         selectionOverlay();
 
     if (headMarker.has_value())
     {
+        // The renderer scans a filled path over the whole clip's height; clipped to the note's
+        // own extent, which holds the marker, it costs only the note's rows and the pixels
+        // stay the same.
+        const juce::Graphics::ScopedSaveState keepClip (g);
+        g.reduceClipRegion (shownArea);
         g.setColour (juce::Colour (0x66000000));
         g.fillRoundedRectangle (*headMarker, 4.0f);
     }
@@ -287,10 +284,9 @@ void RollNote::paint (juce::Graphics& g)
     if (nameBox.getWidth() <= 0.0f)
         return;
 
-    gfx::setFont (g, gfx::fontStyle (11));
     g.setColour (juce::Colour (0xddffffff));
-    g.drawText (utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())), nameBox,
-                juce::Justification::centredLeft, false);
+    grid.getNoteNames().draw (g, utils::midi::pitchToNoteName (static_cast<std::int8_t> (note.getPitch())),
+                              grid.getNoteNameFont(), nameBox);
 }
 
 juce::String RollNote::getDebugInfo() const

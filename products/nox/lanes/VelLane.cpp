@@ -265,11 +265,12 @@ void VelLane::paintStick (juce::Graphics& g, const Note& note, float x, bool sha
 //
 // Each dash is a small filled shape, and the renderer sets up a shape over the whole clip's
 // height: so shapes are filled under a clip cut to their own columns. Lines that share no
-// pixel, not even a neighbouring one, can be filled as one shape with the same pixels, as long
-// as each pixel still gets its lines in the usual order: each line goes into the first layer
-// after those of the earlier lines it comes near, and the layers are filled in order. A chord
-// (lines on the same column) still paints its line once per note. Only at one device pixel per
-// unit are the columns known to be apart; otherwise each line is a layer of its own.
+// pixel column can be filled as one shape with the same pixels (each pixel's coverage comes
+// from its own line alone), as long as each pixel still gets its lines in the usual order:
+// each line goes into the first layer after those of the earlier lines sharing a column with
+// it, and the layers are filled in order. A chord (lines on the same column) still paints its
+// line once per note. Only at one device pixel per unit are the columns known to be apart;
+// otherwise each line is a layer of its own.
 void VelLane::paintDashedLines (juce::Graphics& g, const std::vector<float>& xs)
 {
     if (xs.empty())
@@ -278,20 +279,23 @@ void VelLane::paintDashedLines (juce::Graphics& g, const std::vector<float>& xs)
     const auto h = static_cast<float> (getHeight());
     const auto top = h - h * 50.0f / 127.0f;
     const auto count = xs.size();
+    constexpr float columnSlack = 1.0f / 64.0f;
     std::vector<int> firstColumn (count), lastColumn (count), layerOf (count);
 
     for (std::size_t i = 0; i < count; ++i)
     {
         const auto lineX = xs[i] + 5.0f;
-        firstColumn[i] = static_cast<int> (std::floor (lineX - 0.5f)) - 1;
-        lastColumn[i] = static_cast<int> (std::floor (lineX + 0.5f)) + 1;
+        // A line covers lineX ± 0.5; a little more either side keeps a column shared by the
+        // renderer's rounding (in device pixels) counted as shared.
+        firstColumn[i] = static_cast<int> (std::floor (lineX - 0.5f - columnSlack));
+        lastColumn[i] = static_cast<int> (std::floor (lineX + 0.5f + columnSlack));
     }
 
     if (g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
     {
         const auto base = *std::min_element (firstColumn.begin(), firstColumn.end());
         const auto end = *std::max_element (lastColumn.begin(), lastColumn.end()) + 1;
-        // The highest layer so far with a line near each column.
+        // The highest layer so far with a line on each column.
         std::vector<int> topLayer (static_cast<std::size_t> (end - base), -1);
 
         for (std::size_t i = 0; i < count; ++i)

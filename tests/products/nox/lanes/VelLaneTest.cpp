@@ -346,6 +346,7 @@ TEST (VelLaneTest, DashedLinesAreTheGraphicsContextsOwn)
         { "a chord of three on one line", { 400, 400, 400 } },
         { "four lines about a pixel apart", { 400, 404, 408, 412 } },
         { "lines about two pixels apart", { 400, 408, 416, 424, 432 } },
+        { "lines two pixels apart, some on pixel edges", { 402, 410, 418, 426 } },
         { "lines about three pixels apart, between chords", { 401, 413, 413, 425, 437, 437 } },
         { "out of tick order", { 600, 400, 596, 404, 600 } },
         { "far apart", { 100, 900, 1700 } },

@@ -180,23 +180,23 @@ std::vector<int> VelLane::stickOrdersInClip (juce::Rectangle<int> clip)
         stickIndex.rebuild (std::move (spans));
     }
 
-    auto first = std::numeric_limits<juce::int64>::min();
-    auto last = std::numeric_limits<juce::int64>::max();
+    constexpr auto lowest = std::numeric_limits<juce::int64>::min();
+    constexpr auto highest = std::numeric_limits<juce::int64>::max();
     const auto zoom = static_cast<double> (getZoomX());
+    const auto scroll = static_cast<double> (getLaneContext().camera.getScrollXExact());
 
     // A stick (with its shadow) or a dashed line lies within 11 px right of its x. The view x
     // of a tick uses the whole-tick scroll, the camera holds the exact one: a few ticks and a
     // pixel either side cover both and the rounding; the caller still tests each x exactly.
-    if (zoom > 0.0)
-    {
-        const auto scroll = static_cast<double> (getLaneContext().camera.getScrollXExact());
-        const auto left = static_cast<double> (clip.getX() - stickWidth - 2);
-        const auto right = static_cast<double> (clip.getRight() + 1);
-        first = static_cast<juce::int64> (std::floor (left / zoom + scroll)) - 2;
-        last = static_cast<juce::int64> (std::ceil (right / zoom + scroll)) + 2;
-    }
+    // A camera that maps no tick range sensibly (no zoom, a value out of range) looks at all.
+    const auto first = std::floor (static_cast<double> (clip.getX() - stickWidth - 2) / zoom + scroll) - 2.0;
+    const auto last = std::ceil (static_cast<double> (clip.getRight() + 1) / zoom + scroll) + 2.0;
+    constexpr auto safeRange = 1.0e15;
 
-    return stickIndex.ordersMeeting (first, last);
+    if (! (zoom > 0.0) || ! (std::abs (first) < safeRange) || ! (std::abs (last) < safeRange))
+        return stickIndex.ordersMeeting (lowest, highest);
+
+    return stickIndex.ordersMeeting (static_cast<juce::int64> (first), static_cast<juce::int64> (last));
 }
 
 void VelLane::beforePaint (juce::Graphics& g)

@@ -22,6 +22,13 @@ int countPixels (const juce::Image& image, juce::Rectangle<int> area,
 // Pixels whose colour differs clearly from the given one (any channel by more than 40).
 int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour);
 
+// Pixels inside the clip where a paint through that clip differs from the whole paint. The
+// renderer rounds a shape cut by a clip a few levels differently in the columns along the cut,
+// so there up to `edgeLevels` per channel is allowed; anything else counts (a shape left out,
+// drawn twice or elsewhere differs by far more).
+int countClippedPixelsUnlikeWhole (const juce::Image& clipped, const juce::Image& whole, juce::Rectangle<int> clip,
+                                   int edgeLevels = 3);
+
 // What the X display shows in the area (screen coordinates), as an RGB image; an empty
 // image without a display.
 juce::Image captureScreen (juce::Rectangle<int> area);

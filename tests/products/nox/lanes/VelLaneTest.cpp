@@ -75,25 +75,6 @@ bool isNear (juce::Colour a, juce::Colour b, int tolerance = 3)
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
            && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
-
-// Pixels inside the clip where the clipped paint differs from the whole one. The renderer rounds
-// a shape cut by the clip a few levels differently in the column along the cut; a stick left
-// out, drawn twice or drawn elsewhere differs by far more.
-int clippedPixelsUnlikeWhole (const juce::Image& clipped, const juce::Image& whole, juce::Rectangle<int> clip)
-{
-    int differing = 0;
-    for (int y = clip.getY(); y < clip.getBottom(); ++y)
-        for (int x = clip.getX(); x < clip.getRight(); ++x)
-        {
-            const juce::Colour p (quill::test::argbAt (clipped, x, y));
-            const juce::Colour q (quill::test::argbAt (whole, x, y));
-            const auto off = std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                         std::abs (p.getBlue() - q.getBlue()), std::abs (p.getAlpha() - q.getAlpha()) });
-            const auto alongCut = x == clip.getX() || x == clip.getRight() - 1;
-            differing += off > 3 || (off > 0 && ! alongCut) ? 1 : 0;
-        }
-    return differing;
-}
 } // namespace vel_lane_test
 } // namespace
 
@@ -326,7 +307,7 @@ TEST (VelLaneTest, AClippedPaintShowsWhatTheWholePaintShowsThere)
                 g.reduceClipRegion (clip);
                 lane.paint (g);
             });
-            EXPECT_EQ (clippedPixelsUnlikeWhole (clipped, expected, clip), 0) << change.what << ", clip " << clip.toString();
+            EXPECT_EQ (quill::test::countClippedPixelsUnlikeWhole (clipped, expected, clip), 0) << change.what << ", clip " << clip.toString();
         }
     }
 }

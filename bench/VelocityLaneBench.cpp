@@ -1,8 +1,8 @@
 // What a velocity lane costs per stroke event (the value at the mouse written into the notes
-// under it: the staff's position map rebuilt and every note looked at) and per paint, with
-// 1,000 and 10,000 notes spread over a 500-bar score (every fourth position a chord of two,
-// written and phantom notes alternating), the lane 1920 px wide at the default zoom and
-// scrolled to the middle of the score.
+// under it: the staff's position map rebuilt and every note looked at) and per paint (whole and
+// a play-line strip), with 1,000 and 10,000 notes spread over a 500-bar score (every fourth
+// position a chord of two, written and phantom notes alternating), the lane 1920 px wide at
+// the default zoom and scrolled to the middle of the score.
 #include "products/nox/lanes/VelCon.h"
 #include "products/nox/lanes/VelLane.h"
 #include "products/nox/lanes/VelLaneTool.h"
@@ -75,4 +75,22 @@ void BM_VelocityLanePaint (benchmark::State& state)
     state.counters["notes"] = static_cast<double> (state.range (0));
 }
 BENCHMARK (BM_VelocityLanePaint)->Arg (1000)->Arg (10000)->Unit (benchmark::kMicrosecond);
+
+// A play-line strip: 2 px of the lane repainted, as while playing; the notes it needs are
+// found without visiting the others.
+void BM_VelocityLaneStripPaint (benchmark::State& state)
+{
+    VelocityRig rig (static_cast<int> (state.range (0)));
+
+    for (auto _ : state)
+    {
+        juce::Graphics g (rig.image);
+        g.reduceClipRegion (960, 0, 2, 150);
+        rig.velCon->getLane().paint (g);
+        benchmark::DoNotOptimize (rig.image.getPixelAt (960, 10));
+    }
+
+    state.counters["notes"] = static_cast<double> (state.range (0));
+}
+BENCHMARK (BM_VelocityLaneStripPaint)->Arg (1000)->Arg (10000)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #undef Bool
@@ -61,6 +63,23 @@ int countDifferingPixels (const juce::Image& a, const juce::Image& b)
         for (int x = 0; x < a.getWidth(); ++x)
             count += argbAt (a, x, y) != argbAt (b, x, y) ? 1 : 0;
     return count;
+}
+
+int countClippedPixelsUnlikeWhole (const juce::Image& clipped, const juce::Image& whole, juce::Rectangle<int> clip,
+                                   int edgeLevels)
+{
+    int differing = 0;
+    const auto area = clip.getIntersection (whole.getBounds()).getIntersection (clipped.getBounds());
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = clipped.getPixelAt (x, y), q = whole.getPixelAt (x, y);
+            const auto off = std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                         std::abs (p.getBlue() - q.getBlue()), std::abs (p.getAlpha() - q.getAlpha()) });
+            const auto alongCut = x == clip.getX() || x == clip.getRight() - 1;
+            differing += off > edgeLevels || (off > 0 && ! alongCut) ? 1 : 0;
+        }
+    return differing;
 }
 
 juce::Image captureScreen (juce::Rectangle<int> area)

@@ -25,6 +25,13 @@ int countPixelsUnlike (const juce::Image& image, juce::Rectangle<int> area, juce
 // Pixels that differ at all between two images of one size (stored values compared).
 int countDifferingPixels (const juce::Image& a, const juce::Image& b);
 
+// Pixels inside the clip where a paint through that clip differs from the whole paint. The
+// renderer rounds a shape cut by a clip a few levels differently in the columns along the cut,
+// so there up to `edgeLevels` per channel is allowed; anything else counts (a shape left out,
+// drawn twice or elsewhere differs by far more).
+int countClippedPixelsUnlikeWhole (const juce::Image& clipped, const juce::Image& whole, juce::Rectangle<int> clip,
+                                   int edgeLevels = 3);
+
 // What the X display shows in the area (screen coordinates), as an RGB image; an empty
 // image without a display.
 juce::Image captureScreen (juce::Rectangle<int> area);

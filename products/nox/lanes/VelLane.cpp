@@ -2,7 +2,9 @@
 
 #include "products/nox/lanes/VelLaneTool.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nox::ve
 {
@@ -10,7 +12,8 @@ VelLane::VelLane (Staff s, LaneContext context, INoxara& nox)
     : Lane (std::move (context)),
       noxara (nox),
       staff (std::move (s)),
-      tag (*this)
+      tag (*this),
+      stickIndex (getLaneContext().score.tree, staff.tree)
 {
     staff.tree.addListener (this);
     addObject (tag);
@@ -114,6 +117,88 @@ void VelLane::hideTag()
     tag.setVisible (false);
 }
 
+namespace
+{
+// The dashes of an upright dashed line, 4 px on and 4 off from the top, as the graphics
+// context's own dashed line makes them (the same arithmetic, so the same coordinates).
+void velLaneAddDashes (juce::Path& path, juce::Line<float> line)
+{
+    const float dashLengths[] = { 4.0f, 4.0f };
+    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
+    const double totalLen = delta.getDistanceFromOrigin();
+
+    if (totalLen < 0.1)
+        return;
+
+    const double onePixAlpha = 1.0 / totalLen;
+    int n = 0;
+
+    for (double alpha = 0.0; alpha < 1.0;)
+    {
+        const double lastAlpha = alpha;
+        alpha += dashLengths[n] * onePixAlpha;
+        n = (n + 1) % 2;
+
+        if ((n & 1) != 0)
+            path.addLineSegment ({ line.getStart() + (delta * lastAlpha).toFloat(),
+                                   line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat() },
+                                 1.0f);
+    }
+}
+} // namespace
+
+bool VelLane::isDashed (const Note& note)
+{
+    return ! note.isPhantom() && ! static_cast<bool> (note.tree[Note::useSoundVel]);
+}
+
+std::vector<int> VelLane::stickOrdersInClip (juce::Rectangle<int> clip)
+{
+    if (stickIndex.isStale())
+    {
+        indexedSticks.clear();
+        std::vector<roll::TickSpanIndex::Span> spans;
+
+        forEachNote ([&] (const juce::ValueTree& tree) {
+            const auto tick = getRollNoteGlobalPos (Note (tree));
+            spans.push_back ({ tick, tick, static_cast<int> (indexedSticks.size()) });
+            indexedSticks.push_back ({ tree, tick, false });
+        });
+
+        std::vector<int> ticks;
+        ticks.reserve (indexedSticks.size());
+        for (const auto& stick : indexedSticks)
+            ticks.push_back (stick.tick);
+        std::sort (ticks.begin(), ticks.end());
+
+        for (auto& stick : indexedSticks)
+        {
+            const auto [from, to] = std::equal_range (ticks.begin(), ticks.end(), stick.tick);
+            stick.shared = to - from >= 2;
+        }
+
+        stickIndex.rebuild (std::move (spans));
+    }
+
+    constexpr auto lowest = std::numeric_limits<juce::int64>::min();
+    constexpr auto highest = std::numeric_limits<juce::int64>::max();
+    const auto zoom = static_cast<double> (getZoomX());
+    const auto scroll = static_cast<double> (getLaneContext().camera.getScrollXExact());
+
+    // A stick (with its shadow) or a dashed line lies within 11 px right of its x. The view x
+    // of a tick uses the whole-tick scroll, the camera holds the exact one: a few ticks and a
+    // pixel either side cover both and the rounding; the caller still tests each x exactly.
+    // A camera that maps no tick range sensibly (no zoom, a value out of range) looks at all.
+    const auto first = std::floor (static_cast<double> (clip.getX() - stickWidth - 2) / zoom + scroll) - 2.0;
+    const auto last = std::ceil (static_cast<double> (clip.getRight() + 1) / zoom + scroll) + 2.0;
+    constexpr auto safeRange = 1.0e15;
+
+    if (! (zoom > 0.0) || ! (std::abs (first) < safeRange) || ! (std::abs (last) < safeRange))
+        return stickIndex.ordersMeeting (lowest, highest);
+
+    return stickIndex.ordersMeeting (static_cast<juce::int64> (first), static_cast<juce::int64> (last));
+}
+
 void VelLane::beforePaint (juce::Graphics& g)
 {
     paintToolHints (g);
@@ -121,21 +206,33 @@ void VelLane::beforePaint (juce::Graphics& g)
     g.fillAll (juce::Colour (0x99000000));
     paintBarAndBeatsGrid (g);
 
-    const auto positions = buildPositionSelectionMap();
     const auto clip = g.getClipBounds();
+    // Dashed lines wait until a stick (or the end) comes, so they can be painted together.
+    std::vector<float> dashedXs;
 
-    forEachNote ([&] (const juce::ValueTree& tree) {
-        const Note note (tree);
-        const auto tick = getRollNoteGlobalPos (note);
-        const auto x = tickPositionToViewX (tick);
+    for (const auto order : stickOrdersInClip (clip))
+    {
+        const auto& stick = indexedSticks[static_cast<std::size_t> (order)];
+        const auto x = tickPositionToViewX (stick.tick);
 
         // Sticks (with their shadow) and dashed lines lie within 11 px right of x.
         if (x + static_cast<float> (stickWidth) + 1.0f < static_cast<float> (clip.getX()) || x > static_cast<float> (clip.getRight()))
-            return;
+            continue;
 
-        const auto found = positions.find (tick);
-        paintStick (g, note, x, found != positions.end() && found->second.count >= 2);
-    });
+        const Note note (stick.note);
+
+        if (isDashed (note))
+        {
+            dashedXs.push_back (x);
+            continue;
+        }
+
+        paintDashedLines (g, dashedXs);
+        dashedXs.clear();
+        paintStick (g, note, x, stick.shared);
+    }
+
+    paintDashedLines (g, dashedXs);
 
     g.setColour (juce::Colour (0xff000000));
     g.fillRect (0, 0, getWidth(), 1);
@@ -145,39 +242,101 @@ void VelLane::paintStick (juce::Graphics& g, const Note& note, float x, bool sha
 {
     const auto h = static_cast<float> (getHeight());
     const auto& tree = note.tree;
+    const auto v = static_cast<int> (tree[note.isPhantom() ? Note::vel : Note::soundVel]);
+    const auto xs = juce::roundToInt (x);
+    const auto hs = juce::roundToInt (static_cast<float> (v) / 127.0f * h);
+    const auto top = getHeight() - hs;
 
-    if (note.isPhantom() || static_cast<bool> (tree[Note::useSoundVel]))
-    {
-        const auto v = static_cast<int> (tree[note.isPhantom() ? Note::vel : Note::soundVel]);
-        const auto xs = juce::roundToInt (x);
-        const auto hs = juce::roundToInt (static_cast<float> (v) / 127.0f * h);
-        const auto top = getHeight() - hs;
+    g.setColour (juce::Colour (0x33000000));
+    g.fillRect (xs + 1, top + 1, stickWidth, hs);
 
-        g.setColour (juce::Colour (0x33000000));
-        g.fillRect (xs + 1, top + 1, stickWidth, hs);
+    const juce::Rectangle<int> body (xs, top, stickWidth, hs);
+    if (shared)
+        g.setColour (juce::Colour (writtenColour).withAlpha (0.5f));
+    else
+        g.setColour (juce::Colour (note.isPhantom() ? phantomColour : writtenColour));
+    g.fillRect (body);
 
-        const juce::Rectangle<int> body (xs, top, stickWidth, hs);
-        if (shared)
-            g.setColour (juce::Colour (writtenColour).withAlpha (0.5f));
-        else
-            g.setColour (juce::Colour (note.isPhantom() ? phantomColour : writtenColour));
-        g.fillRect (body);
+    g.setColour (juce::Colour (static_cast<bool> (tree[Note::selected]) ? 0xff3fa9f5 : 0xff000000));
+    g.drawRect (body, 1);
+}
 
-        g.setColour (juce::Colour (static_cast<bool> (tree[Note::selected]) ? 0xff3fa9f5 : 0xff000000));
-        g.drawRect (body, 1);
+// The score's own velocity is not known here: a dashed line marks the note at velocity 50.
+//
+// Each dash is a small filled shape, and the renderer sets up a shape over the whole clip's
+// height: so shapes are filled under a clip cut to their own columns. Lines that share no
+// pixel column can be filled as one shape with the same pixels (each pixel's coverage comes
+// from its own line alone), as long as each pixel still gets its lines in the usual order:
+// each line goes into the first layer after those of the earlier lines sharing a column with
+// it, and the layers are filled in order. A chord (lines on the same column) still paints its
+// line once per note. Only at one device pixel per unit are the columns known to be apart;
+// otherwise each line is a layer of its own.
+void VelLane::paintDashedLines (juce::Graphics& g, const std::vector<float>& xs)
+{
+    if (xs.empty())
         return;
+
+    const auto h = static_cast<float> (getHeight());
+    const auto top = h - h * 50.0f / 127.0f;
+    const auto count = xs.size();
+    constexpr float columnSlack = 1.0f / 64.0f;
+    std::vector<int> firstColumn (count), lastColumn (count), layerOf (count);
+
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const auto lineX = xs[i] + 5.0f;
+        // A line covers lineX ± 0.5; a little more either side keeps a column shared by the
+        // renderer's rounding (in device pixels) counted as shared.
+        firstColumn[i] = static_cast<int> (std::floor (lineX - 0.5f - columnSlack));
+        lastColumn[i] = static_cast<int> (std::floor (lineX + 0.5f + columnSlack));
     }
 
-    // The score's own velocity is not known here: a dashed line marks the note at velocity 50.
-    // Each dash is a shape the renderer scans over the whole clip's height; clipped to the
-    // line's own column the pixels are the same and a dash costs only its rows.
-    const float dashes[] = { 4.0f, 4.0f };
-    const auto lineX = x + 5.0f;
-    const auto top = h - h * 50.0f / 127.0f;
-    const juce::Graphics::ScopedSaveState keepClip (g);
-    g.reduceClipRegion (juce::Rectangle<float> (lineX - 1.0f, top - 1.0f, 2.0f, h - top + 2.0f).getSmallestIntegerContainer());
-    g.setColour (juce::Colour (0xffcccccc));
-    g.drawDashedLine ({ lineX, top, lineX, h }, dashes, 2, 1.0f);
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+    {
+        const auto base = *std::min_element (firstColumn.begin(), firstColumn.end());
+        const auto end = *std::max_element (lastColumn.begin(), lastColumn.end()) + 1;
+        // The highest layer so far with a line on each column.
+        std::vector<int> topLayer (static_cast<std::size_t> (end - base), -1);
+
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const auto from = topLayer.begin() + (firstColumn[i] - base);
+            const auto to = topLayer.begin() + (lastColumn[i] - base + 1);
+            layerOf[i] = *std::max_element (from, to) + 1;
+            std::fill (from, to, layerOf[i]);
+        }
+    }
+    else
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            layerOf[i] = static_cast<int> (i);
+    }
+
+    // The lines of each layer, in their order.
+    std::vector<std::size_t> byLayer (count);
+    for (std::size_t i = 0; i < count; ++i)
+        byLayer[i] = i;
+    std::stable_sort (byLayer.begin(), byLayer.end(), [&] (std::size_t a, std::size_t b) { return layerOf[a] < layerOf[b]; });
+
+    for (std::size_t from = 0; from < count;)
+    {
+        auto to = from;
+        juce::Path dashes;
+        juce::Rectangle<int> columns;
+
+        for (; to < count && layerOf[byLayer[to]] == layerOf[byLayer[from]]; ++to)
+        {
+            const auto lineX = xs[byLayer[to]] + 5.0f;
+            velLaneAddDashes (dashes, { lineX, top, lineX, h });
+            columns = columns.getUnion (juce::Rectangle<float> (lineX - 1.0f, top - 1.0f, 2.0f, h - top + 2.0f).getSmallestIntegerContainer());
+        }
+
+        const juce::Graphics::ScopedSaveState keepClip (g);
+        g.reduceClipRegion (columns);
+        g.setColour (juce::Colour (0xffcccccc));
+        g.fillPath (dashes);
+        from = to;
+    }
 }
 
 void VelLane::mouseDown (const juce::MouseEvent& e)

@@ -4,6 +4,7 @@
 #include "products/nox/editor/Tool.h"
 #include "products/nox/editor/ToolCanvas.h"
 #include "products/nox/lanes/PositionSelectionState.h"
+#include "products/nox/lanes/TickSpanIndex.h"
 #include "products/nox/lanes/VelTagElem.h"
 #include "products/nox/model/Staff.h"
 
@@ -84,12 +85,31 @@ private:
     template <typename Visit>
     void forEachNote (Visit&& visit) const;
     bool isStickHit (const juce::ValueTree& note, float x, int& tick) const;
+    // A written note that plays the score's own velocity shows as a dashed line, not a stick.
+    static bool isDashed (const Note& note);
+    // The indexed sticks that may draw inside the clip, in note-list order; the index is
+    // rebuilt first when a note or a bar has changed since.
+    std::vector<int> stickOrdersInClip (juce::Rectangle<int> clip);
     void paintStick (juce::Graphics& g, const Note& note, float x, bool shared);
+    // The dashed lines of consecutive dashed notes at these view x, as painted one by one.
+    void paintDashedLines (juce::Graphics& g, const std::vector<float>& xs);
+
+    // A note of the staff as the last index rebuild found it.
+    struct IndexedStick
+    {
+        juce::ValueTree note;
+        int tick = 0;
+        // Another note of the staff stands at the same tick.
+        bool shared = false;
+    };
 
     INoxara& noxara;
     Staff staff;
     VelTagElem tag;
     Tool* tool = nullptr;
     VelLaneTool* velLaneTool = nullptr;
+    // The sticks by tick, so a paint of a narrow strip does not visit every note of the staff.
+    roll::TickSpanIndex stickIndex;
+    std::vector<IndexedStick> indexedSticks;
 };
 } // namespace nox::ve

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace nox::ve
 {
 namespace
@@ -239,5 +241,128 @@ TEST (VelLaneTest, PaintingSticksDashesAndTheTag)
     EXPECT_TRUE (isNear (at (770, 10), shade));
 
     EXPECT_EQ (at (600, 0).getARGB(), 0xff000000u) << "the line along the top";
+}
+
+// A paint through a narrow clip (a play-line strip, a dirty region) draws in it exactly what a
+// paint of the whole lane draws there: sticks and dashes cut by the clip's edges, a shadow
+// reaching in from a stick left of it, a chord's half-alpha sticks, a stick standing where its
+// note sounds rather than where it is written; and again after each change a lane must follow
+// (the lane is not built anew, so whatever it keeps between paints must follow too).
+TEST (VelLaneTest, AClippedPaintShowsWhatTheWholePaintShowsThere)
+{
+    VelRig rig;
+    rig.written (1, 64, 100);                             // x 16
+    auto shifted = rig.written (1, 0, 70);                // written at 0, sounds at x 225
+    shifted.tree.setProperty (Note::soundDelta, 900, nullptr);
+    shifted.tree.setProperty (Note::useSoundDelta, true, nullptr);
+    auto plain = rig.builder.note (1, 2, 0, 60, 4000);    // a dashed line at x 261, a long note
+    rig.phantom (2, 512, 100);                            // x 384: a chord of two
+    auto chordNote = rig.written (2, 512, 50);
+    auto lone = rig.phantom (3, 64, 90);                  // x 528
+    rig.written (4, 0, 30, true);                         // x 768, selected
+
+    auto& lane = *rig.lane;
+    // A lane built afresh keeps nothing from earlier paints: painted whole, it is what the
+    // long-lived lane must show.
+    const auto freshWhole = [&] {
+        VelLane fresh (Staff (rig.noxara.getScore().getStaff (1)), LaneContext (rig.noxara.getScore(), rig.camera, rig.snap),
+                       rig.noxara);
+        fresh.setSize (lane.getWidth(), lane.getHeight());
+        return quill::test::paintToImage (1024, 127, [&] (juce::Graphics& g) { fresh.paint (g); });
+    };
+    const juce::Rectangle<int> clips[] = {
+        { 382, 0, 4, 127 },  { 390, 0, 6, 127 }, { 394, 0, 2, 127 }, { 260, 0, 2, 127 }, { 262, 40, 1, 87 },
+        { 224, 0, 3, 127 },  { 20, 0, 2, 127 },  { 526, 60, 8, 30 }, { 600, 0, 20, 127 }, { 0, 0, 1024, 127 },
+        { 770, 0, 4, 127 },  { 510, 0, 4, 127 }, { 120, 0, 3, 127 }, { 404, 0, 5, 127 },  { 250, 0, 9, 127 },
+    };
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        { "as built", [] {} },
+        { "a note moved", [&] { lone.tree.setProperty (Note::pos, 0, nullptr); } },                       // to x 512
+        { "a note moved out of its chord", [&] { chordNote.tree.setProperty (Note::pos, 600, nullptr); } }, // to x 406
+        { "a dashed note given its playback velocity", [&] {
+             plain.tree.setProperty (Note::soundVel, 40, nullptr);
+             plain.tree.setProperty (Note::useSoundVel, true, nullptr);
+         } },
+        { "the first bar shortened", [&] { rig.noxara.getScore().setBarLength (1, 512); } }, // later sticks 128 px left
+        { "a note added", [&] { rig.phantom (3, 200, 64); } },
+        { "a note removed", [&] { plain.tree.getParent().removeChild (plain.tree, nullptr); } },
+        { "a note selected", [&] { shifted.tree.setProperty (Note::selected, true, nullptr); } },
+        { "a velocity changed as a stroke does", [&] { shifted.tree.setProperty (Note::soundVel, 127, nullptr); } },
+    };
+
+    for (const auto& change : changes)
+    {
+        change.apply();
+        const auto expected = freshWhole();
+
+        for (const auto& clip : clips)
+        {
+            const auto clipped = quill::test::paintToImage (1024, 127, [&] (juce::Graphics& g) {
+                g.reduceClipRegion (clip);
+                lane.paint (g);
+            });
+            EXPECT_EQ (quill::test::countClippedPixelsUnlikeWhole (clipped, expected, clip), 0) << change.what << ", clip " << clip.toString();
+        }
+    }
+}
+
+// Notes that play the score's own velocity show exactly the dashed lines the graphics context
+// draws for them one by one in note order, however close the lines stand: a chord's line
+// painted once per note, lines one to three pixels apart, at whole and fractional x and
+// heights, in and out of tick order.
+TEST (VelLaneTest, DashedLinesAreTheGraphicsContextsOwn)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> ticks;
+    };
+    const Case cases[] = {
+        { "a chord of three on one line", { 400, 400, 400 } },
+        { "four lines about a pixel apart", { 400, 404, 408, 412 } },
+        { "lines about two pixels apart", { 400, 408, 416, 424, 432 } },
+        { "lines two pixels apart, some on pixel edges", { 402, 410, 418, 426 } },
+        { "lines about three pixels apart, between chords", { 401, 413, 413, 425, 437, 437 } },
+        { "out of tick order", { 600, 400, 596, 404, 600 } },
+        { "far apart", { 100, 900, 1700 } },
+    };
+    for (const auto height : { 127, 93 })
+        for (const auto zoom : { 0.25, 0.3 })
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE (juce::String (c.what) + ", height " + juce::String (height) + ", zoom " + juce::String (zoom));
+                VelRig rig (height);
+                rig.camera.tree.setProperty (CameraState::zoomX, zoom, nullptr);
+                auto expected = quill::test::paintComponent (*rig.lane, juce::Colours::white);
+                auto pitch = 60;
+                for (const auto tick : c.ticks)
+                    rig.builder.note (1, 1 + tick / 1024, tick % 1024, pitch++, 64);
+                const auto painted = quill::test::paintComponent (*rig.lane, juce::Colours::white);
+
+                {
+                    juce::Graphics g (expected);
+                    const auto h = static_cast<float> (height);
+                    const auto top = h - h * 50.0f / 127.0f;
+                    const float dashes[] = { 4.0f, 4.0f };
+                    g.setColour (juce::Colour (0xffcccccc));
+                    for (const auto tick : c.ticks)
+                    {
+                        const auto lineX = rig.lane->tickPositionToViewX (tick) + 5.0f;
+                        g.drawDashedLine ({ lineX, top, lineX, h }, dashes, 2, 1.0f);
+                    }
+                }
+
+                int differing = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < 1024; ++x)
+                        differing += quill::test::argbAt (painted, x, y) != quill::test::argbAt (expected, x, y) ? 1 : 0;
+                EXPECT_EQ (differing, 0);
+            }
 }
 } // namespace nox::ve

@@ -4,6 +4,33 @@
 
 namespace gfx
 {
+// Calls `visit` with each dash of a dashed line as the graphics context's own dashed line makes
+// them: the same dashes from the same start, worked out with the same arithmetic, so the same
+// coordinates. For drawing only some of them, or gathering them into one shape.
+template <typename Visit>
+void forEachDash (juce::Line<float> line, const float* dashLengths, int numDashLengths, Visit&& visit)
+{
+    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
+    const auto totalLen = delta.getDistanceFromOrigin();
+
+    if (totalLen < 0.1)
+        return;
+
+    const auto onePixAlpha = 1.0 / totalLen;
+    auto n = 0;
+
+    for (double alpha = 0.0; alpha < 1.0;)
+    {
+        const auto lastAlpha = alpha;
+        alpha += dashLengths[n] * onePixAlpha;
+        n = (n + 1) % numDashLengths;
+
+        if ((n & 1) != 0)
+            visit (juce::Line<float> (line.getStart() + (delta * lastAlpha).toFloat(),
+                                      line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat()));
+    }
+}
+
 // Rounded rectangles whose corners are rounded one by one (flags in the order top-left,
 // top-right, bottom-left, bottom-right; a false flag gives a square corner). They draw with
 // the context's current colour or brush and change nothing else in it.

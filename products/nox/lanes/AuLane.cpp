@@ -1,6 +1,7 @@
 #include "products/nox/lanes/AuLane.h"
 
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Shapes.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/lanes/AuLaneTool.h"
 #include "products/nox/lanes/NodePanel.h"
@@ -69,32 +70,15 @@ juce::Path auLaneFillCutToColumns (const std::vector<juce::Point<float>>& points
 void auLaneDrawDashedLine (juce::Graphics& g, juce::Line<float> line, const float* dashLengths, int numDashLengths)
 {
     const auto clip = g.getClipBounds().toFloat();
-    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
-    const auto totalLen = delta.getDistanceFromOrigin();
 
-    if (totalLen < 0.1)
-        return;
-
-    const auto onePixAlpha = 1.0 / totalLen;
-    auto n = 0;
-
-    for (double alpha = 0.0; alpha < 1.0;)
+    gfx::forEachDash (line, dashLengths, numDashLengths, [&] (juce::Line<float> segment)
     {
-        const auto lastAlpha = alpha;
-        alpha += dashLengths[n] * onePixAlpha;
-        n = (n + 1) % numDashLengths;
-
-        if ((n & 1) == 0)
-            continue;
-
-        const juce::Line<float> segment (line.getStart() + (delta * lastAlpha).toFloat(),
-                                         line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat());
         if (std::max (segment.getStartX(), segment.getEndX()) + 2.0f < clip.getX()
             || std::min (segment.getStartX(), segment.getEndX()) - 2.0f > clip.getRight())
-            continue;
+            return;
 
         g.drawLine (segment);
-    }
+    });
 }
 
 // How far a node's drawing reaches beside its point (the 12-px halo), and a line's (2 px wide).

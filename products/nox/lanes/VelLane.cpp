@@ -1,5 +1,6 @@
 #include "products/nox/lanes/VelLane.h"
 
+#include "engine/gfx/Shapes.h"
 #include "products/nox/lanes/VelLaneTool.h"
 
 #include <algorithm>
@@ -124,26 +125,7 @@ namespace
 void velLaneAddDashes (juce::Path& path, juce::Line<float> line)
 {
     const float dashLengths[] = { 4.0f, 4.0f };
-    const juce::Point<double> delta ((line.getEnd() - line.getStart()).toDouble());
-    const double totalLen = delta.getDistanceFromOrigin();
-
-    if (totalLen < 0.1)
-        return;
-
-    const double onePixAlpha = 1.0 / totalLen;
-    int n = 0;
-
-    for (double alpha = 0.0; alpha < 1.0;)
-    {
-        const double lastAlpha = alpha;
-        alpha += dashLengths[n] * onePixAlpha;
-        n = (n + 1) % 2;
-
-        if ((n & 1) != 0)
-            path.addLineSegment ({ line.getStart() + (delta * lastAlpha).toFloat(),
-                                   line.getStart() + (delta * juce::jmin (1.0, alpha)).toFloat() },
-                                 1.0f);
-    }
+    gfx::forEachDash (line, dashLengths, 2, [&path] (juce::Line<float> dash) { path.addLineSegment (dash, 1.0f); });
 }
 } // namespace
 

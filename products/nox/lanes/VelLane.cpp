@@ -183,6 +183,7 @@ std::vector<int> VelLane::stickOrdersInClip (juce::Rectangle<int> clip)
 
 void VelLane::beforePaint (juce::Graphics& g)
 {
+    sticksToRepaint = 0;
     paintToolHints (g);
 
     g.fillAll (juce::Colour (0x99000000));
@@ -353,23 +354,58 @@ bool VelLane::isNoteOfStaff (const juce::ValueTree& tree) const
     return tree.hasType (Note::NOTE) && tree.getParent().getParent() == staff.tree;
 }
 
+void VelLane::repaintStickColumn (int tick)
+{
+    // The stick, its shadow and a dashed line lie within 11 px right of x, rounded either way.
+    const auto x = juce::roundToInt (tickPositionToViewX (tick));
+    const auto column = juce::Rectangle<int> (x - 2, 0, stickWidth + 5, getHeight()).getIntersection (getLocalBounds());
+    if (! column.isEmpty())
+        repaint (column);
+}
+
+void VelLane::repaintStickOf (const juce::ValueTree& note)
+{
+    // Past a handful of notes before the next paint (a whole selection changing) one repaint
+    // of the lane costs less than looking each note up.
+    constexpr int mostSticks = 32;
+    if (++sticksToRepaint > mostSticks)
+    {
+        if (sticksToRepaint == mostSticks + 1)
+            repaint();
+        return;
+    }
+
+    // Where the last paint drew it (the index it built), and where it goes now; notes at the
+    // same tick share the column, so a chord it leaves or joins is repainted with it.
+    for (const auto& stick : indexedSticks)
+        if (stick.note == note)
+        {
+            repaintStickColumn (stick.tick);
+            break;
+        }
+    repaintStickColumn (getRollNoteGlobalPos (Note (note)));
+}
+
 void VelLane::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
 {
     if (isNoteOfStaff (tree))
-        repaint();
+        repaintStickOf (tree);
 }
 
 // A note drawn, erased or loaded must show or lose its stick at once, not at the next repaint.
 void VelLane::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree& child)
 {
-    if (isNoteOfStaff (child) || (child.hasType (Staff::NOTELIST) && child.getNumChildren() > 0))
+    if (isNoteOfStaff (child))
+        repaintStickOf (child);
+    else if (child.hasType (Staff::NOTELIST) && child.getNumChildren() > 0)
         repaint();
 }
 
 void VelLane::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
 {
-    if ((child.hasType (Note::NOTE) && parent.getParent() == staff.tree)
-        || (child.hasType (Staff::NOTELIST) && parent == staff.tree && child.getNumChildren() > 0))
+    if (child.hasType (Note::NOTE) && parent.getParent() == staff.tree)
+        repaintStickOf (child);
+    else if (child.hasType (Staff::NOTELIST) && parent == staff.tree && child.getNumChildren() > 0)
         repaint();
 }
 } // namespace nox::ve

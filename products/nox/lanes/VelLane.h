@@ -81,6 +81,9 @@ private:
     void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
     void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
     bool isNoteOfStaff (const juce::ValueTree& tree) const;
+    // A note's change repaints the column its stick was drawn in and the one it stands in now.
+    void repaintStickOf (const juce::ValueTree& note);
+    void repaintStickColumn (int tick);
     // Calls the function for every NOTE of the staff, in note-list order.
     template <typename Visit>
     void forEachNote (Visit&& visit) const;
@@ -111,5 +114,6 @@ private:
     // The sticks by tick, so a paint of a narrow strip does not visit every note of the staff.
     roll::TickSpanIndex stickIndex;
     std::vector<IndexedStick> indexedSticks;
+    int sticksToRepaint = 0;
 };
 } // namespace nox::ve

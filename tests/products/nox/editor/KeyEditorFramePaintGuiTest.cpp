@@ -109,8 +109,9 @@ TEST (KeyEditorFramePaintGuiTest, AChangeRepaintsEverythingItChanges)
         const char* what;
         std::function<void (quill::test::KeyEditorFrameRig&)> change;
     };
+    // A note of bar 12, in view.
     const auto firstNote = [] (quill::test::KeyEditorFrameRig& r, int staffId)
-    { return Note (Staff (r.noxara.getScore().getStaff (staffId)).getNoteListSt().getChild (200)); };
+    { return Note (Staff (r.noxara.getScore().getStaff (staffId)).getNoteListSt().getChild (64 * 11 + 1)); };
     const Case cases[] = {
         { "a scroll step", [] (auto& r) { r.controller->setScrollX (r.controller->getScrollX() + 512.0f, true); } },
         { "a zoom step", [] (auto& r)
@@ -205,8 +206,8 @@ juce::Rectangle<int> noteAreaInWindow (quill::test::KeyEditorFrameRig& r, nox::r
     return {};
 }
 
-// A change to one note repaints, in the rolls, where the note was and where it is now: not the
-// staff's whole roll. What the change repaints must still give the whole frame's pixels.
+// A change to one note repaints, in the rolls and the velocity lanes, where the note was and
+// where it is now: not the staff's whole roll or lane. What the change repaints must still give the whole frame's pixels.
 TEST (KeyEditorFramePaintGuiTest, ANoteChangeRepaintsWhereTheNoteWasAndIs)
 {
     struct Case
@@ -270,6 +271,18 @@ TEST (KeyEditorFramePaintGuiTest, ANoteChangeRepaintsWhereTheNoteWasAndIs)
         EXPECT_FALSE (inRolls.isEmpty()) << "the change asked for no repaint of the roll";
         inRolls.subtract (allowed);
         EXPECT_TRUE (inRolls.isEmpty()) << "repainted beyond the note: " << inRolls.getBounds().toString();
+
+        // In the velocity lanes: the column the stick stood in and the one it stands in now.
+        const auto velocityLanes = areasOf<nox::ve::VelLane> (r.window, r.window);
+        auto inVelocity = region;
+        inVelocity.clipTo (velocityLanes);
+        int laneHeight = 0, repainted = 0;
+        for (const auto& lane : velocityLanes)
+            laneHeight = std::max (laneHeight, lane.getHeight());
+        for (const auto& part : inVelocity)
+            repainted += part.getWidth() * part.getHeight();
+        EXPECT_LE (repainted, 2 * (nox::ve::VelLane::stickWidth + 5) * laneHeight)
+            << "velocity lanes repainted beyond two sticks' columns: " << inVelocity.getBounds().toString();
 
         const auto partly = r.window.getImage().createCopy();
         const auto whole = rig.paintWhole();

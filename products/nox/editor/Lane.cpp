@@ -50,8 +50,9 @@ float Lane::getZoomX() const
     return heldCamera.has_value() ? heldCamera->zoomX : context.camera.getZoomX();
 }
 
-juce::ScopedValueSetter<std::optional<Lane::PaintCamera>> Lane::holdCameraForPaint() const
+juce::ScopedValueSetter<std::optional<Lane::PaintCamera>> Lane::beginPaint()
 {
+    partsToRepaint = 0;
     const auto& camera = context.camera;
     return { heldCamera, PaintCamera { camera.getZoomX(), camera.getScrollX(), camera.getScrollXExact() } };
 }
@@ -112,13 +113,21 @@ void Lane::requestRepaint (juce::Rectangle<float> area)
         repaint (clipped);
 }
 
+void Lane::repaintPart (juce::Rectangle<int> area)
+{
+    if (++partsToRepaint <= mostPartsToRepaint)
+        repaint (area);
+    else if (partsToRepaint == mostPartsToRepaint + 1)
+        repaint();
+}
+
 void Lane::beforePaint (juce::Graphics&)
 {
 }
 
 void Lane::paint (juce::Graphics& g)
 {
-    const auto camera = holdCameraForPaint();
+    const auto camera = beginPaint();
     beforePaint (g);
 
     for (auto* element : elements)

@@ -78,16 +78,23 @@ public:
 
     const LaneContext& getLaneContext() const { return context; }
 
+    // Repaints one part of the lane (an element's old or new place). Past a handful of parts
+    // before the next paint (a whole selection changing) the lane is repainted whole instead,
+    // as a long list of areas costs more than it saves; from then on `repaintsWhole` is true.
+    void repaintPart (juce::Rectangle<int> area);
+    bool repaintsWhole() const { return partsToRepaint > mostPartsToRepaint; }
+
 protected:
-    // The camera as it stands, read once: a paint holds it (`holdCameraForPaint`) so that the
-    // many elements it places don't each read the camera's tree again.
+    // The camera as it stands, read once: a paint starts with `beginPaint`, which holds it so
+    // that the many elements it places don't each read the camera's tree again, and starts the
+    // count of parts to repaint afresh.
     struct PaintCamera
     {
         float zoomX = 0.0f;
         juce::int64 scrollX = 0;
         float scrollXExact = 0.0f;
     };
-    [[nodiscard]] juce::ScopedValueSetter<std::optional<PaintCamera>> holdCameraForPaint() const;
+    [[nodiscard]] juce::ScopedValueSetter<std::optional<PaintCamera>> beginPaint();
 
     // As forEachBarInClip, with the clip also reaching the margin further left: for lanes that
     // draw a bar's content to the right of its line (its number).
@@ -100,6 +107,8 @@ private:
     std::vector<LaneElem*> elements;
     Score score;
     LaneContext context;
-    mutable std::optional<PaintCamera> heldCamera;
+    std::optional<PaintCamera> heldCamera;
+    static constexpr int mostPartsToRepaint = 32;
+    int partsToRepaint = 0;
 };
 } // namespace nox

@@ -223,16 +223,6 @@ void RollGrid::componentRepaint()
     repaint();
 }
 
-void RollGrid::repaintNoteArea (juce::Rectangle<int> area)
-{
-    constexpr int mostNoteAreas = 32;
-
-    if (++noteAreasToRepaint <= mostNoteAreas)
-        repaint (area);
-    else if (noteAreasToRepaint == mostNoteAreas + 1)
-        repaint();
-}
-
 Staff RollGrid::getTrack() const
 {
     return staff;
@@ -335,7 +325,7 @@ void RollGrid::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree& child)
     const auto shownBefore = rollNotes.size();
     syncRollNotesFromTrack();
     for (auto i = shownBefore; i < rollNotes.size(); ++i)
-        repaintNoteArea (rollNotes[i]->getPaintedArea());
+        repaintPart (rollNotes[i]->getPaintedArea());
 }
 
 void RollGrid::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree& child, int)
@@ -345,7 +335,7 @@ void RollGrid::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree& child, 
 
     for (const auto& rollNote : rollNotes)
         if (rollNote->getNote().tree == child && ! rollNote->getShownArea().isEmpty())
-            repaintNoteArea (rollNote->getShownArea());
+            repaintPart (rollNote->getShownArea());
     syncRollNotesFromTrack();
 }
 
@@ -358,11 +348,10 @@ void RollGrid::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Iden
 
 void RollGrid::paint (juce::Graphics& g)
 {
-    const auto camera = holdCameraForPaint();
+    const auto camera = beginPaint();
     // Every note of a paint has the same colour; resolving the staff's style for each would
     // cost more than drawing it.
     noteColourWhilePainting = getTrackStyle().backgroundColor;
-    noteAreasToRepaint = 0;
     noteNameFontWhilePainting = gfx::getFont (gfx::fontStyle (11));
 
     if (const auto inClip = rollNotesInClip (g))

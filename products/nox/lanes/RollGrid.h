@@ -86,9 +86,6 @@ public:
     float getNatKeyHeight() const override;
     float docToViewY (float docY) const override;
     void componentRepaint() override;
-    // A note's own area; past a handful of them before the next paint (a whole selection
-    // changing) the grid is repainted whole instead, as a long list of areas costs more than it saves.
-    void repaintNoteArea (juce::Rectangle<int> area);
     Staff getTrack() const override;
     int getLandType (const juce::Rectangle<float>& rect) const override;
 
@@ -129,7 +126,6 @@ private:
     juce::ColourGradient shadow;
     std::optional<juce::Colour> noteColourWhilePainting;
     TickSpanIndex spans;
-    int noteAreasToRepaint = 0;
     RollNoteShapes noteShapes;
     RollNoteNames noteNames;
     std::optional<juce::Font> noteNameFontWhilePainting;

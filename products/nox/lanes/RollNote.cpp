@@ -157,9 +157,9 @@ void RollNote::repaintWhereItWasAndIs()
 {
     const auto now = static_cast<bool> (note.tree[Note::deleteRequested]) ? juce::Rectangle<int>() : getPaintedArea();
     if (! shownArea.isEmpty())
-        grid.repaintNoteArea (shownArea);
+        grid.repaintPart (shownArea);
     if (! now.isEmpty() && now != shownArea)
-        grid.repaintNoteArea (now);
+        grid.repaintPart (now);
     shownArea = now;
 }
 

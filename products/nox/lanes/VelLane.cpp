@@ -183,7 +183,6 @@ std::vector<int> VelLane::stickOrdersInClip (juce::Rectangle<int> clip)
 
 void VelLane::beforePaint (juce::Graphics& g)
 {
-    sticksToRepaint = 0;
     paintToolHints (g);
 
     g.fillAll (juce::Colour (0x99000000));
@@ -360,20 +359,14 @@ void VelLane::repaintStickColumn (int tick)
     const auto x = juce::roundToInt (tickPositionToViewX (tick));
     const auto column = juce::Rectangle<int> (x - 2, 0, stickWidth + 5, getHeight()).getIntersection (getLocalBounds());
     if (! column.isEmpty())
-        repaint (column);
+        repaintPart (column);
 }
 
 void VelLane::repaintStickOf (const juce::ValueTree& note)
 {
-    // Past a handful of notes before the next paint (a whole selection changing) one repaint
-    // of the lane costs less than looking each note up.
-    constexpr int mostSticks = 32;
-    if (++sticksToRepaint > mostSticks)
-    {
-        if (sticksToRepaint == mostSticks + 1)
-            repaint();
+    // Once the lane repaints whole, looking the note up would cost for nothing.
+    if (repaintsWhole())
         return;
-    }
 
     // Where the last paint drew it (the index it built), and where it goes now; notes at the
     // same tick share the column, so a chord it leaves or joins is repainted with it.

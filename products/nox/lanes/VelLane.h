@@ -114,6 +114,5 @@ private:
     // The sticks by tick, so a paint of a narrow strip does not visit every note of the staff.
     roll::TickSpanIndex stickIndex;
     std::vector<IndexedStick> indexedSticks;
-    int sticksToRepaint = 0;
 };
 } // namespace nox::ve

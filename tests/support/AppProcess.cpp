@@ -1,6 +1,7 @@
 #include "support/AppProcess.h"
 
 #include "engine/KitPaths.h"
+#include "engine/platform/SingleInstance.h"
 
 namespace quill::test
 {
@@ -59,5 +60,10 @@ bool waitFor (const std::function<bool()>& condition, int timeoutMs)
         juce::Thread::sleep (20);
     }
     return true;
+}
+
+bool waitForApplicationToEnd (int timeoutMs)
+{
+    return waitFor ([] { return platform::SingleInstance (KitPaths::getKitRoot()).becomePrimary(); }, timeoutMs);
 }
 } // namespace quill::test

@@ -21,16 +21,6 @@ const std::pair<const char*, const char*> goodFiles[] {
     { "Ostrolin/state.xml", "<STATE keep=\"otq\"/>" },
 };
 
-// The crash logs the application left beside itself, to tell a crash from another way out.
-juce::String crashLogs()
-{
-    juce::String text;
-    for (const auto& f : KitPaths::getKitRoot().getChildFile ("App").findChildFiles (juce::File::findFiles, true))
-        if (f.getSize() < 100000 && f.loadFileAsString().startsWith ("NOX crash log"))
-            text << f.getFullPathName() << ":\n" << f.loadFileAsString() << "\n";
-    return text;
-}
-
 struct Case
 {
     const char* what;
@@ -89,7 +79,7 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
 
         host.stopAll();
         ASSERT_TRUE (running.waitForProcessToFinish (5000));
-        EXPECT_EQ (running.getExitCode(), 0u) << crashLogs();
+        EXPECT_EQ (running.getExitCode(), 0u) << quill::test::crashLogsUnderKitRoot();
 
         juce::StringArray boxes;
         dialogLog.readLines (boxes);

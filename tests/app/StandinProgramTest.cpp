@@ -55,7 +55,7 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         standin.kill();
         standin.waitForProcessToFinish (30000);
         EXPECT_TRUE (quill::test::waitForApplicationToEnd());
-        EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile());
+        EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile()) << quill::test::crashLogsUnderKitRoot();
     }
 }
 // The parts tool from the host's menu over the wind trio: the application opens it, and its
@@ -76,7 +76,7 @@ TEST (StandinProgramTest, ThePartsToolAsksForThePartList)
     standin.kill();
     standin.waitForProcessToFinish (30000);
     EXPECT_TRUE (quill::test::waitForApplicationToEnd());
-    EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile());
+    EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile()) << quill::test::crashLogsUnderKitRoot();
     frames.deleteFile();
 }
 } // namespace standin_program_test

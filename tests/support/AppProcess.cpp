@@ -66,4 +66,13 @@ bool waitForApplicationToEnd (int timeoutMs)
 {
     return waitFor ([] { return platform::SingleInstance (KitPaths::getKitRoot()).becomePrimary(); }, timeoutMs);
 }
+
+juce::String crashLogsUnderKitRoot()
+{
+    juce::String text;
+    for (const auto& f : KitPaths::getKitRoot().getChildFile ("App").findChildFiles (juce::File::findFiles, true))
+        if (f.getSize() < 100000 && f.loadFileAsString().startsWith ("NOX crash log"))
+            text << f.getFullPathName() << ":\n" << f.loadFileAsString() << "\n";
+    return text;
+}
 } // namespace quill::test

@@ -36,4 +36,8 @@ bool waitFor (const std::function<bool()>& condition, int timeoutMs);
 // Waits until no application runs under the test's kit root: the one running has written
 // its state, closed its host link and let go of its single-instance lock, as it does last.
 bool waitForApplicationToEnd (int timeoutMs = 30000);
+
+// The crash logs an application under the test's kit root left beside itself, with their
+// paths; empty when none crashed. For the message of a check that a run ended well.
+juce::String crashLogsUnderKitRoot();
 } // namespace quill::test

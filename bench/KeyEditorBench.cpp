@@ -7,10 +7,12 @@
 // - a 200-sample drawing gesture of the automation tool and of the tempo tool on curves of
 //   1,000, 10,000 and 100,000 nodes: one event (sample, model change, the repaint it asked
 //   for) and the whole gesture;
-// - opening a generated score (reply JSON to the first painted frame), each stage reported;
+// - opening a generated score (reply JSON to the first painted frame), each stage reported,
+//   and the reply's parse beside the framework's own parser;
 // - heap per note after opening, the model alone and with the editor built.
 // Goals: frame, scroll and zoom at most twice their baseline; an event under 16.7 ms; ten times
 // the nodes not much more than ten times the gesture; 600 bars about four times 150.
+#include "engine/utils/JsonText.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/lanes/AuLane.h"
 #include "products/nox/lanes/AuLaneTool.h"
@@ -372,7 +374,7 @@ void BM_Open (benchmark::State& state)
     {
         auto rig = std::make_unique<quill::test::KeyEditorFrameRig> (frameWidth, frameHeight);
         auto mark = std::chrono::steady_clock::now();
-        const auto reply = juce::JSON::parse (score.json);
+        const auto reply = JsonText::parse (score.json);
         parse += millisSince (mark);
         nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara).load (reply, nox::score::io::DecodeMode::full);
         load += millisSince (mark);
@@ -395,6 +397,22 @@ void BM_Open (benchmark::State& state)
 }
 BENCHMARK (BM_Open)->ArgNames ({ "staves", "bars" })->Args ({ 60, 150 })->Args ({ 60, 600 })->Unit (benchmark::kMillisecond)->Iterations (1);
 
+// The reply's text read as the application reads it, beside the framework's own parser.
+void BM_ParseScoreReply (benchmark::State& state)
+{
+    const auto& score = generated (60, static_cast<int> (state.range (1)));
+    const bool framework = state.range (0) == 0;
+
+    for (auto _ : state)
+    {
+        const auto reply = framework ? juce::JSON::parse (score.json) : JsonText::parse (score.json);
+        benchmark::DoNotOptimize (reply.isObject());
+    }
+
+    state.counters["megabytes"] = static_cast<double> (score.json.getNumBytesAsUTF8()) / 1.0e6;
+}
+BENCHMARK (BM_ParseScoreReply)->ArgNames ({ "replyReader", "bars" })->Args ({ 0, 600 })->Args ({ 1, 150 })->Args ({ 1, 600 })->Unit (benchmark::kMillisecond);
+
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
@@ -413,7 +431,7 @@ void BM_MemoryPerNote (benchmark::State& state)
         const auto before = static_cast<double> (heapInUse());
         auto rig = std::make_unique<quill::test::KeyEditorFrameRig> (frameWidth, frameHeight);
         {
-            const auto reply = juce::JSON::parse (score.json);
+            const auto reply = JsonText::parse (score.json);
             nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara).load (reply, nox::score::io::DecodeMode::full);
         }
         const auto loaded = static_cast<double> (heapInUse());

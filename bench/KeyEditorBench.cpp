@@ -6,7 +6,7 @@
 //   each dirties, and a play-line update while playing (its area and time);
 // - a 200-sample drawing gesture of the automation tool and of the tempo tool on curves of
 //   1,000, 10,000 and 100,000 nodes: one event (sample, model change, the repaint it asked
-//   for) and the whole gesture;
+//   for) and the whole gesture; one event of the automation tool's eraser;
 // - opening a generated score (reply JSON to the first painted frame), each stage reported,
 //   and the reply's parse beside the framework's own parser;
 // - heap per note after opening, the model alone and with the editor built.
@@ -203,7 +203,8 @@ BENCHMARK (BM_PlayLineUpdate)->Unit (benchmark::kMicrosecond);
 // window of its own; the gesture crosses 1,000 px in the middle of the view.
 struct AutomationGesture
 {
-    explicit AutomationGesture (int nodes)
+    explicit AutomationGesture (int nodes, juce::ModifierKeys keysToUse = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier))
+        : keys (keysToUse)
     {
         quill::test::buildBenchControllerScore (noxara.getScore(), camera, nodes);
         lane = std::make_unique<nox::au::AuLane> (nox::Staff (noxara.getScore().getStaff (1)), 7,
@@ -226,9 +227,10 @@ struct AutomationGesture
 
     juce::MouseEvent sample (int s, int lift) const
     {
-        return quill::test::makeMouseEvent (*lane, { 460.0f + 5.0f * s, 20.0f + static_cast<float> ((s * 7 + lift) % 100) });
+        return quill::test::makeMouseEvent (*lane, { 460.0f + 5.0f * s, 20.0f + static_cast<float> ((s * 7 + lift) % 100) }, keys);
     }
 
+    juce::ModifierKeys keys;
     quill::test::FakeNoxara noxara;
     nox::CameraState camera { juce::ValueTree (nox::CameraState::CAMERA_STATE) };
     nox::SnapSettings snap { juce::ValueTree (nox::SnapSettings::SNAP_SETTINGS) };
@@ -277,6 +279,15 @@ struct TempoGesture
 
 juce::Component& gestureTarget (AutomationGesture& g) { return *g.lane; }
 juce::Component& gestureTarget (TempoGesture& g) { return g.tray->getLane(); }
+
+// The automation tool's eraser (Ctrl held): the same gesture erases the nodes it crosses.
+struct EraserGesture : AutomationGesture
+{
+    explicit EraserGesture (int nodes)
+        : AutomationGesture (nodes, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier))
+    {
+    }
+};
 
 // One drag event and the paint of what it dirtied, the gesture's samples going back and forth.
 template <typename Gesture>
@@ -334,10 +345,12 @@ void wholeGesture (benchmark::State& state)
 
 void BM_AutomationGestureEvent (benchmark::State& state) { gestureEvent<AutomationGesture> (state); }
 void BM_AutomationGesture (benchmark::State& state) { wholeGesture<AutomationGesture> (state); }
+void BM_AutomationEraserEvent (benchmark::State& state) { gestureEvent<EraserGesture> (state); }
 void BM_TempoGestureEvent (benchmark::State& state) { gestureEvent<TempoGesture> (state); }
 void BM_TempoGesture (benchmark::State& state) { wholeGesture<TempoGesture> (state); }
 
 BENCHMARK (BM_AutomationGestureEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_AutomationEraserEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_AutomationGesture)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_TempoGestureEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_TempoGesture)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -257,8 +258,15 @@ bool read (const char* data, size_t size, int maxDepth, juce::var& result)
 {
     using namespace fast_reader_detail;
 
+    // Nearly every reply is small: those share one parser per thread, sparing an allocation
+    // of its buffers each time. A large one (a whole score) gets a parser of its own, since
+    // its buffers, several times the text, are not worth keeping for the next reply.
+    constexpr size_t largestTextForKeptParser = 1 << 20;
+    thread_local od::parser kept;
+    std::optional<od::parser> own;
+    auto& parser = size <= largestTextForKeptParser ? kept : own.emplace();
+
     const simdjson::padded_string text (data, size);
-    od::parser parser;
     od::document document;
     if (parser.iterate (text).get (document) != simdjson::SUCCESS)
         return false;

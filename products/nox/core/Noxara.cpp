@@ -377,13 +377,16 @@ void Noxara::dropConfigWin()
 
 void Noxara::showConfigWin()
 {
+    // Lowered first: lowering may give the editor a new desktop window, and without a window
+    // manager a window made later lies above those made before it.
+    if (keyEditorWin != nullptr)
+        keyEditorWin->setKeptOnTop (false);
+
     auto fresh = std::make_unique<ConfigWin> (*this, *this);
     gfx::deleteLater (std::move (configWin));
     configWin = std::move (fresh);
 
     configWin->centreWithSize (ConfigWin::width, ConfigWin::getDefaultHeight());
-    if (keyEditorWin != nullptr)
-        keyEditorWin->setKeptOnTop (false);
     configWin->addListener (this);
     configWin->setVisible (true);
 }

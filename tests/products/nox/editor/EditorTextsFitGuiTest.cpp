@@ -34,6 +34,7 @@ Glyphs paintGlyphs (juce::Component& component, bool withChildren = false)
     return recorder.getGlyphs();
 }
 
+// A space draws no glyph: it is missing here.
 juce::String textOf (const Glyphs& glyphs, size_t from = 0, size_t to = SIZE_MAX)
 {
     juce::String text;
@@ -97,7 +98,7 @@ TEST (EditorTextsFitGuiTest, ALongTrackNameEndsInOneEllipsisInsideItsLabel)
         const auto shown = textOf (glyphs, 0, half);
         EXPECT_EQ (textOf (glyphs, half), shown);
         EXPECT_TRUE (shown.endsWith ("...")) << shown;
-        EXPECT_TRUE (juce::String (c.name).startsWith (shown.dropLastCharacters (3))) << shown;
+        EXPECT_TRUE (juce::String (c.name).removeCharacters (" ").startsWith (shown.dropLastCharacters (3))) << shown;
         for (size_t i = 0; i < half; ++i)
             EXPECT_EQ (glyphs[i].ink, glyphs[half + i].ink) << i;
         EXPECT_TRUE (labelBox.toFloat().contains (inkOf (glyphs, 0, glyphs.size())))
@@ -113,7 +114,7 @@ TEST (EditorTextsFitGuiTest, TheShortNameCaptionShowsWholeInTheNarrowPanel)
     ASSERT_EQ (panel.getWidth(), 60);
 
     const auto glyphs = paintGlyphs (panel);
-    EXPECT_EQ (textOf (glyphs), "Short Name:");
+    EXPECT_EQ (textOf (glyphs), "ShortName:") << "every glyph but the space's";
     EXPECT_TRUE (juce::Rectangle<float> (10.0f, 30.0f, 40.0f, 20.0f).contains (inkOf (glyphs, 0, glyphs.size())))
         << inkOf (glyphs, 0, glyphs.size()).toString();
 }

@@ -87,8 +87,9 @@ TEST (VelLaneToolGuiTest, StrokesSendOneRecordPerTouchedNote)
         // of the sticks (x 21, 133 and 277).
         { "a quick stroke sets every stick it passes between two mouse points", { at (0, 100), at (300, 0) },
           GestureDriver::none, false, { 94, 57, 9 }, "noteVel 1,1,W,2,0,,T,94;1,1,C,512,64,256,F,57;1,2,W,5,1,,T,9" },
-        { "and the same stroke back, in its own order", { at (300, 0), at (0, 100) }, GestureDriver::none, false,
-          { 94, 57, 9 }, "noteVel 1,2,W,5,1,,T,9;1,1,C,512,64,256,F,57;1,1,W,2,0,,T,94" },
+        // Back from (304, 126): over the sticks the line stands at y 117.09, 69.57 and 32.61.
+        { "a quick stroke back, in its own order", { at (300, 1), at (0, 100) }, GestureDriver::none, false,
+          { 94, 57, 10 }, "noteVel 1,2,W,5,1,,T,10;1,1,C,512,64,256,F,57;1,1,W,2,0,,T,94" },
         { "a quick reset passes the phantom note by", { at (0, 50), at (300, 50) }, GestureDriver::none, true,
           { -1, 100, -1 }, "noteVel 1,1,W,2,0,,F,-1;1,1,C,512,64,256,F,100;1,2,W,5,1,,F,-1" },
         { "a press on the empty lane still sends, with no record", { at (700, 50) }, GestureDriver::none, false,

@@ -643,9 +643,8 @@ void AuLane::showNodePanel()
     const auto top = screen.y + juce::roundToInt (tagBounds.getY())
                      - (juce::roundToInt (tagBounds.getHeight()) + panel.panelHeight);
     panel.setBounds (left, top, panel.panelWidth, panel.panelHeight);
-    // Shown before it is brought to the front: a hidden panel cannot take the keyboard.
-    panel.setVisible (true);
     panel.toFront (true);
+    panel.setVisible (true);
     panel.getValueEditor().grabKeyboardFocus();
 
     if (auLaneTool != nullptr)

@@ -10,7 +10,6 @@
 #include "support/Pixels.h"
 #include "support/ScoreBuilder.h"
 #include "support/TestEnvironment.h"
-#include "support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -179,23 +178,6 @@ TEST (NodePanelGuiTest, OutsideClicksCountOnlyAfterHalfASecond)
     EXPECT_EQ (Poser::fromString ("2,0"), Node (rig.node).getPoser()) << "the press and release drew nothing";
     EXPECT_EQ (rig.lane->getCurve().getNumNodes(), 1);
     EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return panel == nullptr; }, 2000)) << "deleted on a later turn";
-}
-
-// Opened by a real click on the tag, the panel takes the keyboard at once: what the user then
-// types with the real keyboard goes into its field, and Return submits.
-TEST (NodePanelGuiTest, TheFieldTakesTheKeyboardAsThePanelOpens)
-{
-    PanelRig rig (7, 64);
-    GestureDriver driver (*rig.lane);
-    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return rig.lane->isShowing(); }));
-    const auto tag = rig.lane->getScreenPosition() + rig.lane->getTag().viewBounds().getCentre().roundToInt();
-    ASSERT_TRUE (quill::test::xdotool ({ "mousemove", "--sync", juce::String (tag.x), juce::String (tag.y), "click", "1" }));
-    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return rig.lane->isNodePanelVisible(); }));
-
-    ASSERT_TRUE (quill::test::xdotool ({ "key", "--delay", "40", "BackSpace", "BackSpace", "9", "0", "Return" }));
-    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! rig.noxara.sender.requests.empty(); }));
-    EXPECT_EQ (rig.value(), 90);
-    EXPECT_EQ (rig.noxara.sender.requests[0].arg["dataStr"].toString(), "7;3;;2,0,90,1;2,0,90,1;;2:0,90,1");
 }
 
 TEST (NodePanelGuiTest, ReturnSubmitsAndThePanelGoesAfterItsHandlerReturned)

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -596,6 +597,24 @@ void resetKeyEditorState (Score& score)
 
     state.ensureDefaults();
 }
+
+// Each roll's vertical place, by staff id: a refresh rebuilds the staves, and the key editor
+// must stay where it was.
+std::map<int, juce::var> rollScrollsByStaff (Score& score)
+{
+    std::map<int, juce::var> scrolls;
+    for (const auto& staff : score.getStaffList())
+        if (staff.hasProperty (Staff::pianoRollScrollY))
+            scrolls[static_cast<int> (staff[Staff::id])] = staff[Staff::pianoRollScrollY];
+    return scrolls;
+}
+
+void restoreRollScrolls (Score& score, const std::map<int, juce::var>& scrolls)
+{
+    for (auto staff : score.getStaffList())
+        if (const auto kept = scrolls.find (static_cast<int> (staff[Staff::id])); kept != scrolls.end())
+            staff.setProperty (Staff::pianoRollScrollY, kept->second, nullptr);
+}
 } // namespace
 
 ScoreLoader::ScoreLoader (Score& s, INoxara& n)
@@ -684,6 +703,7 @@ void ScoreLoader::loadHitPointsFromArray (const juce::var& list)
 void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
 {
     const auto full = mode == DecodeMode::full;
+    const auto rollScrolls = full ? std::map<int, juce::var>() : rollScrollsByStaff (score);
     score.clear();
 
     auto soundSet = score.getOrCreateSoundSet();
@@ -727,5 +747,7 @@ void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
     for (const auto& element : *staves)
         if (const auto* staffObject = element.getDynamicObject())
             decoder.decode (*staffObject);
+
+    restoreRollScrolls (score, rollScrolls);
 }
 } // namespace nox::score::io

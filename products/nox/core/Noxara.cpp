@@ -171,8 +171,13 @@ void Noxara::showKeyEditorWin()
     if (windowState.isEmpty())
     {
         keyEditorWin->setFullScreen (false);
+        // At the mouse, but whole on the screen that holds it: near the screen's right or
+        // bottom edge the window's own buttons would be out of reach.
         const auto mouse = juce::Desktop::getMousePosition();
-        keyEditorWin->setBounds (mouse.x, mouse.y, 600, 400);
+        juce::Rectangle<int> bounds (mouse.x, mouse.y, 600, 400);
+        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForPoint (mouse))
+            bounds = bounds.constrainedWithin (display->userArea);
+        keyEditorWin->setBounds (bounds);
     }
     else
     {
@@ -367,18 +372,21 @@ void Noxara::dropConfigWin()
 {
     gfx::deleteLater (std::move (configWin));
     if (keyEditorWin != nullptr)
-        keyEditorWin->setAlwaysOnTop (true);
+        keyEditorWin->setKeptOnTop (true);
 }
 
 void Noxara::showConfigWin()
 {
+    // Lowered first: lowering may give the editor a new desktop window, and without a window
+    // manager a window made later lies above those made before it.
+    if (keyEditorWin != nullptr)
+        keyEditorWin->setKeptOnTop (false);
+
     auto fresh = std::make_unique<ConfigWin> (*this, *this);
     gfx::deleteLater (std::move (configWin));
     configWin = std::move (fresh);
 
     configWin->centreWithSize (ConfigWin::width, ConfigWin::getDefaultHeight());
-    if (keyEditorWin != nullptr)
-        keyEditorWin->setAlwaysOnTop (false);
     configWin->addListener (this);
     configWin->setVisible (true);
 }

@@ -336,6 +336,35 @@ TEST (NoxaraOpeningGuiTest, AScoreWithoutStoredViewOpensAtTheMouseAfterAnother)
     road.expectNoErrors();
 }
 
+// The first opening puts the window at the mouse, moved in as far as needed to lie whole on
+// the screen, so its close and full-screen buttons stay in reach.
+TEST (NoxaraOpeningGuiTest, AFirstOpeningNearTheScreensEdgeLiesWholeOnTheScreen)
+{
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const auto right = screen.getRight() - 600, bottom = screen.getBottom() - 400;
+    struct Case
+    {
+        const char* what;
+        juce::Point<int> mouse;
+        juce::Point<int> topLeft;
+    };
+    const Case cases[] = {
+        { "room enough", { 130, 90 }, { 130, 90 } },
+        { "near the right edge", { screen.getRight() - 40, 120 }, { right, 120 } },
+        { "near the bottom edge", { 300, screen.getBottom() - 10 }, { 300, bottom } },
+        { "in the bottom right corner", screen.getBottomRight() - juce::Point<int> (1, 1), { right, bottom } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        NoxaraRoad road (notOpened());
+        juce::Desktop::setMousePosition (c.mouse);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return juce::Desktop::getMousePosition() == c.mouse; }));
+        ASSERT_TRUE (road.openEditor());
+        EXPECT_EQ (road.getWindow()->getBounds(), juce::Rectangle<int> (c.topLeft.x, c.topLeft.y, 600, 400));
+    }
+}
+
 TEST (NoxaraOpeningGuiTest, QuittingWithTheEditorOpenDeliversBothStoresAndWritesTheFiles)
 {
     NoxaraRoad road;

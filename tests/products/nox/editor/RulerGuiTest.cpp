@@ -386,6 +386,33 @@ TEST (RulerGuiTest, DraggingLabels)
     quill::test::pumpMessagesFor (30);
 }
 
+// The first click opens the label with its form, the next one takes the form away (a press
+// outside it), the third shows it again, and so on; a drag moves the label without the form.
+TEST (RulerGuiTest, ClicksOnALabelShowAndTakeAwayItsFormInTurn)
+{
+    Rig rig;
+    rig.addHitPoints();
+    auto& label = rig.label (1);
+    GestureDriver driver (rig.ruler);
+    const juce::Point<float> grip (label.getViewX() + 10.0f, 34.0f);
+
+    std::vector<bool> formShown;
+    for (int click = 0; click < 5; ++click)
+    {
+        driver.click (grip);
+        formShown.push_back (label.getForm() != nullptr);
+        EXPECT_TRUE (label.isOpen());
+    }
+    EXPECT_EQ (formShown, std::vector<bool> ({ true, false, true, false, true }));
+
+    driver.click ({ 450.0f, 34.0f }); // the form goes, the label stays open
+    ASSERT_EQ (label.getForm(), nullptr);
+    driver.drag (grip, { grip.translated (30.0f, 0.0f) });
+    EXPECT_EQ (rig.noxara.dataStrings ("editHitPoint"), juce::StringArray ("1;Verse;3,300"));
+    EXPECT_EQ (label.getForm(), nullptr);
+    quill::test::pumpMessagesFor (30);
+}
+
 // The host's answer to the move replaces the list; the labels follow it.
 TEST (RulerGuiTest, TheMoveReplyReloadsTheLabels)
 {

@@ -291,7 +291,7 @@ TEST_F (QuorrelScriptTest, WrittenOutRunFromC4ToC5)
         EXPECT_EQ (nr->duration, 16);
         ASSERT_EQ (pitchesOf (nr), std::vector<int> { expected[i] }) << i;
         EXPECT_EQ (nr->notes[0]->hidden, i == 7) << i;
-        EXPECT_EQ (nr->notes[0]->passes[0], i == 0) << i;
+        EXPECT_EQ (nr->passes[0], i == 0) << i;
         EXPECT_EQ (nr->beam, i == 0 ? 0 : 3) << i;
         EXPECT_TRUE (nr->flipped) << i; // low notes: stems turned down
     }
@@ -381,8 +381,8 @@ TEST_F (QuorrelScriptTest, FirstChordShapesTheLastOneWithThePedalling)
     ASSERT_EQ (pitchesOf (last), (std::vector<int> { 66, 69, 72 })); // F sharp, A, C
     EXPECT_EQ (last->notes[0]->diatonicPitch, 38);
     EXPECT_EQ (standin::NoteSpelling::accidental (*last->notes[0]), 1);
-    EXPECT_EQ (last->notes[0]->accidentalType, 2);
-    EXPECT_EQ (last->notes[1]->accidentalType, 0);
+    EXPECT_EQ (last->notes[0]->accidentalStyle, 2); // cautionary
+    EXPECT_EQ (last->notes[1]->accidentalStyle, 0);
     // One line per pair of notes.
     EXPECT_EQ (linesOf (1, 1, "line.staff.plain").size(), 3u);
 }

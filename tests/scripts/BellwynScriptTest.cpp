@@ -97,9 +97,10 @@ TEST_F (BellwynScriptTest, PagesBecomeBreakTypesOfTheirBars)
         // One-bar systems get their break too.
         { "3a3", "22477777777777", "3a3 - 14a3" },
         { "4a2 - 14a3", "12141121112114", "4a2 - 14a3" },
-        // Bars past the end are left out: the page ends with the score.
-        { "8a3 - 20a2", "11212114111114", "8a3 - 14a2" },
-        { "8a3 - 30a2 - 40a1", "11212114111114", "8a3 - 14a2" },
+        // Bars past the end are left out: the page ends with the score, and its first system,
+        // cut short there, keeps bars 9 to 14 together.
+        { "8a3 - 20a2", "11212114111114", "8a3 - 14a1" },
+        { "8a3 - 30a2 - 40a1", "11212114111114", "8a3 - 14a1" },
         // A page ending before it starts has no systems, and its last bar ends a page.
         { "5a2 - 3a1", "11414777777777", "3a1 - 5a1 - 14a3" },
         { "", "77777777777777", "12a3 - 14a1" },

@@ -251,7 +251,7 @@ TEST_F (SimulatedScoreTest, MembersTheHostLacksStopTheScript)
         { text + "t.Alpha = 0.5;", "a Text object has no property Alpha to set" },
         { text + "t.DrawOrder = 931;", "Text.DrawOrder: 931 is outside 0 to 32" },
         { text + "t.DrawOrder = -1;", "Text.DrawOrder: -1 is outside 0 to 32" },
-        { text + "t.Select();\nt.ColorAlpha = 256;", "Text.ColorAlpha: 256 is outside 0 to 255" },
+        { text + "t.ColorAlpha = 256;", "Text.ColorAlpha: 256 is outside 0 to 255" },
         { text + "t.Color = 16711680;", "Text.Color: the object must be selected" },
         { text + "t.ColorAlpha = 128;", "Text.ColorAlpha: the object must be selected" },
         { "Sibelius.ActiveScore.Save();", "wrong number of arguments for Score.Save" },

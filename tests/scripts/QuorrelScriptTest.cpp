@@ -399,7 +399,7 @@ TEST_F (QuorrelScriptTest, APedalIsFoundByTheLetterOfASharpOrFlatNote)
         const char* what;
         int pitch, diatonic;
         const char* pedaling;
-        int pitchAfter, accidentalType;
+        int pitchAfter, accidentalStyle; // 2: cautionary
     };
     const Case cases[] {
         { "F sharp, F pedal sharp, D pedal flat", 66, 38, "b---#--", 66, 2 },
@@ -421,7 +421,7 @@ TEST_F (QuorrelScriptTest, APedalIsFoundByTheLetterOfASharpOrFlatNote)
         ASSERT_EQ (chord->notes.size(), 1u);
         EXPECT_EQ (chord->notes[0]->pitch, c.pitchAfter);
         EXPECT_EQ (chord->notes[0]->diatonicPitch, c.diatonic);
-        EXPECT_EQ (chord->notes[0]->accidentalType, c.accidentalType);
+        EXPECT_EQ (chord->notes[0]->accidentalStyle, c.accidentalStyle);
     }
 }
 

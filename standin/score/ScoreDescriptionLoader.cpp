@@ -230,6 +230,8 @@ private:
             external = integer (list[i], p, "externalNumber", false, external);
             bar.externalNumber = external++;
             bar.breakType = integer (list[i], p, "breakType", false, bar.breakType);
+            if (bar.breakType < ScoreModel::kMiddleOfSystem || bar.breakType > ScoreModel::kSpecialPageBreak)
+                throw Refusal (p + ".breakType", "not a break type (1 to 8)");
             bar.meterChange = i == 0 || has (list[i], "meter");
             bar.gapBefore = integer (list[i], p, "gapBefore", false);
             if (bar.gapBefore < 0)

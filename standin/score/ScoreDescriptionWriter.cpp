@@ -200,7 +200,7 @@ juce::String ScoreDescriptionWriter::toText (const ScoreModel& model)
             b->setProperty ("length", info.length);
         if (info.gapBefore != 0)
             b->setProperty ("gapBefore", info.gapBefore);
-        if (info.breakType != 1)
+        if (info.breakType != ScoreModel::kDefaultBreak)
             b->setProperty ("breakType", info.breakType);
         bars.add (juce::var (b));
     }

@@ -32,7 +32,7 @@ struct BnkWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
     {
         juce::StringArray letters;
         for (auto& o : score->getModel().findBar (1, 1)->objects)
-            if (o->kind == standin::ScoreModel::Kind::text && o->styleId == "text.staff.space.percussion.stickings"
+            if (o->kind == standin::ScoreModel::Kind::text && o->styleId == "text.staff.technique"
                 && o->voice == voice)
                 letters.add (o->text);
         return letters.joinIntoString (" ");

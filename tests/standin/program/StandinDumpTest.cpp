@@ -3,6 +3,7 @@
 #include "engine/KitPaths.h"
 #include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/score/ScoreDescriptionWriter.h"
+#include "support/AppProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ struct Standin
     Standin (const juce::File& score, const juce::File& dump)
     {
         KitPaths::getKitRoot().createDirectory();
+        output.deleteFile(); // an earlier run's lines
         const juce::StringArray command { "/bin/sh", "-c", "exec \"$0\" \"$@\" > " + output.getFullPathName().quoted ('\''),
                                           QUILL_STANDIN_BINARY, "--port", "0", "--kit-root", KitPaths::getKitRoot().getFullPathName(),
                                           "--host-name", "qd" + juce::String::toHexString ((int) ::getpid()),

@@ -6,6 +6,7 @@
 #include "support/SoundFileTools.h"
 
 #include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
 
 #include <map>
 
@@ -106,15 +107,23 @@ void collectMembers (const juce::var& value, const juce::String& path, std::map<
     }
     if (auto* array = value.getArray())
     {
+        // Objects of a bar are known by their place and voice, not by their order in the list
+        // (a description may list voice 2 after the whole of voice 1).
         for (int i = 0; i < array->size(); ++i)
-            collectMembers (array->getReference (i), path + "[" + juce::String (i) + "]", members);
+        {
+            const auto& item = array->getReference (i);
+            const bool placed = item.hasProperty ("pos") && ! item.hasProperty ("bar") && ! item.hasProperty ("staff");
+            const auto voice = item.hasProperty ("voice") ? (int) item["voice"] : 1;
+            collectMembers (item, path + "[" + (placed ? "at " + item["pos"].toString() + " voice " + juce::String (voice) + " " + item["text"].toString() : juce::String (i)) + "]",
+                            members);
+        }
         return;
     }
     const auto name = path.fromLastOccurrenceOf (".", false, false);
     const bool loaderDefault = (value.isBool() && ! (bool) value && name != "major") || (name == "voice" && (int) value == 1)
                                || (name == "mute" && value.toString() == "N") || (name == "dy" && (int) value == 0);
     if (! loaderDefault)
-        members[path] = juce::JSON::toString (value, true);
+        members[path] = value.isInt() || value.isInt64() || value.isDouble() ? juce::String ((double) value) : juce::JSON::toString (value, true);
 }
 
 // What --dump writes for a sample keeps everything the sample gave: a round trip through the

@@ -311,7 +311,8 @@ void ScoreDesk::installIntervalMembers()
     }
 }
 // "add_stave_below": the instrument of the selection's top staff gets one more staff below
-// it, of the same instrument style and clef; nothing happens without a passage.
+// it, of the same instrument style and clef; a keyboard's or a harp's extra staff is a bass
+// staff, as the lower staff of their grand staff is. Nothing happens without a passage.
 ScriptValue ScoreDesk::addStaveBelow()
 {
     if (active == nullptr || ! active->getModel().selection.isPassage)
@@ -322,7 +323,8 @@ ScriptValue ScoreDesk::addStaveBelow()
     while (last < (int) model.staves.size() && model.staves[(size_t) last].sharesInstrumentAbove)
         ++last;
     const auto styleId = model.staves[(size_t) above - 1].styleId;
-    const auto clef = model.staves[(size_t) above - 1].clefStyleId;
+    const bool grandStaff = styleId.startsWith ("instrument.keyboard") || styleId.startsWith ("instrument.harp");
+    const auto clef = grandStaff ? juce::String ("clef.bass") : model.staves[(size_t) above - 1].clefStyleId;
     auto& staff = model.insertStaff (last + 1);
     staff.styleId = styleId;
     staff.clefStyleId = clef;

@@ -156,6 +156,32 @@ TEST_F (SimulatedScoreTest, RotateCommandsTurnOnlyGraphicsSelectedAsObjects)
     EXPECT_EQ (run ("Sibelius.Execute('graphic_rotate_180');").status, CallOutcome::Status::failed);
 }
 
+// The extra staff of a keyboard or a harp is the lower staff of its grand staff, in the bass
+// clef; other instruments' extra staves keep the clef of the staff they were added to.
+TEST_F (SimulatedScoreTest, AnExtraStaffBelowTakesTheClefOfItsInstrumentsLowerStaff)
+{
+    struct Case { const char* style; const char* clef; };
+    const Case cases[] = {
+        { "instrument.keyboard.piano", "clef.bass" },
+        { "instrument.harp", "clef.bass" },
+        { "instrument.wind.flute", "clef.treble" },
+        { "instrument.strings.viola", "clef.alto" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.style);
+        auto& model = score->getModel();
+        model.staves[0].styleId = c.style;
+        model.staves[0].clefStyleId = c.style == juce::String ("instrument.strings.viola") ? "clef.alto" : "clef.treble";
+        model.staves.resize (1);
+        ASSERT_TRUE (run ("score = Sibelius.ActiveScore;\nscore.Selection.SelectPassage(1, 1, 1, 1);\nSibelius.Execute('add_stave_below');")
+                         .succeeded());
+        ASSERT_EQ (model.staves.size(), 2u);
+        EXPECT_EQ (model.staves[1].clefStyleId, juce::String (c.clef));
+        EXPECT_TRUE (model.staves[1].sharesInstrumentAbove);
+    }
+}
+
 TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
 {
     const auto inside = host->getUserFolder().getChildFile ("Made/Deeper").getFullPathName();

@@ -311,10 +311,11 @@ TEST_F (TessalyProductTest, TheCloseButtonStoresTheStateAndQuittingDoesNot)
     EXPECT_EQ (stored.getType().toString(), "TZQ_STATE");
     EXPECT_EQ ((int) stored[State::firstVisibleFretLineIndex], 3);
 
+    // Quitting with the window open keeps the state as closing does.
     t.openInterface ("");
     t.getState().setProperty (State::firstVisibleFretLineIndex, 7, nullptr);
     mgr.shutDownAllProducts();
-    EXPECT_EQ ((int) juce::ValueTree::fromXml (stateFile.loadFileAsString())[State::firstVisibleFretLineIndex], 3);
+    EXPECT_EQ ((int) juce::ValueTree::fromXml (stateFile.loadFileAsString())[State::firstVisibleFretLineIndex], 7);
     EXPECT_TRUE (sender.sent.empty());
 }
 

@@ -1,8 +1,8 @@
 #include "support/NoxaraRoad.h"
 
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/nox/core/NoxState.h"
 #include "products/nox/core/Noxara.h"

@@ -1,6 +1,6 @@
 #include "products/nox/core/ConfigWin.h"
 
-#include "engine/AppVersion.h"
+#include "engine/state/AppVersion.h"
 #include "products/nox/lanes/AuPref.h"
 
 namespace nox

@@ -1,6 +1,6 @@
 #include "products/nox/core/Noxara.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/codecs/TempoCurveLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/nox/core/ConfigWin.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/NoxPreferences.h"

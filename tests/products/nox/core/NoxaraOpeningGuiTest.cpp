@@ -1,8 +1,8 @@
 // The main tool's opening road in one process: picked in the stand-in host's menu, the tool
 // fetches the selected passage through its real script, opens the key editor over it, and on
 // closing keeps the view in the score and its own state on disk.
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/comm/Comm.h"
 #include "engine/platform/DialogService.h"
 #include "products/nox/codecs/ScoreLoader.h"

@@ -1,8 +1,8 @@
 // The main tool on the whole road in one process: the kernel's host link on this thread, the
 // stand-in host's server on its own, running the tool's real score-side script on the string
 // quartet sample. Requests are built and sent by the tool itself.
-#include "engine/Kit.h"
-#include "engine/ProductMgr.h"
+#include "engine/kit/Kit.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/core/Noxara.h"

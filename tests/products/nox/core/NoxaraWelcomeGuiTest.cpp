@@ -1,5 +1,5 @@
-#include "engine/Kit.h"
-#include "engine/ProductMgr.h"
+#include "engine/kit/Kit.h"
+#include "engine/product/ProductMgr.h"
 #include "products/nox/core/Noxara.h"
 
 #include "support/PeerInput.h"

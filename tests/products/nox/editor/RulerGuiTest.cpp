@@ -7,7 +7,7 @@
 #include "products/nox/model/Bar.h"
 #include "products/nox/tempo/HitPointLabelElem.h"
 
-#include "engine/Product.h"
+#include "engine/product/Product.h"
 #include "support/FakeNoxara.h"
 #include "support/GestureDriver.h"
 #include "support/Pixels.h"

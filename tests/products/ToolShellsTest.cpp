@@ -8,7 +8,7 @@
 #include "products/fnx/Fennimax.h"
 #include "products/izt/Istrelle.h"
 #include "products/mrq/MrqProduct.h"
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/otq/Ostrolin.h"
 #include "products/qwl/Quorrel.h"
 #include "products/sdq/Sandivar.h"

@@ -5,7 +5,7 @@
 #include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/nox/core/NoxState.h"
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/nox/core/actions/DataStr.h"
 #include "support/NamedRequest.h"
 #include "support/NoxaraStandin.h"

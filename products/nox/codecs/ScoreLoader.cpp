@@ -5,7 +5,7 @@
 #include "products/nox/codecs/ScoreMetaDataCodec.h"
 #include "products/nox/codecs/StaffMetaDataCodec.h"
 #include "products/nox/codecs/TempoCurveLoader.h"
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 #include "products/nox/lanes/PitchBendMapping.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"

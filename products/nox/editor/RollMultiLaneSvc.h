@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

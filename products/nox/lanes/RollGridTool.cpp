@@ -3,7 +3,7 @@
 #include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/actions/DataStr.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/editor/RollMultiLaneSvc.h"
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TrackLanesArea.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "products/nox/core/KeyEditorState.h"
-#include "products/nox/editor/Cursors.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/model/KeyEditorState.h"
+#include "products/nox/editor/lanekit/Cursors.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/lanes/EditNoteSubMode.h"
 #include "products/nox/lanes/RollHitResult.h"
 #include "products/nox/model/KeyEditorActiveTool.h"

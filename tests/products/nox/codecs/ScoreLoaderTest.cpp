@@ -1,6 +1,6 @@
 #include "products/nox/codecs/ScoreLoader.h"
 
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 #include "products/nox/model/SnapSettings.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"

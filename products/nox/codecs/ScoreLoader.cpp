@@ -6,7 +6,7 @@
 #include "products/nox/codecs/StaffMetaDataCodec.h"
 #include "products/nox/codecs/TempoCurveLoader.h"
 #include "products/nox/model/KeyEditorState.h"
-#include "products/nox/lanes/PitchBendMapping.h"
+#include "products/nox/model/PitchBendScale.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"
 #include "products/nox/model/StaffType.h"
@@ -598,8 +598,8 @@ void resetKeyEditorState (Score& score)
 }
 } // namespace
 
-ScoreLoader::ScoreLoader (Score& s, INoxara& n)
-    : score (s), noxara (n)
+ScoreLoader::ScoreLoader (Score& s, Transport& t)
+    : score (s), transport (t)
 {
 }
 
@@ -688,7 +688,7 @@ void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
 
     auto soundSet = score.getOrCreateSoundSet();
     soundSet.loadFromName (readText (reply, soundSetKey));
-    noxara.getTransport().tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
+    transport.tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
 
     auto title = MetaDataValues::unslashQuotes (readText (reply, titleKey));
 

@@ -31,7 +31,7 @@ void applyHitPointList (const juce::var& hitPointList, INoxara& noxara)
     auto* root = new juce::DynamicObject();
     root->setProperty (hitPointListKey, hitPointList);
 
-    score::io::ScoreLoader loader (noxara.getScore(), noxara);
+    score::io::ScoreLoader loader (noxara.getScore(), noxara.getTransport());
     if (loader.applyHitPointListRoot (juce::var (root)))
         noxara.requestPlaybackLinePositionUpdate();
 }

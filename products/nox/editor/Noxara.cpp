@@ -138,7 +138,7 @@ void Noxara::retrieveScoreHandleReply (juce::var reply, bool includeTempoCurve, 
     {
         tempoCurveLoadPending = ! includeTempoCurve;
         requestPlaybackLinePositionUpdate();
-        score::io::ScoreLoader (*score, *this).load (reply, score::io::DecodeMode::full);
+        score::io::ScoreLoader (*score, getTransport()).load (reply, score::io::DecodeMode::full);
         scoreRetrieved = true;
 
         const auto region = Region::fromString (score->tree[Score::activeRegion].toString());
@@ -329,7 +329,7 @@ void Noxara::applyHistoryReply (const juce::var& reply)
         return;
 
     requestPlaybackLinePositionUpdate();
-    score::io::ScoreLoader (*score, *this).load (reply, score::io::DecodeMode::refresh);
+    score::io::ScoreLoader (*score, getTransport()).load (reply, score::io::DecodeMode::refresh);
     tempoCurveLoadPending = false;
 }
 

@@ -63,7 +63,7 @@ juce::StringArray modelSummaryOfADirectFetch (NoxaraRoad& road)
                                             quill::test::NoxaraStandin::object ({ { "dataStr", "" }, { "includeTempoCurve", false } }));
     EXPECT_TRUE (outcome.succeeded()) << outcome.error.toString();
     quill::test::FakeNoxara apart;
-    EXPECT_TRUE (score::io::ScoreLoader (apart.getScore(), apart).load (outcome.result["methodRes"], score::io::DecodeMode::full));
+    EXPECT_TRUE (score::io::ScoreLoader (apart.getScore(), apart.getTransport()).load (outcome.result["methodRes"], score::io::DecodeMode::full));
     return modelSummary (apart.getScore());
 }
 

@@ -62,7 +62,7 @@ struct NoxaraRoadTest : ::testing::Test
         request.setArg (juce::var (arg));
         const auto reply = send (request);
         EXPECT_TRUE (reply.isObject()) << juce::JSON::toString (reply);
-        EXPECT_TRUE (score::io::ScoreLoader (tool->getScore(), *tool).load (reply, score::io::DecodeMode::full));
+        EXPECT_TRUE (score::io::ScoreLoader (tool->getScore(), tool->getTransport()).load (reply, score::io::DecodeMode::full));
         return reply;
     }
 

@@ -389,7 +389,7 @@ void BM_Open (benchmark::State& state)
         auto mark = std::chrono::steady_clock::now();
         const auto reply = JsonText::parse (score.json);
         parse += millisSince (mark);
-        nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara).load (reply, nox::score::io::DecodeMode::full);
+        nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara.getTransport()).load (reply, nox::score::io::DecodeMode::full);
         load += millisSince (mark);
         rig->build (true, true);
         build += millisSince (mark);
@@ -445,7 +445,7 @@ void BM_MemoryPerNote (benchmark::State& state)
         auto rig = std::make_unique<quill::test::KeyEditorFrameRig> (frameWidth, frameHeight);
         {
             const auto reply = JsonText::parse (score.json);
-            nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara).load (reply, nox::score::io::DecodeMode::full);
+            nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara.getTransport()).load (reply, nox::score::io::DecodeMode::full);
         }
         const auto loaded = static_cast<double> (heapInUse());
         rig->build (true, true);

@@ -1,6 +1,6 @@
 #include "products/bnk/BrannockTool.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "products/bnk/ActionApply.h"
 

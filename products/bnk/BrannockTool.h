@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/bnk/BnkGadget.h"
 #include "products/bnk/State.h"
 

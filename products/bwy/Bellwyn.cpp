@@ -1,6 +1,6 @@
 #include "products/bwy/Bellwyn.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "products/bwy/BwyStateLoader.h"

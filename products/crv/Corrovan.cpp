@@ -1,6 +1,6 @@
 #include "products/crv/Corrovan.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "products/crv/CrvGadget.h"

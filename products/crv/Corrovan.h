@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/crv/ActionFetchFullScoreMidi.h"
 #include "products/crv/ActionFetchMidi.h"
 #include "products/crv/ActionPasteMidi.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/dvxm/DvxActionApply.h"
 #include "products/dvxm/DvxGadget.h"
 #include "products/dvxm/DvxState.h"

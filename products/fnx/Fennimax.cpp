@@ -1,6 +1,6 @@
 #include "products/fnx/Fennimax.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/comm/ActionStoreScoreState.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"

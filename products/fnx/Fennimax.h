@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/fnx/FnxActionAddStemFromSelection.h"
 #include "products/fnx/FnxActionExportStems.h"
 #include "products/fnx/FnxActionRemoveStem.h"

@@ -1,6 +1,6 @@
 #include "products/izt/Istrelle.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "products/izt/ApplyAccidentalGroup.h"
 

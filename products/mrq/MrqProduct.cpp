@@ -1,6 +1,6 @@
 #include "products/mrq/MrqProduct.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/comm/ScriptFailure.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"

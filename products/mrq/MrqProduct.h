@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/mrq/MrqActionInsertDiagram.h"
 #include "products/mrq/MrqGadget.h"
 

@@ -1,6 +1,6 @@
 #include "products/otq/Ostrolin.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/music/Pitch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/otq/IOstrolin.h"
 #include "products/otq/OtqActionFetch.h"
 #include "products/otq/OtqActionWrite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/qwl/ActionApply.h"
 #include "products/qwl/ActionApplyPostProcess.h"
 #include "products/qwl/ActionInsertDiagram.h"

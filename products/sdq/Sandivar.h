@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/sdq/SdqActionAutoInsert.h"
 #include "products/sdq/SdqActionAutoInsertApply.h"
 #include "products/sdq/SdqActionSelectDiagrams.h"

@@ -22,7 +22,7 @@ juce::int64 ScoreState::PartItem::indexFromVar (const juce::var& value)
 }
 
 ScoreState::PartItem::PartItem (juce::int64 index, const juce::String& partName, const juce::String& file)
-    : tree (type)
+    : TreeNodeView (juce::ValueTree (type))
 {
     tree.setProperty (name, partName, nullptr);
     tree.setProperty (partIndex, index, nullptr);

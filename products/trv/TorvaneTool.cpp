@@ -1,6 +1,6 @@
 #include "products/trv/TorvaneTool.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/platform/Opener.h"
 #include "products/trv/FactoryTemplateMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/trv/ActionCreateParts.h"
 #include "products/trv/ActionCreatePdfFullScore.h"
 #include "products/trv/ActionFetchPartList.h"

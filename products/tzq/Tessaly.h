@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/tzq/ActionApply.h"
 #include "products/tzq/ActionPreview.h"
 #include "products/tzq/ActionRequestChordInfo.h"

@@ -1,6 +1,6 @@
 #include "products/wdk/Wendrake.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 
 #include <EmbeddedScripts.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/wdk/ActionApply.h"
 #include "products/wdk/State.h"
 #include "products/wdk/WdkGadget.h"

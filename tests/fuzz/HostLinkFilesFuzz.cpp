@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "engine/IProductMessageHandler.h"
-#include "engine/KitPaths.h"
+#include "engine/comm/IProductMessageHandler.h"
+#include "engine/state/KitPaths.h"
 #include "engine/comm/Comm.h"
 #include "engine/core/db/TextFileDatabase.h"
 #include "engine/utils/LeadingInt.h"

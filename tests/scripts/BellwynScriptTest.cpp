@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "products/bwy/BwyActionsApplyLayoutScript.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/PageLayout.h"

@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/NoteSpelling.h"
 #include "standin/score/SimulatedSelection.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 
 #include <X11/Xlib.h>
 #undef Bool

@@ -1,6 +1,6 @@
 #include "engine/core/db/TextFileDatabase.h"
 
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/platform/RegularFileReader.h"
 
 namespace core::db

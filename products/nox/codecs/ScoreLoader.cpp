@@ -5,8 +5,8 @@
 #include "products/nox/codecs/ScoreMetaDataCodec.h"
 #include "products/nox/codecs/StaffMetaDataCodec.h"
 #include "products/nox/codecs/TempoCurveLoader.h"
-#include "products/nox/core/KeyEditorState.h"
-#include "products/nox/lanes/PitchBendMapping.h"
+#include "products/nox/model/KeyEditorState.h"
+#include "products/nox/model/PitchBendScale.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"
 #include "products/nox/model/StaffType.h"
@@ -617,8 +617,8 @@ void restoreRollScrolls (Score& score, const std::map<int, juce::var>& scrolls)
 }
 } // namespace
 
-ScoreLoader::ScoreLoader (Score& s, INoxara& n)
-    : score (s), noxara (n)
+ScoreLoader::ScoreLoader (Score& s, Transport& t)
+    : score (s), transport (t)
 {
 }
 
@@ -708,7 +708,7 @@ void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
 
     auto soundSet = score.getOrCreateSoundSet();
     soundSet.loadFromName (readText (reply, soundSetKey));
-    noxara.getTransport().tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
+    transport.tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
 
     auto title = MetaDataValues::unslashQuotes (readText (reply, titleKey));
 

@@ -1,6 +1,6 @@
 #include "products/nox/core/PlaybackLinePositionUpdater.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/actions/UpdatePlaybackLinePosition.h"
 #include "products/nox/model/Meter.h"
 #include "products/nox/model/Transport.h"

@@ -2,7 +2,7 @@
 
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TransportMgr.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/editor/Ruler.h"
 #include "products/nox/editor/RulerHit.h"
 #include "products/nox/editor/RulerMsg.h"

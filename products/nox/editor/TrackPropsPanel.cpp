@@ -1,6 +1,6 @@
 #include "products/nox/editor/TrackPropsPanel.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "engine/gfx/FontTable.h"
 #include "engine/gfx/Shapes.h"
 #include "products/nox/core/INoxara.h"

@@ -1,6 +1,6 @@
 #include "products/nox/lanes/AuLaneTool.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/lanes/AuLane.h"
 #include "products/nox/lanes/EditCurveSend.h"

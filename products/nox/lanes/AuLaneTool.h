@@ -2,8 +2,8 @@
 
 #include "products/nox/core/actions/EditCurve.h"
 #include "products/nox/core/actions/EraseCurve.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/model/SnapSettings.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "engine/utils/JsonText.h"
 #include "products/nox/core/INoxara.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/core/ReplyAppliers.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/model/Score.h"
 #include "products/nox/tempo/AddHitPoint.h"
 

@@ -1,7 +1,7 @@
 #include "products/crv/Corrovan.h"
 
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/platform/DialogService.h"
 #include "products/crv/MidiFileImport.h"
 #include "products/crv/MidiFixtures.h"

@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/dvxm/Drumlish.h"
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"

@@ -1,15 +1,10 @@
-#include "engine/Kit.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
-#include "engine/platform/Opener.h"
 #include "products/fnx/Fennimax.h"
-#include "standin/host/StandinHost.h"
-#include "standin/server/HostServer.h"
-#include "support/StandinRoad.h"
+#include "support/SampleFileRoad.h"
 #include "support/SoundFileTools.h"
 #include "support/TestEnvironment.h"
-#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -21,34 +16,12 @@ namespace
 namespace fennimax_road_test
 {
 
-// The stem export tool on the whole road in one process: the kernel and its host link here,
-// the stand-in's server on its own thread running the real scripts on the serenade, whose
-// file lies in a folder of the host's sandbox.
-struct FennimaxRoadTest : ::testing::Test
+// The stem export tool on the whole road in one process, over the serenade.
+struct FennimaxRoadTest : quill::test::SampleFileRoad
 {
-    FennimaxRoadTest()
-    {
-        host = quill::test::loadToolScripts (kit.getProductMgr(), { "FNX" });
-        folder = host->getUserFolder().getChildFile ("Scores/Serenade");
-        score = quill::test::openSampleAs (*host, "serenade-in-a.json", folder.getChildFile ("Serenade in A.sib"));
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-        platform::Opener::setInterceptorForTesting ([this] (const juce::File& f) { opened.add (f); });
-    }
+    FennimaxRoadTest() : SampleFileRoad ("FNX", "serenade-in-a.json", "Scores/Serenade/Serenade in A.sib") {}
 
-    ~FennimaxRoadTest() override
-    {
-        platform::Opener::setInterceptorForTesting (nullptr);
-        kit.getComm()->shutDown();
-        server.stop();
-    }
-
-    Fennimax* openTool()
-    {
-        const auto run = host->call ("NOX_Fennimax", "Run");
-        EXPECT_TRUE (run.succeeded()) << run.error.toString();
-        EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
-        return dynamic_cast<Fennimax*> (kit.getProductMgr().findProductByCode ("FNX"));
-    }
+    Fennimax* openTool() { return dynamic_cast<Fennimax*> (runFromMenu ("NOX_Fennimax")); }
 
     juce::ValueTree stemList (Fennimax& tool) { return tool.getScoreState().getChildWithName (FnxScoreState::StemList::type); }
 
@@ -57,20 +30,6 @@ struct FennimaxRoadTest : ::testing::Test
         auto stem = FnxScoreState (tool.getScoreState()).findStemById (id);
         return stem ? stem->getTree()[FnxScoreState::Stem::exportStatus].toString() : juce::String ("none");
     }
-
-    void reportErrors()
-    {
-        for (const auto& e : host->getInvocationErrors())
-            ADD_FAILURE() << e.toString();
-    }
-
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
-    juce::File folder;
-    juce::Array<juce::File> opened;
 };
 } // namespace fennimax_road_test
 
@@ -95,7 +54,7 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     tool->getState().setProperty (FnxState::audioFormat, "Wav", nullptr);
     tool->exportStems();
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
-    reportErrors();
+    reportScriptErrors();
     const auto wav = folder.getChildFile ("Fl_Vln-I.wav");
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false).size(), 1);
     ASSERT_TRUE (wav.existsAsFile());
@@ -119,7 +78,7 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     ASSERT_EQ (stemList (*tool).getNumChildren(), 1);
     EXPECT_EQ (statusOf (*tool, 1), "Exported");
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
-    reportErrors();
+    reportScriptErrors();
 }
 
 TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)

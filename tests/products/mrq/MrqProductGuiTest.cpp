@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/mrq/MrqProduct.h"
 #include "products/mrq/MrqSvgBuilder.h"
 #include "support/CloseButtonPress.h"

@@ -1,10 +1,10 @@
 // The walking-bass tool in one process with the stand-in host running the real scripts on the
 // lead-sheet sample, to which a bass staff without chord symbols is added below the lead. The
 // tool's main button is pressed on different selections; the score is read back after each.
-#include "engine/EngineInstall.h"
-#include "engine/Kit.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/kit/Kit.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "engine/platform/DialogService.h"
 #include "products/otq/Ostrolin.h"

@@ -1,15 +1,10 @@
-#include "engine/Kit.h"
-#include "engine/ProductMgr.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
-#include "engine/platform/Opener.h"
 #include "products/trv/TorvaneTool.h"
-#include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
-#include "standin/server/HostServer.h"
+#include "support/SampleFileRoad.h"
 #include "support/SoundFileTools.h"
-#include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
-#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +15,12 @@ namespace
 {
 namespace torvane_road_test
 {
-// The parts tool on the whole road in one process: the kernel and its host link here, the
-// stand-in's server on its own thread running the real scripts on the wind trio, whose file
-// lies in a folder of the host's sandbox.
-struct TorvaneRoadTest : ::testing::Test
+// The parts tool on the whole road in one process, over the wind trio.
+struct TorvaneRoadTest : quill::test::SampleFileRoad
 {
-    TorvaneRoadTest()
-    {
-        host = quill::test::loadToolScripts (kit.getProductMgr(), { "TRV" });
-        folder = host->getUserFolder().getChildFile ("Scores/Trio");
-        score = quill::test::openSampleAs (*host, "wind-trio.json", folder.getChildFile ("Wind Trio.sib"));
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-        platform::Opener::setInterceptorForTesting ([this] (const juce::File& f) { opened.add (f); });
-    }
+    TorvaneRoadTest() : SampleFileRoad ("TRV", "wind-trio.json", "Scores/Trio/Wind Trio.sib") {}
 
-    ~TorvaneRoadTest() override
-    {
-        platform::Opener::setInterceptorForTesting (nullptr);
-        kit.getComm()->shutDown();
-        server.stop();
-    }
-
-    TorvaneTool* openTool()
-    {
-        const auto run = host->call ("NOX_TorvaneTool", "Run");
-        EXPECT_TRUE (run.succeeded()) << run.error.toString();
-        EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
-        return dynamic_cast<TorvaneTool*> (kit.getProductMgr().findProductByCode ("TRV"));
-    }
+    TorvaneTool* openTool() { return dynamic_cast<TorvaneTool*> (runFromMenu ("NOX_TorvaneTool")); }
 
     static juce::String runStatus (TorvaneTool& tool) { return tool.getScoreState()[ScoreState::procedureExportStatus].toString(); }
 
@@ -62,19 +35,10 @@ struct TorvaneRoadTest : ::testing::Test
 
     void reportErrors()
     {
-        for (const auto& e : host->getInvocationErrors())
-            ADD_FAILURE() << e.toString();
+        reportScriptErrors();
         EXPECT_TRUE (host->getRecords().messageBoxes.isEmpty()) << host->getRecords().messageBoxes.joinIntoString ("\n");
         EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
     }
-
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
-    juce::File folder;
-    juce::Array<juce::File> opened;
 };
 } // namespace torvane_road_test
 

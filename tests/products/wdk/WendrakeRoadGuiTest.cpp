@@ -1,4 +1,4 @@
-#include "engine/ProductMgr.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/wdk/Wendrake.h"
 #include "support/CustomKeysRoad.h"

@@ -1,9 +1,9 @@
 // What the stand-in tells its user: the message boxes and questions scripts show, where a
 // script stopped, and what went back to the application; and a script that stops answers its
 // request as a failed call, so the application is not left waiting for it.
-#include "engine/AppState.h"
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
+#include "engine/state/AppState.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
 #include "standin/host/HostEventText.h"
 #include "standin/host/StandinHost.h"

@@ -1,6 +1,6 @@
 // The stand-in program's --dump: the active score as a score description, written on SIGUSR2
 // and when the program ends, which --score reads back to the same description.
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "standin/score/ScoreDescriptionLoader.h"
 #include "standin/score/ScoreDescriptionWriter.h"
 #include "support/AppProcess.h"

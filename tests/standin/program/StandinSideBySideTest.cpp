@@ -1,7 +1,7 @@
 // Two stand-in programs on one machine, each with its user and its application: with their
 // default options they go by different host names, so neither application counts two hosts
 // (which it takes for no host, and quits).
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/platform/HostPresence.h"
 #include "support/AppProcess.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/core/db/TextDirDatabase.h"
 #include "support/TestEnvironment.h"
 

@@ -2,7 +2,7 @@
 // through the X test extension on a display without a window manager, as the run command
 // has it: the view a refresh keeps, where the keyboard goes after a click, and the editor
 // beside its configuration window.
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/nox/editor/TrackHeader.h"
 #include "products/nox/editor/TrackHeadersArea.h"
 #include "products/nox/editor/TrackLane.h"

@@ -1,13 +1,13 @@
 // The ruler driven with the mouse through its own window: what a press hits, scrubbing, zoom
 // drags, the play-from preview and the cursor, and dragging hit-point labels.
 #include "products/nox/core/TransportMgr.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/editor/Ruler.h"
 #include "products/nox/editor/RulerTool.h"
 #include "products/nox/model/Bar.h"
 #include "products/nox/tempo/HitPointLabelElem.h"
 
-#include "engine/Product.h"
+#include "engine/product/Product.h"
 #include "support/FakeNoxara.h"
 #include "support/GestureDriver.h"
 #include "support/Pixels.h"

@@ -100,7 +100,7 @@ TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
     EXPECT_EQ (statusOf (*tool, 1), "Failed");
     EXPECT_FALSE (folder.getChildFile ("Fl_Vln-I.wav").exists());
     EXPECT_TRUE (opened.isEmpty()) << "the folder opens for a stem exported only";
-    reportErrors();
+    reportScriptErrors();
 }
 } // namespace
 } // namespace fnx

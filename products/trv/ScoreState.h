@@ -22,6 +22,8 @@ public:
     static inline const juce::Identifier currentPartIndex { "currentPartIndex" };
     static inline const juce::Identifier procedureExportStatus { "procedureExportStatus" };
     static inline const juce::Identifier procedureExportMode { "procedureExportMode" };
+    // Why the last run failed, for the window.
+    static inline const juce::Identifier procedureMessage { "procedureMessage" };
 
     // One part ("PART_ITEM"): an instrument of the full score.
     class PartItem
@@ -75,6 +77,9 @@ public:
         void setPendingForAllInProgress();
         void setFinishedForAllInProgress();
         void setInProgressForIndex (juce::int64 index);
+        void setFailedForAllInProgress();
+        // The parts of the index that wait ("Pending") become "Finished".
+        void setFinishedForPendingAtIndex (juce::int64 index);
 
         juce::ValueTree getTree() const { return tree; }
 

@@ -128,6 +128,8 @@ struct DrumlishScriptTest : ::testing::Test
     std::unique_ptr<standin::StandinHost> host;
 };
 
+// Without a passage the tool opens with an empty payload, so that its window can say what to
+// select; the key goes only with a passage.
 TEST_F (DrumlishScriptTest, RunOpensTheToolWithTheKeyOfAPassageOnly)
 {
     const auto outbox = KitPaths::getTempDirectory().getChildFile ("hostOutbox.txt");
@@ -141,7 +143,8 @@ TEST_F (DrumlishScriptTest, RunOpensTheToolWithTheKeyOfAPassageOnly)
     outcome = host->call ("NOX_Drumlish", "Run");
     ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
     EXPECT_EQ ((int) outcome.result, 0);
-    EXPECT_FALSE (outbox.loadFileAsString().contains ("DVX"));
+    EXPECT_TRUE (outbox.loadFileAsString().contains ("DVX.USER_TRIGGER|\n") || outbox.loadFileAsString().endsWith ("DVX.USER_TRIGGER|"))
+        << outbox.loadFileAsString();
     // Nor does Apply touch anything without a passage.
     const auto before = allMusic();
     EXPECT_FALSE ((bool) toKey ("Bb"));

@@ -283,7 +283,9 @@ TEST_F (FennimaxTest, StemsStoredWhileExportingShowWhetherTheirFileWasMade)
         for (const auto& f : work.findChildFiles (juce::File::findFiles, false))
             f.deleteFile();
         if (c.fileThere != nullptr)
+        {
             ASSERT_TRUE (work.getChildFile (c.fileThere).replaceWithText ("audio"));
+        }
 
         juce::ValueTree tree (FnxScoreState::type);
         Stem stem (1, "A");

@@ -272,12 +272,13 @@ TEST (WebSocketManagerFailures, RefusedShowsTheLongAlertClearsTheTokenAndRetries
     ManagerRig rig (store);
     rig.server.stop();
 
-    auto called = std::make_shared<bool> (false);
-    rig.send ("retrieveScore", [called] (juce::var) { *called = true; });
+    // No answer can come from a host that is not there: the request ends as failed.
+    auto called = std::make_shared<juce::String> ("waiting");
+    rig.send ("retrieveScore", [called] (juce::var reply) { *called = WebSocketAction::isFailedReply (reply) ? "failed" : "answered"; });
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() == 1 && store->get().isEmpty(); }));
-    pumpMessagesFor (200);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return *called != "waiting"; }));
     EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { connectFeatureAlertText });
-    EXPECT_FALSE (*called);
+    EXPECT_EQ (*called, "failed");
 
     // The host is back: the next request connects afresh, with the plug-in list.
     ASSERT_TRUE (rig.server.start (0));
@@ -285,7 +286,7 @@ TEST (WebSocketManagerFailures, RefusedShowsTheLongAlertClearsTheTokenAndRetries
     rig.manager->setPortForTesting (rig.server.getPort());
     ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
     EXPECT_EQ (textFramesOf (rig.server).front().text, plainConnectMessage);
-    EXPECT_FALSE (*called);
+    EXPECT_EQ (*called, "failed");
     EXPECT_EQ (rig.alerts.size(), 1u);
 }
 
@@ -445,12 +446,13 @@ TEST (WebSocketManagerCallbacks, AnAnswerThatCanNoLongerComeEndsAsFailed)
             ManagerRig rig;
             rig.server.setDefaultHandler (answerWith (true));
             rig.server.setHandler ("NOX_Noxara", "exportStems", c.failing);
+            ASSERT_TRUE (rig.roundTrip ("retrieveScore")); // a session, so that both requests go out
 
             Outcome failed, next;
             rig.send ("exportStems", failed.callback (withFailure));
             if (c.nextReply != nullptr)
                 rig.send ("retrieveScore", next.callback (withFailure));
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.server.getHandledInvocations().size() == (c.nextReply != nullptr ? 2u : 1u); }));
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.server.getHandledInvocations().size() == (c.nextReply != nullptr ? 3u : 2u); }));
 
             if (c.hostGoesAway)
                 rig.server.stop();

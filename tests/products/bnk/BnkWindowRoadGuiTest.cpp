@@ -75,8 +75,10 @@ TEST_F (BnkWindowRoadTest, WithNothingSelectedTheWindowSaysWhatToSelect)
     const auto button = BnkGadget (State()).getApplyButton().getBounds().getCentre();
     ASSERT_TRUE (xdotool ({ "mousemove", "--window", windowId, juce::String (button.x), juce::String (button.y) }));
     ASSERT_TRUE (xdotool ({ "click", "1" }));
-    ASSERT_TRUE (quill::test::waitFor ([&] { return dialogLog.loadFileAsString().contains (BrannockTool::noSelectionMessage); }, 20000))
-        << dialogLog.loadFileAsString();
+    const bool told = quill::test::waitFor ([&] { return dialogLog.loadFileAsString().contains (BrannockTool::noSelectionMessage); }, 20000);
+    for (const auto& e : host->getInvocationErrors())
+        ADD_FAILURE() << e.toString();
+    ASSERT_TRUE (told) << dialogLog.loadFileAsString();
     EXPECT_EQ (stickings (1), "");
     for (const auto& e : host->getInvocationErrors())
         ADD_FAILURE() << e.toString();

@@ -142,6 +142,8 @@ TEST_F (TorvaneRoadTest, ATemplateThatMakesNoPartEndsTheRunAsFailed)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        if (auto* earlier = dynamic_cast<TorvaneTool*> (kit.getProductMgr().findProductByCode ("TRV")))
+            ScoreState (earlier->getScoreState()).clearPartList(); // so that the new list is waited for
         auto* tool = openTool();
         ASSERT_NE (tool, nullptr);
         ScoreState state (tool->getScoreState());

@@ -82,7 +82,7 @@ TEST_F (WendrakeRoadTest, ApplyDrawsTheSignatureAndItsBends)
     EXPECT_EQ (textsOf (2, 5, "~B"), (Texts { "0:~B0,68", "512:~B0,70", "512:~B0,62", "1024:~B0,64" }));
     const std::scoped_lock guard (lock);
     ASSERT_EQ (answers.size(), 1);
-    EXPECT_TRUE (answers[0].isVoid() || answers[0].isUndefined()) << juce::JSON::toString (answers[0]);
+    EXPECT_EQ (answers[0], juce::var (true)) << juce::JSON::toString (answers[0]);
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
 }
 

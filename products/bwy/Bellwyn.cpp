@@ -42,6 +42,13 @@ void Bellwyn::init()
         BwyState (state).setLayoutScript (buildLayoutScriptFromState (BwyState (state)));
         createAndShowGadget();
     });
+    // No pages can come: the window opens on what it had, and says why.
+    request.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() == nullptr)
+            return;
+        createAndShowGadget();
+        gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (request, false);
 }
 
@@ -83,6 +90,10 @@ void Bellwyn::applyLayoutScript (juce::String script)
         gfx::alert (error.toString(), gadget.get());
         return;
     }
+    request.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (request, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
 
 #include <EmbeddedScripts.h>
 
@@ -39,6 +40,18 @@ void Drumlish::setSourceKey (const juce::var& object)
 
 void Drumlish::onOpenInterface (bool, juce::String payload)
 {
+    // Opened without a passage: the dial keeps its keys, and the window says what to select
+    // once it is up.
+    if (payload.trim().isEmpty())
+    {
+        showGadget();
+        juce::MessageManager::callAsync ([this, weak = std::weak_ptr<bool> (alive)] {
+            if (weak.lock() != nullptr)
+                gfx::alert (noPassageMessage, gadget.get());
+        });
+        return;
+    }
+
     // The script writes the object with a comma before its closing brace, which the parser
     // takes. An unreadable payload gives no object: the key is then built from an empty name.
     juce::var parsed;
@@ -89,6 +102,10 @@ void Drumlish::sendApply (DvxActionApply::SubAction subAction)
         if (weak.lock() != nullptr)
             applyHandleReply (reply);
     });
+    applyAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     applyAction.buildAndSetArg (DvxState (state), subAction);
     sendAction (applyAction, false);
 }
@@ -97,7 +114,11 @@ void Drumlish::applyHandleReply (const juce::var& reply)
 {
     // The script answers false when the host's selection is not a passage.
     if (reply.getDynamicObject() == nullptr || reply.isArray())
+    {
+        if (reply.isBool() && ! (bool) reply)
+            gfx::alert (noPassageMessage, gadget.get());
         return;
+    }
     setSourceKey (reply);
 }
 } // namespace dvxm

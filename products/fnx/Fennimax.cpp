@@ -28,6 +28,13 @@ juce::String fileNameOfStem (const juce::String& name)
 {
     return name.removeCharacters ("/\\:");
 }
+
+// What the script adds to a stem's file name for the host's render, so that the host never
+// writes over a stem the user keeps.
+const juce::String renderSuffix (".render");
+
+const juce::StringArray stemExtensions { ".wav", ".aiff", ".mp3" };
+
 } // namespace
 
 Fennimax::Fennimax()
@@ -38,8 +45,15 @@ Fennimax::Fennimax()
 Fennimax::~Fennimax()
 {
     *alive = false;
+    // Quitting keeps the work as the close button does. The stems go back into the score only
+    // while their window is open: a closed window's stems were stored when it closed, and the
+    // host's active score may since be another one.
+    storeStateFile (state, stateFileName);
     if (gadget != nullptr)
+    {
+        storeScoreState();
         gadget->removeFromDesktop();
+    }
 }
 
 juce::String Fennimax::getPlgFileContents()
@@ -88,6 +102,30 @@ void Fennimax::processInitialPayload (const juce::String& payload)
     }
     if (scoreState[FnxScoreState::exportFolder].toString().isEmpty())
         scoreState.setProperty (FnxScoreState::exportFolder, folder, nullptr);
+    settleUnfinishedStems();
+}
+
+void Fennimax::settleUnfinishedStems()
+{
+    // A stem stored while its export was under way (the window closed, the application quit)
+    // never hears of its end: its file tells. The stem whose request is still out is left to
+    // its reply.
+    const juce::String folder = FnxScoreState (scoreState).getExportFolder();
+    const auto list = scoreState.getChildWithName (FnxScoreState::StemList::type);
+    for (auto child : list)
+    {
+        FnxScoreState::Stem stem (child);
+        const auto status = FnxStemExportStatus::fromString (child[FnxScoreState::Stem::exportStatus].toString());
+        if (status != FnxStemExportStatus::Processing && status != FnxStemExportStatus::Cued)
+            continue;
+        if (exportPosition < exportIds.size() && exportIds[exportPosition] == stem.getId())
+            continue;
+        bool made = false;
+        if (juce::File::isAbsolutePath (folder))
+            for (const auto& extension : stemExtensions)
+                made = made || juce::File (folder).getChildFile (fileNameOfStem (stem.getName()) + extension).existsAsFile();
+        stem.setExportStatus (made ? FnxStemExportStatus::Exported : FnxStemExportStatus::Failed);
+    }
 }
 
 void Fennimax::createAndShowGadget()
@@ -146,6 +184,10 @@ void Fennimax::addStemFromSelection()
         // The tags are in the score now: so is the stem that names them.
         storeScoreState();
     });
+    addStemAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (addStemAction, false);
 }
 
@@ -164,6 +206,10 @@ void Fennimax::removeStem (int stemId)
             storeScoreState();
         }
     });
+    removeStemAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (removeStemAction, false);
 }
 
@@ -181,6 +227,13 @@ void Fennimax::exportStems()
     exportAction.setOnResponse ([this, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
         if (weak.lock() != nullptr)
             exportStemsHandleReply (reply);
+    });
+    // No answer can come (the host went away, the script stopped): as a failed reply.
+    exportAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() == nullptr)
+            return;
+        exportStemsHandleReply (juce::var());
+        gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
     });
     exportNextStem();
 }
@@ -203,10 +256,40 @@ juce::File Fennimax::findExportedFile (const juce::String& path, const FnxScoreS
     if (! juce::File::isAbsolutePath (path) || ! juce::File::isAbsolutePath (folder))
         return {};
     const juce::File file (path);
-    if (file.getParentDirectory() != juce::File (folder) || file.getFileNameWithoutExtension() != fileNameOfStem (stem.getName())
-        || ! (file.hasFileExtension (".aiff") || file.hasFileExtension (".wav") || file.hasFileExtension (".mp3")))
+    const auto name = file.getFileNameWithoutExtension();
+    const auto stemName = fileNameOfStem (stem.getName());
+    if (file.getParentDirectory() != juce::File (folder) || (name != stemName && name != stemName + renderSuffix)
+        || ! stemExtensions.contains (file.getFileExtension(), true))
         return {};
     return file;
+}
+
+juce::File Fennimax::finishFile (const juce::File& file, const juce::String& audioFormat)
+{
+    const auto conversion = convertToFileFormat (file, audioFormat);
+    if (conversion == Conversion::failed)
+    {
+        // The host's render is the tool's own file; a stem file the user had stays as it was.
+        if (file.getFileNameWithoutExtension().endsWith (renderSuffix))
+            file.deleteFile();
+        return {};
+    }
+
+    auto made = file;
+    if (conversion == Conversion::converted)
+        made = file.withFileExtension (audioFormat == FnxConstants::kFormatAiff ? ".aiff" : ".wav");
+    if (! made.getFileNameWithoutExtension().endsWith (renderSuffix))
+        return made;
+
+    // Only the stem's file of this very name and format is replaced.
+    const auto name = made.getFileNameWithoutExtension().dropLastCharacters (renderSuffix.length());
+    const auto target = made.getSiblingFile (name + made.getFileExtension());
+    if (! made.moveFileTo (target))
+    {
+        made.deleteFile();
+        return {};
+    }
+    return target;
 }
 
 void Fennimax::exportStemsHandleReply (const juce::var& reply)
@@ -227,8 +310,7 @@ void Fennimax::exportStemsHandleReply (const juce::var& reply)
         if (exported)
         {
             const auto file = findExportedFile (reply["file"].toString(), *stem);
-            exported = file.existsAsFile()
-                       && convertToFileFormat (file, FnxState (state).get (FnxState::audioFormat)) != Conversion::failed;
+            exported = file.existsAsFile() && finishFile (file, FnxState (state).get (FnxState::audioFormat)) != juce::File();
         }
         stem->setExportStatus (exported ? FnxStemExportStatus::Exported : FnxStemExportStatus::Failed);
         const auto folder = score.getExportFolder();

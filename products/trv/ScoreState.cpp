@@ -102,6 +102,18 @@ void ScoreState::PartList::setFinishedForAllInProgress()
     setStatusWhere (ExportStatus::Finished, [] (const PartItem& item) { return item.getExportStatus() == ExportStatus::InProgress; });
 }
 
+void ScoreState::PartList::setFailedForAllInProgress()
+{
+    setStatusWhere (ExportStatus::Failed, [] (const PartItem& item) { return item.getExportStatus() == ExportStatus::InProgress; });
+}
+
+void ScoreState::PartList::setFinishedForPendingAtIndex (juce::int64 index)
+{
+    setStatusWhere (ExportStatus::Finished, [index] (const PartItem& item) {
+        return item.getPartIndex() == index && item.getExportStatus() == ExportStatus::Pending;
+    });
+}
+
 void ScoreState::PartList::setInProgressForIndex (juce::int64 index)
 {
     setStatusWhere (ExportStatus::InProgress, [index] (const PartItem& item) { return item.getPartIndex() == index; });

@@ -25,6 +25,8 @@ public:
     static inline const juce::Identifier currentPartIndex { "currentPartIndex" };
     static inline const juce::Identifier procedureExportStatus { "procedureExportStatus" };
     static inline const juce::Identifier procedureExportMode { "procedureExportMode" };
+    // Why the last run failed, for the window.
+    static inline const juce::Identifier procedureMessage { "procedureMessage" };
 
     // One part ("PART_ITEM"): an instrument of the full score.
     class PartItem : public TreeNodeView
@@ -71,6 +73,9 @@ public:
         void setPendingForAllInProgress();
         void setFinishedForAllInProgress();
         void setInProgressForIndex (juce::int64 index);
+        void setFailedForAllInProgress();
+        // The parts of the index that wait ("Pending") become "Finished".
+        void setFinishedForPendingAtIndex (juce::int64 index);
 
     private:
         void setStatusWhere (ExportStatus::Value status, const std::function<bool (const PartItem&)>& which);

@@ -2,6 +2,7 @@
 
 #include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/codecs/TempoCurveLoader.h"
 #include "products/nox/core/actions/StoreAllStavesMetaData.h"
@@ -126,6 +127,11 @@ void Noxara::retrieveScore (std::function<void()> then)
     {
         self.retrieveScoreHandleReply (std::move (reply), includeTempoCurve, then);
     }));
+    // No score can come (the host went away, the script stopped): the user hears why nothing opens.
+    retrieveRequest.setOnFailure ([target = std::weak_ptr (alive)] {
+        if (target.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, nullptr);
+    });
     sendAction (retrieveRequest, false);
 }
 
@@ -294,6 +300,14 @@ void Noxara::requestTempoCurveAfterTrayOpened()
         }
         setOverlay (self, false);
     }));
+    // The overlay never waits for an answer that can no longer come.
+    tempoRequest.setOnFailure ([setOverlay, target = std::weak_ptr (alive)] {
+        if (const auto self = target.lock())
+        {
+            setOverlay (**self, false);
+            gfx::alert (WebSocketAction::failedReplyMessage, (*self)->keyEditorWin.get());
+        }
+    });
     sendAction (tempoRequest, false);
 }
 

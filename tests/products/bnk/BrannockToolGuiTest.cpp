@@ -49,7 +49,7 @@ TEST_F (BrannockToolGuiTest, ApplySendsTheOptionAsTheDrawerSetsIt)
     EXPECT_EQ (sender.sent[0].internalName, "BrannockTool");
     EXPECT_EQ (sender.sent[0].method, "apply");
     EXPECT_FALSE (sender.sent[0].pressureLimited);
-    EXPECT_FALSE (sender.sent[0].hasCallback);
+    EXPECT_TRUE (sender.sent[0].hasCallback);
     EXPECT_EQ (lastArgJson(), R"({"showRudimentNames": false})");
 
     auto& toggle = window->getDrawer().getShowNamesButton();

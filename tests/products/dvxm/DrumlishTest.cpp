@@ -68,7 +68,9 @@ TEST_F (DrumlishTest, PayloadSetsTheSourceKeyAndPointsTheDialAtIt)
         { R"({"srcKeyName":"A major","srcKeyIsMajor":1,})", "A_Major", "Major" },
         { R"({"srcKeyName":"Eb major","srcKeyIsMajor":1})", "Eb_Major", "Major" },
         { R"({"srcKeyIsMajor":1,})", "C_Major", "Major" }, // no name: built from an empty one
-        { "", "C_Minor", "Minor" },                         // nothing readable: not major
+        { "{", "C_Minor", "Minor" },                        // nothing readable: not major
+        { R"({"srcKeyName":"Eb","srcKeyIsMajor":1,})", "Eb_Major", "Major" },
+        { "", "Eb_Major", "Major" },                        // no passage selected: the dial stays
     };
     for (const auto& c : cases)
     {

@@ -81,6 +81,45 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     reportScriptErrors();
 }
 
+// The host renders under a name of its own: a second export in another format replaces only
+// the stem's file of that format. A window closed while its stem was exporting stores the stem
+// as under way; reopened, the stem shows as made because its file is there.
+TEST_F (FennimaxRoadTest, AnotherFormatKeepsTheEarlierFilesAndAStemCutShortShowsAsMade)
+{
+    auto* tool = openTool();
+    ASSERT_NE (tool, nullptr);
+    score->getModel().selection = { true, 1, 2, 1, 2, 0, 1024, { 1, 2 } };
+    tool->addStemFromSelection();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return stemList (*tool).getNumChildren() == 1; }, 10000));
+
+    const auto aiff = folder.getChildFile ("Fl_Vln-I.aiff"), wav = folder.getChildFile ("Fl_Vln-I.wav");
+    juce::StringArray formats { "Aiff", "Wav" };
+    for (const auto& format : formats)
+    {
+        SCOPED_TRACE (format);
+        tool->getState().setProperty (FnxState::audioFormat, format, nullptr);
+        stemList (*tool).getChild (0).setProperty (FnxScoreState::Stem::exportStatus, "Idle", nullptr);
+        tool->exportStems();
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
+    }
+    reportErrors();
+    ASSERT_TRUE (aiff.existsAsFile());
+    EXPECT_EQ (quill::test::soxInfo (aiff, "-t"), "aiff");
+    EXPECT_EQ (quill::test::soxInfo (wav, "-t"), "wav");
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false).size(), 2);
+
+    // Closed right after the press: the score keeps the stem as under way.
+    stemList (*tool).getChild (0).setProperty (FnxScoreState::Stem::exportStatus, "Idle", nullptr);
+    tool->exportStems();
+    tool->getGadget()->onClose();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return score->otherInformation.contains ("Processing"); }, 10000))
+        << score->otherInformation;
+    tool = openTool();
+    EXPECT_EQ (statusOf (*tool, 1), "Exported");
+    EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+}
+
 TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
 {
     auto* tool = openTool();
@@ -90,9 +129,9 @@ TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
     tool->addStemFromSelection();
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return stemList (*tool).getNumChildren() == 1; }, 10000));
 
-    // A folder in the way of the stem's file: the host renders nothing there, and its script
-    // answers "Exported" all the same.
-    const auto blocker = folder.getChildFile ("Fl_Vln-I.aiff");
+    // A folder in the way of the host's render: the host renders nothing there, and its
+    // script answers "Exported" all the same.
+    const auto blocker = folder.getChildFile ("Fl_Vln-I.render.aiff");
     ASSERT_TRUE (blocker.createDirectory().wasOk());
     tool->getState().setProperty (FnxState::audioFormat, "Wav", nullptr);
     tool->exportStems();

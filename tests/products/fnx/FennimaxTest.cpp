@@ -1,5 +1,8 @@
 #include "engine/product/ProductMgr.h"
 #include "engine/product/ProductRegistry.h"
+#include "engine/ProductMgr.h"
+#include "engine/ProductRegistry.h"
+#include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/DialogService.h"
 #include "engine/platform/Opener.h"
 #include "products/fnx/Fennimax.h"
@@ -241,6 +244,7 @@ TEST_F (FennimaxTest, FailuresAreNotShownAsSuccess)
         { object (R"({"stemId":1,"status":"Exported","file":")" + wrongName.getFullPathName() + "\"}"), "Failed", true },
         { object (R"({"stemId":1,"status":"Exported","file":")" + unreadable.getFullPathName() + "\"}"), "Failed", true },
         { object (R"({"stemId":1,"status":"Exported","file":"A.aiff"})"), "Failed", true },
+        { WebSocketAction::failedReply(), "Failed", false }, // the script stopped, or the host went away
     };
     for (const auto& c : cases)
     {
@@ -257,6 +261,41 @@ TEST_F (FennimaxTest, FailuresAreNotShownAsSuccess)
     for (const auto& f : { outside, wrongName, unreadable })
         EXPECT_TRUE (f.loadFileAsString().contains ("not")) << f.getFullPathName();
     EXPECT_FALSE (work.getChildFile ("A.wav").exists());
+}
+
+// A stem stored while its export was under way (the window closed before the reply) is
+// settled on the next opening by its file in the export folder.
+TEST_F (FennimaxTest, StemsStoredWhileExportingShowWhetherTheirFileWasMade)
+{
+    struct Case { const char* stored; const char* fileThere; const char* shown; };
+    const Case cases[] {
+        { "Processing", "A.wav", "Exported" },
+        { "Processing", "A.mp3", "Exported" },
+        { "Cued", "A.aiff", "Exported" },
+        { "Processing", nullptr, "Failed" },
+        { "Processing", "B.wav", "Failed" },  // another stem's file
+        { "Exported", nullptr, "Exported" },
+        { "Failed", "A.wav", "Failed" },
+        { "Idle", "A.wav", "Idle" },
+    };
+    auto& tool = product();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.stored) + " " + (c.fileThere != nullptr ? c.fileThere : "no file"));
+        for (const auto& f : work.findChildFiles (juce::File::findFiles, false))
+            f.deleteFile();
+        if (c.fileThere != nullptr)
+        {
+            ASSERT_TRUE (work.getChildFile (c.fileThere).replaceWithText ("audio"));
+        }
+
+        juce::ValueTree tree (FnxScoreState::type);
+        Stem stem (1, "A");
+        stem.getTree().setProperty (Stem::exportStatus, c.stored, nullptr);
+        FnxScoreState (tree).getOrCreateStemList().appendStem (stem);
+        tool.processHostMessageStr ("USER_TRIGGER", work.getFullPathName() + "|" + tree.toXmlString (juce::XmlElement::TextFormat().singleLine()));
+        EXPECT_EQ (status (1), c.shown);
+    }
 }
 
 TEST_F (FennimaxTest, AReplyForARemovedStemMarksNothingAndTheRunGoesOn)

@@ -85,5 +85,70 @@ TEST_F (TorvaneRoadTest, PartScoresAndPdfsOfTheTrio)
     EXPECT_TRUE (score->redrawWrites.isEmpty() || score->redrawWrites.getLast());
     reportErrors();
 }
+
+// A template that is gone, or a ".sib" that is no score, makes no part: the run stops there
+// and the window says so, never "EXPORT FINISHED".
+TEST_F (TorvaneRoadTest, ATemplateThatMakesNoPartEndsTheRunAsFailed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (TorvaneTool&)> spoil;
+    };
+    const Case cases[] {
+        { "the template was deleted", [] (TorvaneTool& tool) { juce::File (tool.getState()[State::partTemplateFile].toString()).deleteFile(); } },
+        { "the template is no score", [this] (TorvaneTool& tool) {
+              const auto notAScore = folder.getChildFile ("Not a score.sib");
+              notAScore.replaceWithText ("plain text");
+              tool.getState().setProperty (State::partTemplateFile, notAScore.getFullPathName(), nullptr);
+          } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        if (auto* earlier = dynamic_cast<TorvaneTool*> (kit.getProductMgr().findProductByCode ("TRV")))
+            ScoreState (earlier->getScoreState()).clearPartList(); // so that the new list is waited for
+        auto* tool = openTool();
+        ASSERT_NE (tool, nullptr);
+        ScoreState state (tool->getScoreState());
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return state.getOrCreatePartList().getTree().getNumChildren() == 3; }, 10000));
+        c.spoil (*tool);
+        tool->createParts();
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return runStatus (*tool) != "InProgress"; }, 30000));
+        EXPECT_EQ (runStatus (*tool), "Failed");
+        EXPECT_EQ (state.findPartByIndex (0)->getTree()[ScoreState::PartItem::exportStatus].toString(), "Failed");
+        EXPECT_EQ (state.findPartByIndex (1)->getTree()[ScoreState::PartItem::exportStatus].toString(), "Pending");
+        EXPECT_FALSE (folder.getChildFile ("parts/Flute.sib").exists());
+        EXPECT_TRUE (tool->getScoreState()[ScoreState::procedureMessage].toString().isNotEmpty());
+        for (const auto& e : host->getInvocationErrors())
+            ADD_FAILURE() << e.toString();
+    }
+}
+
+// Cancelled while the host makes a part: the host finishes it, and the part shows as made.
+TEST_F (TorvaneRoadTest, APartFinishedAfterACancelShowsAsMade)
+{
+    auto* tool = openTool();
+    ASSERT_NE (tool, nullptr);
+    ScoreState state (tool->getScoreState());
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return state.getOrCreatePartList().getTree().getNumChildren() == 3; }, 10000));
+    auto handled = [this] {
+        int n = 0;
+        for (const auto& invocation : server.getHandledInvocations())
+            n += invocation.method == "partsProcedureRun" ? 1 : 0;
+        return n;
+    };
+    tool->createParts();
+    tool->partsProcedureCancel();
+    EXPECT_EQ (runStatus (*tool), "Pending");
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return handled() == 1; }, 30000));
+    ASSERT_TRUE (quill::test::pumpMessagesUntil (
+        [&] { return state.findPartByIndex (0)->getTree()[ScoreState::PartItem::exportStatus].toString() == "Finished"; }, 10000));
+    EXPECT_TRUE (folder.getChildFile ("parts/Flute.sib").existsAsFile());
+    EXPECT_EQ (state.findPartByIndex (1)->getTree()[ScoreState::PartItem::exportStatus].toString(), "Pending");
+    EXPECT_EQ (runStatus (*tool), "Pending");
+    EXPECT_EQ (handled(), 1);
+    reportErrors();
+}
 } // namespace
 } // namespace trv

@@ -81,7 +81,8 @@ TEST_F (BellwynTest, EveryOpeningAsksForThePagesAndOpensOnlyOnTheAnswer)
 
 TEST_F (BellwynTest, AnswersWithoutPagesKeepTheStateAndStillOpenTheWindow)
 {
-    for (const auto* reply : { R"({"pageCount": 0, "pageList": []})", R"({"pageList": [{"index": 0}]})", "false", "[1]", "\"text\"" })
+    for (const auto* reply : { R"({"pageCount": 0, "pageList": []})", R"({"pageList": [{"index": 0}]})", "false", "[1]", "\"text\"",
+                               R"({"pageCount": 1e300, "pageList": []})" })
     {
         SCOPED_TRACE (reply);
         openWith (juce::JSON::parse (reply));

@@ -6,6 +6,8 @@
 #include "engine/platform/DialogService.h"
 #include "support/FakeActionSender.h"
 
+#include <iterator>
+
 namespace
 {
 namespace tool_state_fuzz

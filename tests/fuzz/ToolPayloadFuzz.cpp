@@ -31,6 +31,10 @@ QUILL_FUZZ_TARGET (toolPayload)
     using namespace tool_payload_fuzz;
     const auto input = quill::fuzz::splitMode (data, size, (int) std::size (toolCodes));
     const auto payload = quill::fuzz::asText (input.data, input.size);
+    // The main tool shows its first-run wizard on the desktop even without a display, which
+    // a headless process cannot do; its opening is left to the application's tests.
+    if (juce::String (toolCodes[input.mode]) == "NOX")
+        return;
 
     // Each input starts from no kept files, so that one input's state does not reach the next.
     KitPaths::getTempDirectory().deleteRecursively();

@@ -42,6 +42,10 @@ QUILL_FUZZ_TARGET (toolState)
     using namespace tool_state_fuzz;
     const auto input = quill::fuzz::splitMode (data, size, (int) std::size (keptFiles));
     const auto& kept = keptFiles[input.mode];
+    // The main tool shows its first-run wizard on the desktop even without a display, which
+    // a headless process cannot do; its files are left to the application's tests.
+    if (juce::String (kept.toolCode) == "NOX")
+        return;
 
     KitPaths::getTempDirectory().deleteRecursively();
     KitPaths::getKitRoot().getChildFile ("Preferences").deleteRecursively();

@@ -57,7 +57,8 @@ bool AudioWaveformBuffer::loadFromFile (const juce::File& file, const std::atomi
 
     const auto fileBytes = stream->getTotalLength();
     const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
-    if (reader == nullptr || reader->lengthInSamples <= 0 || reader->numChannels <= 0)
+    // The channel count comes from the header too: no format holds more than 65535.
+    if (reader == nullptr || reader->lengthInSamples <= 0 || reader->numChannels == 0 || reader->numChannels > 65535)
         return false;
 
     // The readers give silence past the end of what the file holds: a header may claim any

@@ -291,6 +291,7 @@ TEST (AudioLaneGuiTest, AHeaderClaimingMoreThanTheFileHoldsReadsOnlyWhatTheFileC
     for (const auto& c : cases)
     {
         const auto file = quill::test::getTempFolder().getChildFile (c.name);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
         ASSERT_TRUE (file.replaceWithData (c.bytes.getData(), c.bytes.getSize()));
         AudioWaveformBuffer buffer;
         const bool loaded = buffer.loadFromFile (file);

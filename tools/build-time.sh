@@ -28,39 +28,61 @@ trap cleanup EXIT
 export CCACHE_DISABLE=1
 pin=(taskset -c "$cores")
 
-# Runs one stage pinned to the cores, keeps its output in a log, records wall and CPU time.
+# Runs one stage pinned to the cores, keeps its output in a log, records wall and CPU time
+# and the stage's exit status.
+stages=()
 stage() {
     local name="$1"; shift
     local start end status=0
+    stages+=("$name")
     start=$(date +%s.%N)
     /usr/bin/time -f "%U %S" -o "$logs/$name.cpu" "${pin[@]}" "$@" >"$logs/$name.log" 2>&1 || status=$?
     end=$(date +%s.%N)
     echo "$start $end" >"$logs/$name.wall"
-    if [[ $status != 0 ]]; then
-        tail -n 40 "$logs/$name.log"
-        echo "build-time: $name failed (exit $status)" >&2
-        exit "$status"
-    fi
+    echo "$status" >"$logs/$name.status"
+    return "$status"
 }
-
-stage configure cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug
-stage build cmake --build "$build" -j"$jobs"
-stage tests ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300
 
 minutes() { awk -v s="$1" 'BEGIN { printf "%d:%04.1f", s / 60, s - 60 * int(s / 60) }'; }
 
-total=0
-printf '%-10s %10s %12s\n' stage wall cpu
-for name in configure build tests; do
-    read -r start end <"$logs/$name.wall"
-    read -r user sys <"$logs/$name.cpu"
-    wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
-    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')
-    total=$(awk -v t="$total" -v w="$wall" 'BEGIN { print t + w }')
-    printf '%-10s %10s %12s\n' "$name" "$(minutes "$wall")" "$(minutes "$cpu")"
-done
-printf '%-10s %10s\n' total "$(minutes "$total")"
-grep -E 'tests passed|tests failed' "$logs/tests.log" || true
+# The times of every stage that ran, failed or not, and what failed.
+report() {
+    local total=0 failed=0 name status wall cpu start end user sys
+    printf '%-10s %10s %12s %8s\n' stage wall cpu status
+    for name in "${stages[@]}"; do
+        read -r start end <"$logs/$name.wall"
+        # time writes "Command exited with non-zero status N" first when the stage failed.
+        read -r user sys < <(tail -n 1 "$logs/$name.cpu") || { user=0; sys=0; }
+        read -r status <"$logs/$name.status"
+        wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+        cpu=$(awk -v u="${user:-0}" -v s="${sys:-0}" 'BEGIN { print u + s }')
+        total=$(awk -v t="$total" -v w="$wall" 'BEGIN { print t + w }')
+        printf '%-10s %10s %12s %8s\n' "$name" "$(minutes "$wall")" "$(minutes "$cpu")" \
+            "$([[ $status == 0 ]] && echo ok || echo "exit $status")"
+        [[ $status == 0 ]] || failed=1
+    done
+    printf '%-10s %10s\n' total "$(minutes "$total")"
+    if [[ -f $logs/tests.log ]]; then
+        grep -E 'tests passed|tests failed' "$logs/tests.log" || true
+        # ctest lists the failed tests at the end of its output.
+        sed -n '/The following tests FAILED:/,$p' "$logs/tests.log"
+    fi
+    for name in configure build; do
+        if [[ -f $logs/$name.status && $(cat "$logs/$name.status") != 0 ]]; then
+            tail -n 40 "$logs/$name.log"
+            echo "build-time: $name failed" >&2
+        fi
+    done
+    return "$failed"
+}
+
+status=0
+if stage configure cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        && stage build cmake --build "$build" -j"$jobs"; then
+    stage tests ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300 || true
+fi
+report || status=1
+[[ -f $build/.ninja_log ]] || exit "$status"
 
 # Where the build's time went, from ninja's own log (per-step wall time, summed).
 awk -F'\t' 'NR > 1 {
@@ -76,3 +98,4 @@ awk -F'\t' 'NR > 1 {
     }
     END { for (k in sum) printf "  %-22s %4d steps %8.1f min\n", k, n[k], sum[k] / 60000 }' \
     "$build/.ninja_log" | sort
+exit "$status"

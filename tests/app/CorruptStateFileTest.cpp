@@ -79,7 +79,7 @@ TEST (CorruptStateFileTest, TheApplicationStartsTellsOnceAndKeepsTheDamagedFile)
 
         host.stopAll();
         ASSERT_TRUE (running.waitForProcessToFinish (5000));
-        EXPECT_EQ (running.getExitCode(), 0u);
+        EXPECT_EQ (running.getExitCode(), 0u) << quill::test::crashLogsUnderKitRoot();
 
         juce::StringArray boxes;
         dialogLog.readLines (boxes);

@@ -68,13 +68,13 @@ TEST (NoxaraStandinRoadGuiTest, MenuPicksOpenCloseAndReopenTheEditorAndTheHostsE
     ASSERT_TRUE (waitFor ([] { return editorGeometry().isNotEmpty(); }, 30000)) << quill::test::readBytes (frames);
     EXPECT_EQ (editorGeometry(), "200 150 600 400");
     EXPECT_TRUE (quill::test::readBytes (frames).contains (R"("retrieveScore", {"dataStr": "", "includeTempoCurve": false})"));
-    juce::Thread::sleep (500);
-    const auto shot = quill::test::captureScreen ({ 0, 0, 1000, 700 });
+    // The window shows once mapped and fills in as the application draws it.
+    const auto dragBar = [] (const juce::Image& i) { return quill::test::countPixels (i, { 200, 160, 600, 20 }, [] (juce::Colour c) { return c.getARGB() == 0xffcccccc; }); };
+    const auto filled = [] (const juce::Image& i) { return quill::test::countPixels (i, { 200, 180, 600, 340 }, [] (juce::Colour c) { return c.getARGB() != 0xff000000; }); };
+    const auto shot = quill::test::captureScreenWhen ({ 0, 0, 1000, 700 }, [&] (const juce::Image& i) { return dragBar (i) > 4000 && filled (i) > 150000; }, 30000);
     quill::test::saveArtifact (shot, "noxara-road-editor");
-    EXPECT_GT (quill::test::countPixels (shot, { 200, 160, 600, 20 }, [] (juce::Colour c) { return c.getARGB() == 0xffcccccc; }), 4000)
-        << "the drag bar runs along the window's top";
-    EXPECT_GT (quill::test::countPixels (shot, { 200, 180, 600, 340 }, [] (juce::Colour c) { return c.getARGB() != 0xff000000; }), 150000)
-        << "the key editor fills the window";
+    EXPECT_GT (dragBar (shot), 4000) << "the drag bar runs along the window's top";
+    EXPECT_GT (filled (shot), 150000) << "the key editor fills the window";
 
     // A second pick closes it and stores the view in the score.
     ASSERT_TRUE (quill::test::signalStandin (SIGUSR1));

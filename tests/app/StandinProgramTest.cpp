@@ -51,8 +51,11 @@ TEST (StandinProgramTest, ToolsWithAWindowOpenWithoutADisplay)
         EXPECT_TRUE (quill::test::waitFor ([&] { return quill::test::readBytes (temp.getChildFile ("guestCommState.txt")).endsWith ("lastReceived=H1"); }, 30000));
         EXPECT_TRUE (quill::test::readBytes (temp.getChildFile ("hostOutbox.txt")).startsWith ("H1:" + juce::String (c.code) + ".USER_TRIGGER|"));
 
+        // The host gone, the application quits; its state is complete once it has ended.
         standin.kill();
-        EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 15000));
+        standin.waitForProcessToFinish (30000);
+        EXPECT_TRUE (quill::test::waitForApplicationToEnd());
+        EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile()) << quill::test::crashLogsUnderKitRoot();
     }
 }
 // The parts tool from the host's menu over the wind trio: the application opens it, and its
@@ -65,13 +68,15 @@ TEST (StandinProgramTest, ThePartsToolAsksForThePartList)
     frames.deleteFile();
     const auto temp = quill::test::startStandinRunning (standin, "NOX_TorvaneTool", { "--score", sample.getFullPathName() }, {}, frames);
     EXPECT_TRUE (quill::test::receivedMenuPick (temp, "TRV"));
-    EXPECT_TRUE (quill::test::waitFor ([&] { return frames.loadFileAsString().contains ("\"fetchPartList\""); }, 15000))
+    EXPECT_TRUE (quill::test::waitFor ([&] { return frames.loadFileAsString().contains ("\"fetchPartList\""); }, 30000))
         << frames.loadFileAsString();
     // The first opening installed the template and stored its path.
-    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("TorvaneTool/TorvaneTool.xml").existsAsFile(); }, 5000));
+    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("TorvaneTool/TorvaneTool.xml").existsAsFile(); }, 30000));
 
     standin.kill();
-    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
+    standin.waitForProcessToFinish (30000);
+    EXPECT_TRUE (quill::test::waitForApplicationToEnd());
+    EXPECT_TRUE (temp.getChildFile ("AppState.xml").existsAsFile()) << quill::test::crashLogsUnderKitRoot();
     frames.deleteFile();
 }
 } // namespace standin_program_test

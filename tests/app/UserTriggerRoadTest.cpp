@@ -47,11 +47,13 @@ TEST (UserTriggerRoadTest, ToolScriptsOpenTheirToolsInTheRealApplication)
     EXPECT_EQ (host.getRecords().launches.size(), 2u);
 
     // The host goes away: the application quits, and the two tools it opened save their state.
+    // The files are written one after the other on the way out: they are looked at once the
+    // application has ended.
     hostProcess.stopAll();
+    ASSERT_TRUE (quill::test::waitForApplicationToEnd());
     const auto temp = KitPaths::getTempDirectory();
-    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("AppState.xml").existsAsFile(); }, 5000));
-    EXPECT_TRUE (quill::test::waitFor ([&] { return temp.getChildFile ("Drumlish/state.xml").existsAsFile(); }, 5000));
-    EXPECT_TRUE (temp.getChildFile ("Ostrolin/state.xml").existsAsFile());
+    for (const auto* name : { "AppState.xml", "Drumlish/state.xml", "Ostrolin/state.xml" })
+        EXPECT_TRUE (temp.getChildFile (name).existsAsFile()) << name;
 }
 } // namespace user_trigger_road_test
 } // namespace

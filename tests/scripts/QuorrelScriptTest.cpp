@@ -26,6 +26,7 @@ struct Nr
     std::vector<int> pitches;
     int voice = 1;
     int crossStaff = 0;
+    std::vector<int> diatonicPitches; // the spelling, one per pitch; the spelling with sharps when empty
 };
 
 // The harp script and the engine installed as setup mode does, and a stand-in host that has
@@ -66,8 +67,10 @@ struct QuorrelScriptTest : ::testing::Test
                     if (nr.staff == staff && nr.bar == b)
                     {
                         juce::StringArray notes;
-                        for (auto p : nr.pitches)
-                            notes.add ("{\"pitch\": " + juce::String (p) + "}");
+                        for (size_t n = 0; n < nr.pitches.size(); ++n)
+                            notes.add ("{\"pitch\": " + juce::String (nr.pitches[n])
+                                       + (n < nr.diatonicPitches.size() ? ", \"diatonicPitch\": " + juce::String (nr.diatonicPitches[n]) : juce::String())
+                                       + "}");
                         items.add ("{\"pos\": " + juce::String (nr.pos) + ", \"duration\": " + juce::String (nr.duration)
                                    + ", \"voice\": " + juce::String (nr.voice) + ", \"crossStaff\": " + juce::String (nr.crossStaff)
                                    + ", \"notes\": [" + notes.joinIntoString (", ") + "]}");
@@ -385,6 +388,41 @@ TEST_F (QuorrelScriptTest, FirstChordShapesTheLastOneWithThePedalling)
     EXPECT_EQ (last->notes[1]->accidentalType, 0);
     // One line per pair of notes.
     EXPECT_EQ (linesOf (1, 1, "line.staff.plain").size(), 3u);
+}
+
+TEST_F (QuorrelScriptTest, APedalIsFoundByTheLetterOfASharpOrFlatNote)
+{
+    // Pedals in the order D C B E F G A. The first note's own accidental must not choose
+    // the pedal: read by its whole name, every note would fall on the D pedal.
+    struct Case
+    {
+        const char* what;
+        int pitch, diatonic;
+        const char* pedaling;
+        int pitchAfter, accidentalType;
+    };
+    const Case cases[] {
+        { "F sharp, F pedal sharp, D pedal flat", 66, 38, "b---#--", 66, 2 },
+        { "B flat, B pedal flat, D pedal sharp", 70, 41, "#-b----", 70, 2 },
+        { "F sharp, F pedal natural, D pedal sharp", 66, 38, "#------", 66, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Nr first { 1, 1, 0, 256, { c.pitch } };
+        first.diatonicPitches = { c.diatonic };
+        open ({ first, { 1, 1, 512, 256, { 84 } } });
+        ASSERT_EQ (standin::NoteSpelling::name (*noteRestAt (1, 1, 0)->notes[0]).length(), 3);
+        select ({ noteRestAt (1, 1, 0), noteRestAt (1, 1, 512) });
+        apply ({ { "pedaling", c.pedaling }, { "writePlayback", "0" } });
+
+        const auto chord = noteRestAt (1, 1, 0);
+        ASSERT_NE (chord, nullptr);
+        ASSERT_EQ (chord->notes.size(), 1u);
+        EXPECT_EQ (chord->notes[0]->pitch, c.pitchAfter);
+        EXPECT_EQ (chord->notes[0]->diatonicPitch, c.diatonic);
+        EXPECT_EQ (chord->notes[0]->accidentalType, c.accidentalType);
+    }
 }
 
 TEST_F (QuorrelScriptTest, RestsBeforeAShortLastNoteAreSubBeamedAndHidden)

@@ -1,6 +1,7 @@
 #include "support/AppProcess.h"
 
 #include "engine/KitPaths.h"
+#include "engine/platform/SingleInstance.h"
 
 namespace quill::test
 {
@@ -59,5 +60,19 @@ bool waitFor (const std::function<bool()>& condition, int timeoutMs)
         juce::Thread::sleep (20);
     }
     return true;
+}
+
+bool waitForApplicationToEnd (int timeoutMs)
+{
+    return waitFor ([] { return platform::SingleInstance (KitPaths::getKitRoot()).becomePrimary(); }, timeoutMs);
+}
+
+juce::String crashLogsUnderKitRoot()
+{
+    juce::String text;
+    for (const auto& f : KitPaths::getKitRoot().getChildFile ("App").findChildFiles (juce::File::findFiles, true))
+        if (f.getSize() < 100000 && f.loadFileAsString().startsWith ("NOX crash log"))
+            text << f.getFullPathName() << ":\n" << f.loadFileAsString() << "\n";
+    return text;
 }
 } // namespace quill::test

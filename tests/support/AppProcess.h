@@ -32,4 +32,12 @@ AppRun runProgram (const juce::File& executable, const juce::StringArray& args, 
 // Polls a condition that another process makes true (without running this process's
 // message loop) until it holds or the time is up; returns the condition.
 bool waitFor (const std::function<bool()>& condition, int timeoutMs);
+
+// Waits until no application runs under the test's kit root: the one running has written
+// its state, closed its host link and let go of its single-instance lock, as it does last.
+bool waitForApplicationToEnd (int timeoutMs = 30000);
+
+// The crash logs an application under the test's kit root left beside itself, with their
+// paths; empty when none crashed. For the message of a check that a run ended well.
+juce::String crashLogsUnderKitRoot();
 } // namespace quill::test

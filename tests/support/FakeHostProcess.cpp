@@ -1,6 +1,7 @@
 #include "support/FakeHostProcess.h"
 
 #include "engine/platform/HostPresence.h"
+#include "support/AppProcess.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -27,19 +28,19 @@ bool FakeHostProcesses::startOne()
         return false;
     processes.push_back (std::move (process));
 
-    for (int i = 0; i < 200; ++i)
-    {
-        if (platform::HostPresence::countProcessesNamed (name) > before)
-            return true;
-        juce::Thread::sleep (10);
-    }
-    return false;
+    // On a busy machine the shell may take a while to become the named process.
+    return waitFor ([&] { return platform::HostPresence::countProcessesNamed (name) > before; }, 30000);
 }
 
 void FakeHostProcesses::stopAll()
 {
+    // A killed process keeps running until the kernel has delivered the signal: each is
+    // waited for (and reaped), so that no stopped host is still counted by a later check.
     for (auto& p : processes)
+    {
         p->kill();
+        p->waitForProcessToFinish (30000);
+    }
     processes.clear();
 }
 } // namespace quill::test

@@ -119,6 +119,17 @@ juce::Image captureScreenWhen (juce::Rectangle<int> area, const std::function<bo
     }
 }
 
+juce::Image captureSettledScreen (juce::Rectangle<int> area, int timeoutMs)
+{
+    juce::Image previous;
+    int unchanged = 0;
+    return captureScreenWhen (area, [&] (const juce::Image& shot) {
+        unchanged = previous.isValid() && countDifferingPixels (previous, shot) == 0 ? unchanged + 1 : 0;
+        previous = shot.createCopy();
+        return unchanged >= 2;
+    }, timeoutMs);
+}
+
 juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers)
 {
     const auto now = juce::Time::getCurrentTime();

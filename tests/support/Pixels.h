@@ -42,6 +42,10 @@ juce::Image captureScreen (juce::Rectangle<int> area);
 juce::Image captureScreenWhen (juce::Rectangle<int> area, const std::function<bool (const juce::Image&)>& ready,
                                int timeoutMs = 5000);
 
+// Captures the area until it has shown the same pixels three times in a row (or the time is
+// up) and returns that capture: another process's window has stopped repainting.
+juce::Image captureSettledScreen (juce::Rectangle<int> area, int timeoutMs = 10000);
+
 // A mouse event at a position local to the component, as the framework would deliver it.
 juce::MouseEvent makeMouseEvent (juce::Component& component, juce::Point<float> position,
                                  juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);

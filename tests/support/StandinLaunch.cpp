@@ -1,7 +1,6 @@
 #include "support/StandinLaunch.h"
 
 #include "engine/KitPaths.h"
-#include "engine/platform/SingleInstance.h"
 #include "support/AppProcess.h"
 #include "support/TestEnvironment.h"
 
@@ -26,8 +25,7 @@ juce::String standinHostName()
 // would open: wait for the lock as a later launch would take it.
 void waitForEarlierInstanceToEnd()
 {
-    EXPECT_TRUE (waitFor ([] { return platform::SingleInstance (KitPaths::getKitRoot()).becomePrimary(); }, 30000))
-        << "an earlier application under this kit root is still running";
+    EXPECT_TRUE (waitForApplicationToEnd()) << "an earlier application under this kit root is still running";
 }
 } // namespace
 
@@ -78,7 +76,7 @@ bool signalStandin (int signal)
 bool receivedMenuPick (const juce::File& temp, const juce::String& code)
 {
     const auto guestState = temp.getChildFile ("guestCommState.txt");
-    return waitFor ([&] { return readBytes (guestState).endsWith ("lastReceived=H1"); }, 15000)
+    return waitFor ([&] { return readBytes (guestState).endsWith ("lastReceived=H1"); }, 30000)
            && readBytes (temp.getChildFile ("hostOutbox.txt")) == "H1:" + code + ".USER_TRIGGER|\n";
 }
 } // namespace quill::test

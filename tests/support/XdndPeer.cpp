@@ -164,18 +164,26 @@ void XdndPeer::run()
             {
                 x.dropSource = from;
                 x.sendClient (from, x.status, 1 | 2, 0, 0, (long) x.actionCopy);
+                dragOver = true;
             }
             else if (m.message_type == x.drop)
             {
+                dragOver = false;
                 x.dropSource = from;
                 const auto time = m.data.l[2] != 0 ? (Time) m.data.l[2] : CurrentTime;
                 XConvertSelection (x.display, x.selection, x.uriList, x.dataProperty, x.win, time);
                 XFlush (x.display);
             }
             else if (m.message_type == x.leave)
+            {
                 x.dropSource = 0;
+                dragOver = false;
+            }
             else if (m.message_type == x.status && x.dragging)
+            {
                 x.canDrop = (m.data.l[1] & 1) != 0;
+                targetAccepts = x.canDrop;
+            }
             else if (m.message_type == x.finished)
             {
                 ++finishedDrags;
@@ -243,6 +251,8 @@ void XdndPeer::run()
             x.dragging = true;
             x.canDrop = false;
             x.target = 0;
+            targetAccepts = false;
+            dragging = true;
         }
         else if (e.type == MotionNotify && x.dragging)
         {
@@ -253,6 +263,7 @@ void XdndPeer::run()
                     x.sendClient (x.target, x.leave, 0, 0, 0, 0);
                 x.target = under == x.win ? 0 : under;
                 x.canDrop = false;
+                targetAccepts = false;
                 if (x.target != 0)
                 {
                     const auto version = std::min (5, x.versionOf (x.target));
@@ -266,6 +277,8 @@ void XdndPeer::run()
         {
             XUngrabPointer (x.display, CurrentTime);
             x.dragging = false;
+            dragging = false;
+            targetAccepts = false;
             if (x.target != 0 && x.canDrop)
                 x.sendClient (x.target, x.drop, 0, (long) e.xbutton.time, 0, 0);
             else if (x.target != 0)
@@ -277,5 +290,15 @@ void XdndPeer::run()
         }
     }
     running = false;
+}
+
+bool XdndPeer::anotherWindowIsDragging() const
+{
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return false;
+    const auto owner = XGetSelectionOwner (display, XInternAtom (display, "XdndSelection", False));
+    XCloseDisplay (display);
+    return owner != None && owner != (::Window) window.load();
 }
 } // namespace quill::test

@@ -32,6 +32,18 @@ public:
     // How many of its drags the receiver finished (accepted and read).
     int getFinishedDrags() const { return finishedDrags; }
 
+    // As a target: another program's drag is over the window (it has sent a position and
+    // neither left nor dropped yet).
+    bool isUnderADrag() const { return dragOver; }
+    // As a source: a press started this window's drag, and the window under the pointer
+    // has said it takes the drop.
+    bool isDragging() const { return dragging; }
+    bool isOverAnAcceptingTarget() const { return targetAccepts; }
+
+    // Whether a window other than this one owns the drag-and-drop selection, as a program
+    // does once it has started a drag.
+    bool anotherWindowIsDragging() const;
+
 private:
     struct Impl;
     void run();
@@ -41,6 +53,7 @@ private:
     std::atomic<unsigned long> window { 0 };
     std::atomic<bool> running { false }, stopping { false };
     std::atomic<int> finishedDrags { 0 };
+    std::atomic<bool> dragOver { false }, dragging { false }, targetAccepts { false };
     mutable juce::CriticalSection lock;
     juce::StringArray received;
     juce::String offered;

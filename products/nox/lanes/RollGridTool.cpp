@@ -412,10 +412,18 @@ void RollGridTool::handleMouseUp (const juce::MouseEvent&)
     else if (noteDragActive)
     {
         if (pressedNote != nullptr)
+        {
             sendSound();
-        noteDragActive = false;
-        pressedNote = nullptr;
-        draggedNotes.clear();
+            noteDragActive = false;
+            pressedNote = nullptr;
+            draggedNotes.clear();
+        }
+        else
+        {
+            // A refresh took the pressed note away since the last drag: the other notes of
+            // the gesture leave preview, or the next drag's release would send them too.
+            abandonGesture();
+        }
     }
 
     pressedComponent = nullptr;

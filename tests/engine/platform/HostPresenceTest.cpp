@@ -1,4 +1,5 @@
 #include "engine/platform/HostPresence.h"
+#include "support/AppProcess.h"
 #include "support/FakeHostProcess.h"
 #include "support/TestEnvironment.h"
 
@@ -46,8 +47,9 @@ TEST (HostPresenceTest, UnreapedProcessWithTheHostsNameAndNoCommandLineIsNotRunn
     }
 
     const auto stat = juce::File ("/proc/" + juce::String (child) + "/stat");
-    for (int i = 0; i < 500 && ! stat.loadFileAsString().fromLastOccurrenceOf (")", false, false).trimStart().startsWithChar ('Z'); ++i)
-        juce::Thread::sleep (10);
+    ASSERT_TRUE (quill::test::waitFor ([&] { return stat.loadFileAsString().fromLastOccurrenceOf (")", false, false).trimStart().startsWithChar ('Z'); },
+                                       30000))
+        << "the child has ended";
 
     EXPECT_EQ (juce::File ("/proc/" + juce::String (child) + "/cmdline").getSize(), 0);
     EXPECT_EQ (platform::HostPresence::countProcessesNamed (name), 0);

@@ -179,6 +179,54 @@ TEST_F (ChipContainerTest, DropsPassOnlyMidiFilesAndRefuseTheOwnClipFile)
     EXPECT_TRUE (chips.isInterestedInFileDrag ({ own }));
 }
 
+// Every place a chip is moved to, as its translation.
+struct TranslationLog : juce::ComponentListener
+{
+    explicit TranslationLog (juce::Component& c) : chip (c) { chip.addComponentListener (this); }
+    ~TranslationLog() override { chip.removeComponentListener (this); }
+
+    void componentMovedOrResized (juce::Component&, bool, bool) override
+    {
+        const auto t = chip.getTransform();
+        offsets.push_back ({ t.getTranslationX(), t.getTranslationY() });
+    }
+
+    juce::Component& chip;
+    std::vector<juce::Point<float>> offsets;
+};
+
+TEST_F (ChipContainerTest, ANewClipSlidesInFromDownRightOvershootsAndSettlesInTwentyTicks)
+{
+    // (1 - ease) × 20 px at each tick, ease = 1 + 2.70158 u³ + 1.70158 u², u = tick / 20 - 1.
+    const float expected[] { 15.612f, 11.823f, 8.594f, 5.884f, 3.652f, 1.857f, 0.460f, -0.581f, -1.305f, -1.754f,
+                             -1.968f, -1.987f, -1.852f, -1.604f, -1.283f, -0.929f, -0.583f, -0.286f, -0.078f, 0.0f };
+
+    state.setExportChipContentVar (json (scoreClip));
+    TranslationLog exportMoves (chips.getExportChip()), importMoves (chips.getImportChip());
+    chips.setExportClip (state.getExportChipContentVar());
+    const auto placed = exportMoves.offsets.size(); // the layout's own moves, before any tick
+    for (const auto& offset : exportMoves.offsets)
+        EXPECT_EQ (offset, juce::Point<float>()) << "the animation starts where the chip belongs";
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! chips.isAnimating(); }, 5000));
+
+    ASSERT_EQ (exportMoves.offsets.size() - placed, std::size (expected));
+    for (size_t tick = 0; tick < std::size (expected); ++tick)
+    {
+        const auto offset = exportMoves.offsets[placed + tick];
+        EXPECT_NEAR (offset.x, expected[tick], 0.002f) << "tick " << tick + 1;
+        EXPECT_EQ (offset.y, offset.x) << "tick " << tick + 1;
+    }
+    EXPECT_TRUE (chips.getExportChip().getTransform().isIdentity());
+    EXPECT_TRUE (importMoves.offsets.empty()) << "only the mode's chip moves";
+
+    // Cleared halfway, the chip is back in place at once and no tick moves it again.
+    chips.setExportClip (state.getExportChipContentVar());
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return chips.getAnimationProgress() >= 0.5f; }, 5000));
+    chips.clearClip();
+    EXPECT_TRUE (chips.getExportChip().getTransform().isIdentity());
+    EXPECT_FALSE (chips.isAnimating());
+}
+
 TEST_F (ChipContainerTest, ImportModeShowsTheCaptionUntilAClipCoversIt)
 {
     state.setTransferMode (TransferMode::Import);

@@ -119,16 +119,16 @@ TEST_F (CrvDragRoadTest, ChipDraggedOutAndFileDraggedInBetweenPrograms)
     ASSERT_TRUE (chipShown) << "the white export chip";
     quill::test::saveArtifact (quill::test::captureScreen ({ windowTopLeft.x, windowTopLeft.y, 200, 300 }), "crv-road-drag-export");
 
-    // Drag it onto the peer with the real mouse.
+    // Drag it onto the peer with the real mouse. Each step waits for the programs to have
+    // followed the last: the application to have started its drag, the peer to have been
+    // offered the drop; a release before that would drop nothing.
     ASSERT_TRUE (moveTo (chipCentre));
     ASSERT_TRUE (xdotool ({ "mousedown", "1" }));
-    pause (150);
     ASSERT_TRUE (moveTo (chipCentre + juce::Point<int> (12, 0)));
-    pause (300);
+    ASSERT_TRUE (quill::test::waitFor ([&] { return peer.anotherWindowIsDragging(); }, 20000)) << "the chip's drag started";
     ASSERT_TRUE (moveTo (peerCentre));
-    pause (300);
     ASSERT_TRUE (moveTo (peerCentre + juce::Point<int> (3, 2)));
-    pause (300);
+    ASSERT_TRUE (quill::test::waitFor ([&] { return peer.isUnderADrag(); }, 20000)) << "the drag reached the peer";
     ASSERT_TRUE (xdotool ({ "mouseup", "1" }));
     ASSERT_TRUE (quill::test::waitFor ([&] { return peer.getReceivedUriLists().size() == 1; }, 10000));
 
@@ -178,11 +178,10 @@ TEST_F (CrvDragRoadTest, ChipDraggedOutAndFileDraggedInBetweenPrograms)
     peer.offerOnPress (juce::URL (dropped).toString (false) + "\r\n");
     ASSERT_TRUE (moveTo (peerCentre));
     ASSERT_TRUE (xdotool ({ "mousedown", "1" }));
-    pause (150);
+    ASSERT_TRUE (quill::test::waitFor ([&] { return peer.isDragging(); }, 20000)) << "the peer's drag started";
     ASSERT_TRUE (moveTo (chipCentre));
-    pause (300);
     ASSERT_TRUE (moveTo (chipCentre + juce::Point<int> (2, 1)));
-    pause (300);
+    ASSERT_TRUE (quill::test::waitFor ([&] { return peer.isOverAnAcceptingTarget(); }, 20000)) << "the window takes the drop";
     ASSERT_TRUE (xdotool ({ "mouseup", "1" }));
     ASSERT_TRUE (quill::test::waitFor ([&] { return peer.getFinishedDrags() == 1; }, 10000)) << "the window took the file";
     ASSERT_TRUE (quill::test::waitFor (
@@ -203,9 +202,15 @@ TEST_F (CrvDragRoadTest, ChipDraggedOutAndFileDraggedInBetweenPrograms)
     ASSERT_TRUE (waitForHandled ("pasteMidi", 1));
     EXPECT_EQ (notes (3, 6).joinIntoString (", "), "0+256:60, 256+256:64, " + thirdBeat);
 
+    const juce::Rectangle<int> chipArea { chipCentre.x - 46, chipCentre.y - 16, 92, 32 };
+    const auto chipBefore = quill::test::captureSettledScreen (chipArea);
     pause (1100); // a new second, so that even a coarse clock would see the rewrite
     ASSERT_TRUE (makeFile (67, 69).existsAsFile());
-    pause (2500); // the window looks once a second
+    // The window looks at the file once a second and shows the new notes in the chip.
+    const auto chipAfter = quill::test::captureScreenWhen (chipArea, [&] (const juce::Image& shot) {
+        return quill::test::countDifferingPixels (chipBefore, shot) > 0;
+    }, 20000);
+    ASSERT_GT (quill::test::countDifferingPixels (chipBefore, chipAfter), 0) << "the chip shows the rewritten clip";
     model().selection = { true, 6, 6, 3, 3, -1, 768, { 3 } };
     pressMainButton();
     ASSERT_TRUE (waitForHandled ("pasteMidi", 2));

@@ -121,5 +121,27 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
     reportErrors();
 }
+
+TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
+{
+    auto* tool = openTool();
+    ASSERT_NE (tool, nullptr);
+    auto& model = score->getModel();
+    model.selection = { true, 1, 2, 1, 2, 0, 1024, { 1, 2 } };
+    tool->addStemFromSelection();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return stemList (*tool).getNumChildren() == 1; }, 10000));
+
+    // A folder in the way of the stem's file: the host renders nothing there, and its script
+    // answers "Exported" all the same.
+    const auto blocker = folder.getChildFile ("Fl_Vln-I.aiff");
+    ASSERT_TRUE (blocker.createDirectory().wasOk());
+    tool->getState().setProperty (FnxState::audioFormat, "Wav", nullptr);
+    tool->exportStems();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) != "Processing"; }, 20000));
+    EXPECT_EQ (statusOf (*tool, 1), "Failed");
+    EXPECT_FALSE (folder.getChildFile ("Fl_Vln-I.wav").exists());
+    EXPECT_TRUE (opened.isEmpty()) << "the folder opens for a stem exported only";
+    reportErrors();
+}
 } // namespace
 } // namespace fnx

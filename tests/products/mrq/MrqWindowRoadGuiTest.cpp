@@ -74,13 +74,23 @@ struct MrqWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         ASSERT_TRUE (xdotool ({ "click", juce::String (button) }));
     }
 
-    // What the window shows, away from the pointer (its hover marks would differ).
-    juce::Image windowPicture()
+    // What the window shows, away from the pointer (its hover marks would differ), once it
+    // has stopped repainting or, with `ready`, once it shows what that asks for.
+    juce::Image windowPicture (const std::function<bool (const juce::Image&)>& ready = {})
     {
         EXPECT_TRUE (xdotool ({ "mousemove", "0", "0" }));
-        const auto place = quill::test::windowGeometry (windowId);
-        quill::test::pumpMessagesFor (300);
-        return quill::test::captureScreen (place.withSize (420, 620));
+        const auto area = quill::test::windowGeometry (windowId).withSize (420, 620);
+        return ready ? quill::test::captureScreenWhen (area, ready, 20000) : quill::test::captureSettledScreen (area);
+    }
+
+    // Keys go to the window that has the X input focus when the server takes them: the
+    // application takes it as it handles the click, which may come later on a busy machine.
+    bool waitForKeyboardFocus()
+    {
+        return quill::test::waitFor ([&] {
+            juce::String focused;
+            return xdotool ({ "getwindowfocus" }, &focused) && focused == windowId;
+        }, 20000);
     }
 
     int insertions() const { return handledCalls ("NOX_Marnet", "insertDiagram"); }
@@ -101,6 +111,7 @@ TEST_F (MrqWindowRoadTest, ADrawnChordGoesIntoTheScoreAndTheLibraryAndComesBack)
     for (int i = 0; i < 3; ++i)
         clickAt (crossing (1, 3));
     clickAt (card + juce::Point<int> (120, 30));
+    ASSERT_TRUE (waitForKeyboardFocus());
     ASSERT_TRUE (xdotool ({ "type", "--delay", "50", "Am" }));
     clickAt (bassButton);
     clickAt (bigButton);
@@ -153,24 +164,29 @@ TEST_F (MrqWindowRoadTest, ADrawnChordGoesIntoTheScoreAndTheLibraryAndComesBack)
 
     // Opened again from the menu, the window shows the same diagram, size and library.
     ASSERT_TRUE (openFromTheMenu());
-    const auto after = windowPicture();
-    quill::test::saveArtifact (after, "mrq-window-road-reopened");
-    ASSERT_TRUE (before.isValid() && after.isValid());
     // Anti-aliased edges may differ by a shade, and the name field's caret blinks; a different
     // diagram or list differs by far more.
     const juce::Rectangle<int> nameField { card.x + 35, card.y + 10, 170, 40 };
-    int differing = 0;
-    for (int y = 0; y < before.getHeight(); ++y)
-        for (int x = 0; x < before.getWidth(); ++x)
-        {
-            if (nameField.contains (x, y))
-                continue;
-            const auto a = before.getPixelAt (x, y), b = after.getPixelAt (x, y);
-            differing += std::abs (a.getRed() - b.getRed()) > 24 || std::abs (a.getGreen() - b.getGreen()) > 24
+    const auto differing = [&] (const juce::Image& after) {
+        if (! before.isValid() || after.getBounds() != before.getBounds())
+            return before.getWidth() * before.getHeight();
+        int count = 0;
+        for (int y = 0; y < before.getHeight(); ++y)
+            for (int x = 0; x < before.getWidth(); ++x)
+            {
+                if (nameField.contains (x, y))
+                    continue;
+                const auto a = before.getPixelAt (x, y), b = after.getPixelAt (x, y);
+                count += std::abs (a.getRed() - b.getRed()) > 24 || std::abs (a.getGreen() - b.getGreen()) > 24
                                  || std::abs (a.getBlue() - b.getBlue()) > 24
                              ? 1 : 0;
-        }
-    EXPECT_LT (differing, 20) << "the reopened window shows something else";
+            }
+        return count;
+    };
+    const auto after = windowPicture ([&] (const juce::Image& shot) { return differing (shot) < 20; });
+    quill::test::saveArtifact (after, "mrq-window-road-reopened");
+    ASSERT_TRUE (before.isValid() && after.isValid());
+    EXPECT_LT (differing (after), 20) << "the reopened window shows something else";
     EXPECT_TRUE (host->getInvocationErrors().isEmpty());
     EXPECT_TRUE (dialogLog.loadFileAsString().isEmpty()) << dialogLog.loadFileAsString();
 }

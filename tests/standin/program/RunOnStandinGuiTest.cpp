@@ -162,7 +162,9 @@ TEST_F (RunOnStandinTest, ClosingTheEditorEndsTheStandInTheApplicationAndTheScri
         << quill::test::readBytes (output);
     ASSERT_TRUE (editor.isNotEmpty()) << quill::test::readBytes (output);
     EXPECT_TRUE (printed ("screenshot").isEmpty()) << "the user sees the window";
-    juce::Thread::sleep (500);
+    // The editor has fetched the passage and stopped drawing it before the user closes it.
+    ASSERT_TRUE (waitFor ([&] { return quill::test::readBytes (runDir.getChildFile ("standin.log")).contains ("retrieveScore"); }, 30000));
+    quill::test::captureSettledScreen (quill::test::windowGeometry (editor));
 
     const auto bounds = quill::test::windowGeometry (editor);
     ASSERT_TRUE (quill::test::xdotool ({ "mousemove", juce::String (bounds.getRight() - 15), juce::String (bounds.getY() + 15) }));

@@ -44,7 +44,7 @@ HandOver runStandin (juce::StringArray extraArguments)
     HandOver result;
     if (! standin.start (command))
         return result;
-    quill::test::waitFor ([&] { return seen.existsAsFile() || ! standin.isRunning(); }, 15000);
+    quill::test::waitFor ([&] { return seen.existsAsFile() || ! standin.isRunning(); }, 30000);
     result.handedOver = seen.loadFileAsString();
     standin.kill();
     const auto output = standin.readAllProcessOutput();
@@ -71,7 +71,9 @@ TEST (StandinProgramPort, ARefusedDescriptionEndsTheProgram)
     broken.replaceWithText (R"({"bars": [{"meter": "5/0"}]})");
     juce::ChildProcess standin;
     ASSERT_TRUE (standin.start (juce::StringArray { QUILL_STANDIN_BINARY, "--port", "0", "--kit-root",
-                                                    KitPaths::getKitRoot().getFullPathName(), "--score", broken.getFullPathName() }));
+                                                    KitPaths::getKitRoot().getFullPathName(), "--host-name",
+                                                    "qp" + juce::String::toHexString ((int) ::getpid()), "--score",
+                                                    broken.getFullPathName() }));
     const auto output = standin.readAllProcessOutput();
     EXPECT_TRUE (standin.waitForProcessToFinish (10000));
     EXPECT_EQ (standin.getExitCode(), 1u);

@@ -108,16 +108,35 @@ struct KeyEditorEndToEndTest : ::testing::Test, quill::test::AppOnStandin
         return xdotool (args);
     }
 
+    // Clicks a control that changes what the window shows, and waits until the window has
+    // changed and stopped repainting, so that the next gesture meets the new layout.
+    static bool clickAndWaitForTheChange (const juce::String& window, juce::Point<int> p)
+    {
+        const auto area = quill::test::windowGeometry (window);
+        const auto before = quill::test::captureSettledScreen (area);
+        if (! clickAt (window, p))
+            return false;
+        const auto changed = quill::test::captureScreenWhen (area, [&] (const juce::Image& shot) {
+            return differingPixels (before, shot, shot.getBounds()) > 0;
+        }, 20000);
+        if (differingPixels (before, changed, changed.getBounds()) == 0)
+            return false;
+        quill::test::captureSettledScreen (area);
+        return true;
+    }
+
     bool waitForCalls (const juce::String& method, int count)
     {
         return waitFor ([&] { return handledCalls ("NOX_Noxara", method) >= count; }, 20000);
     }
 
-    // The whole window as the screen shows it, saved for a person to look at.
-    juce::Image shoot (const juce::String& window, const juce::String& name)
+    // The whole window as the screen shows it once it has stopped repainting after the last
+    // event (or as soon as it shows what `ready` asks for), saved for a person to look at.
+    juce::Image shoot (const juce::String& window, const juce::String& name,
+                       const std::function<bool (const juce::Image&)>& ready = {})
     {
-        juce::Thread::sleep (400); // the window repaints after the last event
-        const auto shot = quill::test::captureScreen (quill::test::windowGeometry (window));
+        const auto area = quill::test::windowGeometry (window);
+        const auto shot = ready ? quill::test::captureScreenWhen (area, ready, 30000) : quill::test::captureSettledScreen (area);
         quill::test::saveArtifact (shot, "key-editor-end-to-end-" + name);
         return shot;
     }
@@ -197,8 +216,7 @@ TEST_F (KeyEditorEndToEndTest, OpenedFromTheMenuEditedWithTheMouseClosedAndReope
     shoot (editor, "phantom-moved");
 
     // The velocity lanes, and a stroke across the phantom's stick high in the viola's lane.
-    ASSERT_TRUE (clickAt (editor, { 90, h - 15 }));
-    juce::Thread::sleep (300);
+    ASSERT_TRUE (clickAndWaitForTheChange (editor, { 90, h - 15 }));
     const int velocityY = overlayTop + (rowHeight / 2) / 10;
     ASSERT_TRUE (dragIn (editor, { xOf (7, 256), velocityY }, { xOf (7, 448), velocityY }));
     ASSERT_TRUE (waitForCalls ("noteVel", 1));
@@ -211,8 +229,7 @@ TEST_F (KeyEditorEndToEndTest, OpenedFromTheMenuEditedWithTheMouseClosedAndReope
 
     // The volume tab swaps the velocity lanes for controller 7's; a level drawn across the
     // viola's bar 2 becomes controller texts in the score.
-    ASSERT_TRUE (clickAt (editor, { 180, 15 }));
-    juce::Thread::sleep (300);
+    ASSERT_TRUE (clickAndWaitForTheChange (editor, { 180, 15 }));
     const int curveY = overlayTop + (rowHeight / 2) / 3;
     ASSERT_TRUE (dragIn (editor, { xOf (2, 64), curveY }, { xOf (2, 960), curveY }));
     ASSERT_TRUE (waitForCalls ("editCurve", 1));
@@ -236,9 +253,9 @@ TEST_F (KeyEditorEndToEndTest, OpenedFromTheMenuEditedWithTheMouseClosedAndReope
     // The tempo tab opens the tray over the rows and fetches the curve; a stroke across
     // bar 2 of its lane writes hidden tempo texts into the system staff.
     const auto tempoBefore = hostTexts (score->getModel(), 0, "~|");
-    ASSERT_TRUE (clickAt (editor, { 50, 90 }));
+    ASSERT_TRUE (clickAndWaitForTheChange (editor, { 50, 90 }));
     ASSERT_TRUE (waitForCalls ("requestTempoCurve", 1));
-    juce::Thread::sleep (300);
+    quill::test::captureSettledScreen (quill::test::windowGeometry (editor));
     ASSERT_TRUE (dragIn (editor, { xOf (2, 64), 100 + 80 }, { xOf (2, 960), 100 + 80 }));
     ASSERT_TRUE (waitForCalls ("editTempoCurve", 1));
     const auto tempo = hostTexts (score->getModel(), 0, "~|");
@@ -262,13 +279,15 @@ TEST_F (KeyEditorEndToEndTest, OpenedFromTheMenuEditedWithTheMouseClosedAndReope
     // The tray is open, so the curve is fetched again behind its loading veil.
     ASSERT_TRUE (waitForCalls ("requestTempoCurve", 2));
     ASSERT_TRUE (restMouse());
-    const auto reopened = shoot (editor, "reopened");
     // The chrome, toolbar, ruler with its labels and the tray's controls come back pixel for
     // pixel; the rolls below are centred on their notes again at each opening. (The row
     // zoomer right of the ruler is left out: it shows the stored zoom only from the second
-    // opening on.)
-    EXPECT_LT (differingPixels (beforeClosing, reopened, { 0, 0, w - 20, 100 }), 50);
-    EXPECT_LT (differingPixels (beforeClosing, reopened, { 0, 100, 100, 190 }), 50);
+    // opening on.) The window may still be drawing the fetched curve when first looked at.
+    const auto chromeDiffers = [&] (const juce::Image& shot) { return differingPixels (beforeClosing, shot, { 0, 0, w - 20, 100 }); };
+    const auto trayDiffers = [&] (const juce::Image& shot) { return differingPixels (beforeClosing, shot, { 0, 100, 100, 190 }); };
+    const auto reopened = shoot (editor, "reopened", [&] (const juce::Image& shot) { return chromeDiffers (shot) < 50 && trayDiffers (shot) < 50; });
+    EXPECT_LT (chromeDiffers (reopened), 50);
+    EXPECT_LT (trayDiffers (reopened), 50);
     expectNoScriptErrors();
 }
 } // namespace key_editor_end_to_end_test

@@ -334,9 +334,12 @@ TEST (RollGridToolGuiTest, AGestureWhoseLaneOrNoteIsGoneEndsWithoutARequest)
         EXPECT_TRUE (rig.sent().isEmpty());
         EXPECT_FALSE (rig.tool->isGestureActive());
     }
+    // A refresh that replaces the staff's notes takes the pressed roll note away, before
+    // another drag event or right before the release; either way the other note dragged with
+    // it is no longer in preview, so a later drag leaves it be.
+    for (const bool dragAfterRefresh : { true, false })
     {
-        // A refresh that replaces the staff's notes takes the pressed roll note away; the
-        // other note dragged with it is no longer in preview, so a later drag leaves it be.
+        SCOPED_TRACE (dragAfterRefresh ? "drag after the refresh" : "release right after the refresh");
         ToolRig rig;
         auto note = rig.builder.phantomNote (2, 2, 256, 62, 256);
         auto alsoSelected = rig.written (1, 2, 256, 62, 256);
@@ -350,7 +353,8 @@ TEST (RollGridToolGuiTest, AGestureWhoseLaneOrNoteIsGoneEndsWithoutARequest)
         auto notes = rig.noxara.getScore().getStaff (2).getChildWithName (Staff::NOTELIST);
         notes.removeAllChildren (nullptr);
         rig.builder.phantomNote (2, 2, 256, 62, 256);
-        rig.driver->dragTo (from + juce::Point<float> (40.0f, 0.0f));
+        if (dragAfterRefresh)
+            rig.driver->dragTo (from + juce::Point<float> (40.0f, 0.0f));
         rig.driver->release();
         EXPECT_TRUE (rig.sent().isEmpty());
         EXPECT_FALSE (rig.tool->isGestureActive());

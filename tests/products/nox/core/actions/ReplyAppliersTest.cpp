@@ -125,6 +125,35 @@ TEST_F (ReplyAppliersTest, RestoredMarkAsABareArray)
     EXPECT_EQ (noxara.playLineUpdateRequests, 1);
 }
 
+TEST_F (ReplyAppliersTest, AMarkThatLoadsNoPointLeavesTheCurveAndStillBringsTheHitPoints)
+{
+    // The score side answers an empty mark when it finds none; a mark whose points cannot be
+    // read loads none of them. Neither may stop the hit points of the same reply, and
+    // neither may leave a point behind.
+    const char* const marks[] {
+        "[]",
+        R"([42, "text", {"type": ""}, {"barNum": 2, "pos": 0}, null])",
+        R"({"type": "M", "barNum": 2, "pos": 512})",
+        "false",
+    };
+    for (const auto* mark : marks)
+    {
+        Model fresh;
+        auto reply = json (twoHitPoints);
+        reply.getDynamicObject()->setProperty ("markCurve", json (mark));
+        applyRestoreMarkReply (reply, fresh.noxara);
+        EXPECT_EQ (fresh.tempoPoints(), 0) << mark;
+        EXPECT_EQ (fresh.hitPoints(), juce::StringArray ("Thunder@2,0", "Lights out@4,384")) << mark;
+        EXPECT_EQ (fresh.noxara.playLineUpdateRequests, 1) << mark;
+    }
+
+    // A bare array that loads no point still counts as the mark restored.
+    applyRestoreMarkReply (json (R"([{"type": ""}])"), noxara);
+    EXPECT_EQ (tempoPoints(), 0);
+    EXPECT_EQ (hitPoints(), juce::StringArray ("Old@1,0"));
+    EXPECT_EQ (noxara.playLineUpdateRequests, 1);
+}
+
 TEST_F (ReplyAppliersTest, RestoreMarkRepliesThatAreNeitherObjectNorArrayDoNothing)
 {
     for (const auto& reply : { json ("false"), json ("3"), juce::var ("not json ["), juce::var ("false"), juce::var() })

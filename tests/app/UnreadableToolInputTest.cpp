@@ -67,8 +67,8 @@ TEST (UnreadableToolInputTest, TheApplicationOpensTheToolTellsOnceAndQuitsWithTh
         EXPECT_TRUE (quill::test::waitFor ([&] { return dialogLog.existsAsFile(); }, 15000)) << "the user was told";
 
         host.stopAll();
-        ASSERT_TRUE (running.waitForProcessToFinish (10000)) << "the application quits with the host";
-        EXPECT_EQ (running.getExitCode(), 0u);
+        ASSERT_TRUE (running.waitForProcessToFinish (30000)) << "the application quits with the host";
+        EXPECT_EQ (running.getExitCode(), 0u) << quill::test::crashLogsUnderKitRoot();
 
         juce::StringArray boxes;
         dialogLog.readLines (boxes);

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/Shapes.h"
 #include "engine/platform/DisplayPresence.h"
+#include "engine/utils/VarInt.h"
 
 Gadget::Gadget()
 {
@@ -70,7 +71,7 @@ void Gadget::showAt (const juce::ValueTree& state)
     const auto width = getViewWidth();
     const auto height = getViewHeight();
     if (state.hasProperty ("x") && state.hasProperty ("y"))
-        setBounds ((int) state["x"], (int) state["y"], width, height);
+        setBounds (VarInt::read (state["x"]), VarInt::read (state["y"]), width, height);
     else
         centreWithSize (width, height);
     addToDesktop (0);

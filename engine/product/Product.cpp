@@ -5,6 +5,7 @@
 #include "engine/state/KitPaths.h"
 #include "engine/state/TreeFiles.h"
 #include "engine/comm/Comm.h"
+#include "engine/gfx/Dialogs.h"
 #include "engine/platform/DisplayPresence.h"
 
 void Product::sendAction (WebSocketAction& action, bool pressureLimited)
@@ -83,6 +84,19 @@ void Product::storeStateFile (juce::ValueTree tree, juce::String fileName)
 void Product::attemptRetrieveStateFile (juce::ValueTree& tree, juce::String fileName)
 {
     TreeFiles::readTree (getStateDir().getChildFile (fileName), tree);
+}
+
+void Product::attemptRetrieveStateFile (juce::ValueTree& tree, juce::String fileName,
+                                        const std::function<bool (const juce::ValueTree&)>& isReadable)
+{
+    TreeFiles::readTree (getStateDir().getChildFile (fileName), tree, isReadable);
+}
+
+void Product::tellPayloadUnreadable()
+{
+    const auto message = "What the score holds for " + getDisplayName()
+                         + " could not be read. The tool opens with its defaults in its place.";
+    juce::MessageManager::callAsync ([message] { gfx::alert (message, nullptr); });
 }
 
 void Product::storePreferencesFile (juce::ValueTree tree, juce::String fileName)

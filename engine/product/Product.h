@@ -40,8 +40,16 @@ public:
     juce::File getStateDir();
     void storeStateFile (juce::ValueTree tree, juce::String fileName);
     void attemptRetrieveStateFile (juce::ValueTree& tree, juce::String fileName);
+    // The same, setting aside a file whose tree `isReadable` refuses.
+    void attemptRetrieveStateFile (juce::ValueTree& tree, juce::String fileName,
+                                   const std::function<bool (const juce::ValueTree&)>& isReadable);
     void storePreferencesFile (juce::ValueTree tree, juce::String fileName);
     void attemptRetrievePreferencesFile (juce::ValueTree& tree, juce::String fileName);
+
+    // Tells the user, once for this opening, that what the score sent for the tool could not
+    // be read and the defaults are used in its place. The box comes after the opening has
+    // finished, not in the middle of it.
+    void tellPayloadUnreadable();
 
     // <kit root>/NOX_<internal name>.plg
     juce::File getPlgFile();

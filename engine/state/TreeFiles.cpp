@@ -229,6 +229,11 @@ juce::ValueTree parseTree (const void* data, size_t size)
 
 bool readTree (const juce::File& file, juce::ValueTree& tree)
 {
+    return readTree (file, tree, {});
+}
+
+bool readTree (const juce::File& file, juce::ValueTree& tree, const std::function<bool (const juce::ValueTree&)>& isReadable)
+{
     juce::MemoryBlock bytes;
     const auto read = platform::readRegularFile (file, maxFileBytes, bytes);
 
@@ -241,7 +246,7 @@ bool readTree (const juce::File& file, juce::ValueTree& tree)
 
     auto parsed = read == platform::RegularFileRead::ok ? parseTree (bytes.getData(), bytes.getSize()) : juce::ValueTree();
 
-    if (! parsed.isValid() || (tree.isValid() && ! parsed.hasType (tree.getType())))
+    if (! parsed.isValid() || (tree.isValid() && ! parsed.hasType (tree.getType())) || (isReadable && ! isReadable (parsed)))
     {
         setAside (file);
         return false;

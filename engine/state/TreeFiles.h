@@ -33,6 +33,10 @@ juce::ValueTree parseTree (const void* data, size_t size);
 // set-aside handler is told. Returns whether the tree was replaced.
 bool readTree (const juce::File& file, juce::ValueTree& tree);
 
+// The same, with a check of what the tree holds: a tree that parses but that `isReadable`
+// refuses (a member holding text the tool cannot read) is set aside like a malformed file.
+bool readTree (const juce::File& file, juce::ValueTree& tree, const std::function<bool (const juce::ValueTree&)>& isReadable);
+
 // Told of each file that readTree set aside: the file as it was named, and where it is now.
 using SetAsideHandler = std::function<void (const juce::File& original, const juce::File& setAside)>;
 

@@ -3,6 +3,7 @@
 #include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
+#include "engine/utils/VarInt.h"
 #include "products/bwy/BwyStateLoader.h"
 
 #include <EmbeddedScripts.h>
@@ -54,7 +55,7 @@ void Bellwyn::init()
 
 void Bellwyn::loadStateFromVar (const juce::var& reply)
 {
-    if (reply.getDynamicObject() == nullptr || reply.isArray() || (int) reply["pageCount"] == 0)
+    if (reply.getDynamicObject() == nullptr || reply.isArray() || VarInt::read (reply["pageCount"]) == 0)
         return;
     BwyStateLoader::load (BwyState (state), reply);
 }

@@ -3,6 +3,7 @@
 #include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
+#include "engine/utils/JsonText.h"
 
 #include <EmbeddedScripts.h>
 
@@ -55,8 +56,11 @@ void Drumlish::onOpenInterface (bool, juce::String payload)
     // The script writes the object with a comma before its closing brace, which the parser
     // takes. An unreadable payload gives no object: the key is then built from an empty name.
     juce::var parsed;
-    if (! juce::JSON::parse (payload, parsed).wasOk())
+    if (! JsonText::parse (payload, parsed).wasOk())
+    {
         parsed = juce::var();
+        tellPayloadUnreadable();
+    }
     setSourceKey (parsed);
     state.setProperty (dvx::IDs::selectedKey, state[dvx::IDs::sourceKey], nullptr);
     state.removeProperty (DvxState::selectedInterval, nullptr);

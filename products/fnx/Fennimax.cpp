@@ -1,10 +1,12 @@
 #include "products/fnx/Fennimax.h"
 
 #include "engine/state/PlgFileContents.h"
+#include "engine/state/TreeFiles.h"
 #include "engine/comm/ActionStoreScoreState.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/platform/Opener.h"
+#include "engine/utils/VarInt.h"
 #include "products/fnx/FnxUtils.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -92,7 +94,11 @@ void Fennimax::processInitialPayload (const juce::String& payload)
     else
         stateText = payload;
 
-    const auto parsed = juce::ValueTree::fromXml (stateText);
+    // The state comes from the score, which anyone may have written: it is read as the state
+    // files are, with their limits, and one that cannot be read is told once.
+    const auto parsed = TreeFiles::parseTree (stateText.toRawUTF8(), stateText.getNumBytesAsUTF8());
+    if (stateText.isNotEmpty() && ! parsed.isValid())
+        tellPayloadUnreadable();
     if (parsed.isValid())
         scoreState.copyPropertiesAndChildrenFrom (parsed, nullptr);
     else
@@ -171,12 +177,12 @@ void Fennimax::addStemFromSelection()
     addStemAction.setOnResponse ([this, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
         if (weak.lock() == nullptr || ! isReplyObject (reply))
             return;
-        if ((int) reply["staffCount"] == 0)
+        if (VarInt::read (reply["staffCount"]) == 0)
         {
             gfx::alert ("Please select one or more staves from the score first.", gadget.get());
             return;
         }
-        const int repliedId = reply["stemId"];
+        const int repliedId = VarInt::read (reply["stemId"]);
         if (repliedId == 0)
             return;
         FnxScoreState (scoreState).getOrCreateStemList().appendStem (
@@ -200,7 +206,7 @@ void Fennimax::removeStem (int stemId)
         if (weak.lock() == nullptr || ! isReplyObject (reply))
             return;
         FnxScoreState score (scoreState);
-        if (const auto stem = score.findStemById ((int) reply["stemId"]))
+        if (const auto stem = score.findStemById (VarInt::read (reply["stemId"])))
         {
             score.getOrCreateStemList().removeStem (*stem);
             storeScoreState();
@@ -304,7 +310,7 @@ void Fennimax::exportStemsHandleReply (const juce::var& reply)
         return;
     }
 
-    if (auto stem = score.findStemById ((int) reply["stemId"]))
+    if (auto stem = score.findStemById (VarInt::read (reply["stemId"])))
     {
         bool exported = reply["status"].toString() != FnxStemExportStatus::toString (FnxStemExportStatus::Failed);
         if (exported)

@@ -13,7 +13,10 @@ ProductRegistrar<Istrelle> Istrelle::registrar_ { ProductRegistrar<Istrelle>::de
 
 Istrelle::Istrelle()
 {
-    attemptRetrieveStateFile (state, stateFileName);
+    // A group the tool cannot read sets the whole file aside, so that the user hears of it once.
+    attemptRetrieveStateFile (state, stateFileName, [] (const juce::ValueTree& stored) {
+        return AccidentalGroup::canRead (stored[State::activeAccidentalGroup].toString());
+    });
 }
 
 Istrelle::~Istrelle()

@@ -4,6 +4,7 @@
 #include "engine/comm/ScriptFailure.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
+#include "engine/utils/JsonText.h"
 #include "engine/music/Key.h"
 
 #include <EmbeddedScripts.h>
@@ -33,7 +34,10 @@ juce::String Quorrel::getPlgFileContents()
 void Quorrel::onOpenInterface (bool, juce::String payload)
 {
     juce::var parsed;
-    if (payload.isNotEmpty() && juce::JSON::parse (payload, parsed).wasOk())
+    const bool readable = payload.isEmpty() || JsonText::parse (payload, parsed).wasOk();
+    if (! readable)
+        tellPayloadUnreadable();
+    else if (payload.isNotEmpty())
     {
         const auto name = parsed["name"].toString();
         const auto& isMajor = parsed["isMajor"];

@@ -1,5 +1,7 @@
 #include "standin/server/HostServer.h"
 
+#include "engine/utils/JsonText.h"
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -412,14 +414,16 @@ struct HostServer::Impl
     {
         Frame frame;
         frame.connection = connection.number;
-        frame.text = juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
+        // Invalid UTF-8 is kept out of the framework's strings, and the nesting of a frame is
+        // bounded, whatever a client sends.
+        frame.text = JsonText::textFromBytes (bytes.data(), bytes.size());
         frame.atMs = juce::Time::getMillisecondCounterHiRes();
         record (frame);
 
         if (! connection.sawConnect)
             return answerConnect (connection, frame.text);
 
-        const auto message = juce::JSON::parse (frame.text);
+        const auto message = JsonText::parse (frame.text);
         const auto* args = message.getProperty ("args", juce::var()).getArray();
         if (message.getProperty ("message", juce::var()).toString() != "invokePlugin" || args == nullptr
             || args->size() != 4)

@@ -1,9 +1,6 @@
 #include "engine/state/KitPaths.h"
 #include "engine/product/ProductMgr.h"
 #include "engine/product/ProductRegistry.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/DialogService.h"
 #include "products/bwy/Bellwyn.h"
@@ -85,7 +82,8 @@ TEST_F (BellwynTest, EveryOpeningAsksForThePagesAndOpensOnlyOnTheAnswer)
 
 TEST_F (BellwynTest, AnswersWithoutPagesKeepTheStateAndStillOpenTheWindow)
 {
-    for (const auto* reply : { R"({"pageCount": 0, "pageList": []})", R"({"pageList": [{"index": 0}]})", "false", "[1]", "\"text\"" })
+    for (const auto* reply : { R"({"pageCount": 0, "pageList": []})", R"({"pageList": [{"index": 0}]})", "false", "[1]", "\"text\"",
+                               R"({"pageCount": 1e300, "pageList": []})" })
     {
         SCOPED_TRACE (reply);
         openWith (juce::JSON::parse (reply));

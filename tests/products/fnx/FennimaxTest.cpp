@@ -1,7 +1,5 @@
 #include "engine/product/ProductMgr.h"
 #include "engine/product/ProductRegistry.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/DialogService.h"
 #include "engine/platform/Opener.h"
@@ -45,9 +43,9 @@ struct FennimaxTest : ::testing::Test
     void TearDown() override
     {
         mgr.shutDownAllProducts();
+        quill::test::pumpMessagesFor (20); // windows replaced on a trigger, and notices, go on a later turn
         platform::DialogService::setInterceptorForTesting (nullptr);
         platform::Opener::setInterceptorForTesting (nullptr);
-        quill::test::pumpMessagesFor (20); // windows replaced on a trigger go on a later turn
         quill::test::getTempFolder().getChildFile ("Fennimax").deleteRecursively();
     }
 
@@ -126,6 +124,37 @@ TEST_F (FennimaxTest, PayloadSplitsFolderAndStoredStems)
         EXPECT_EQ (tree.getChildWithName (FnxScoreState::StemList::type).getNumChildren(), c.stems) << c.payload;
     }
     EXPECT_EQ (sender.connectionRequests, (int) std::size (cases));
+}
+
+// A state stored in a score from elsewhere: one that hung the XML reader, one nested deep
+// enough to overflow the stack, one cut short. The tool opens empty and says so once.
+TEST_F (FennimaxTest, AStoredStateThatCannotBeReadOpensEmptyAndIsToldOnce)
+{
+    juce::String deep;
+    for (int i = 0; i < 100000; ++i)
+        deep << "<E>";
+    const juce::String payloads[] {
+        R"(a|<E w=""><??>b)",
+        "a|" + deep,
+        "a|<SCORE_STATE exportFolder=\"/x\"",
+    };
+    // A readable state, or none stored, is not told: the notices come in order, so a notice
+    // of these would come before the first one below.
+    product().processHostMessageStr ("USER_TRIGGER", "/m/S|" + FennimaxTest::stateXml ({ { 8, "Fl", -1 } }, 8));
+    product().processHostMessageStr ("USER_TRIGGER", "/m/S|");
+    for (const auto& payload : payloads)
+    {
+        auto& tool = product();
+        tool.processHostMessageStr ("USER_TRIGGER", payload);
+        const auto tree = tool.getScoreState();
+        EXPECT_EQ (tree.getNumChildren(), 0) << payload.substring (0, 40);
+        EXPECT_EQ (tree[FnxScoreState::exportFolder].toString(), "a") << payload.substring (0, 40);
+        EXPECT_NE (tool.getGadget(), nullptr);
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! alerts.isEmpty(); })) << payload.substring (0, 40);
+        EXPECT_EQ (alerts.size(), 1);
+        EXPECT_TRUE (alerts[0].contains ("Fennimax")) << alerts[0];
+        alerts.clear();
+    }
 }
 
 TEST_F (FennimaxTest, StemNamesFromShortNames)

@@ -1,5 +1,6 @@
 #include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/DialogService.h"
+#include "engine/state/TreeFiles.h"
 #include "products/izt/AccidentalGroupSvgBuilder.h"
 #include "products/izt/Istrelle.h"
 #include "support/ProductFixture.h"
@@ -123,6 +124,36 @@ TEST_F (IstrelleTest, ApplySendsBothSpritesAndTheOffsetThenEmptiesTheGroup)
     EXPECT_EQ (product().getState()[State::activeAccidentalGroup].toString(), R"({"accidentals": []})");
     product().applyAccidentalGroup();
     EXPECT_EQ (sender.sent.size(), 1u);
+}
+
+// A kept group the tool cannot read (nested deep enough to overflow the framework's reader)
+// in an otherwise well-formed file: the file is set aside and told of once, like a malformed
+// one, and the tool starts from an empty group. A readable group stays.
+TEST_F (IstrelleTest, AStoredGroupThatCannotBeReadSetsTheFileAside)
+{
+    juce::Array<juce::File> told;
+    TreeFiles::setSetAsideHandler ([&told] (const juce::File& original, const juce::File&) { told.add (original); });
+    const auto badFile = stateFile.getSiblingFile ("Istrelle.xml.bad");
+    badFile.deleteFile();
+    ASSERT_TRUE (stateFile.getParentDirectory().createDirectory().wasOk());
+
+    juce::ValueTree stored (State::type);
+    stored.setProperty (State::activeAccidentalGroup, juce::String::repeatedString ("[", 100000), nullptr);
+    ASSERT_TRUE (TreeFiles::writeTree (stateFile, stored));
+    EXPECT_TRUE (product().getState()[State::activeAccidentalGroup].toString().isEmpty());
+    EXPECT_TRUE (State (product().getState()).getActiveAccidentalGroup().isEmpty());
+    EXPECT_TRUE (badFile.existsAsFile());
+    EXPECT_EQ (told, juce::Array<juce::File> { stateFile });
+    mgr.shutDownAllProducts();
+
+    told.clear();
+    stored.setProperty (State::activeAccidentalGroup, R"({"accidentals": ["Sharp"]})", nullptr);
+    ASSERT_TRUE (TreeFiles::writeTree (stateFile, stored));
+    EXPECT_EQ (State (product().getState()).getActiveAccidentalGroup().getAccidentals().size(), 1u);
+    EXPECT_TRUE (told.isEmpty());
+
+    TreeFiles::setSetAsideHandler ({});
+    badFile.deleteFile();
 }
 } // namespace istrelle_test
 } // namespace

@@ -40,11 +40,21 @@ struct QuorrelTest : ::testing::Test
     ProductMgr mgr { sender, registry };
 
     juce::File stateFile = quill::test::getTempFolder().getChildFile ("Quorrel/state.xml");
+    juce::StringArray alerts;
+
+    void SetUp() override
+    {
+        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& r) {
+            alerts.add (r.message);
+            return platform::DialogService::Answer::confirmed;
+        });
+    }
 
     void TearDown() override
     {
         mgr.shutDownAllProducts();
         quill::test::pumpMessagesFor (20);
+        platform::DialogService::setInterceptorForTesting (nullptr);
         stateFile.deleteFile();
     }
 
@@ -75,6 +85,30 @@ TEST_F (QuorrelTest, PayloadPresetsThePedalsAndEveryTriggerOpensAWindow)
         EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), c.pedaling) << c.payload;
         ASSERT_NE (tool.getGadget(), nullptr) << c.payload;
         EXPECT_TRUE (tool.getGadget()->isOnDesktop()) << c.payload;
+    }
+}
+
+// Payloads nested deep enough to overflow the framework's reader, or cut short: the pedals
+// stay, the window opens, and the user hears of it once. A number too long for an integer
+// still reads.
+TEST_F (QuorrelTest, AnUnreadablePayloadKeepsThePedalsAndIsToldOnce)
+{
+    auto& tool = product();
+    tool.getState().setProperty (QwlState::pedaling, "#b-#b-#", nullptr);
+    tool.processHostMessageStr ("USER_TRIGGER", R"({"name":"E major","isMajor":12345678901234567890123})");
+    EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), "##--##-");
+
+    for (const auto& payload : { juce::String::repeatedString ("[", 50000), juce::String ("{ not json") })
+    {
+        tool.getState().setProperty (QwlState::pedaling, "#b-#b-#", nullptr);
+        tool.processHostMessageStr ("USER_TRIGGER", payload);
+        EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), "#b-#b-#");
+        ASSERT_NE (tool.getGadget(), nullptr);
+        // Notices come in order: one for the readable payload above would come first.
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! alerts.isEmpty(); }));
+        EXPECT_EQ (alerts.size(), 1);
+        EXPECT_TRUE (alerts[0].contains ("Quorrel")) << alerts[0];
+        alerts.clear();
     }
 }
 

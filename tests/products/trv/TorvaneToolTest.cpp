@@ -1,7 +1,5 @@
 #include "engine/product/ProductMgr.h"
 #include "engine/product/ProductRegistry.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/Opener.h"
 #include "products/trv/FactoryTemplateMgr.h"

@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 # file: why it may read directly
 allowed=(
   "engine/utils/JsonText.cpp"              # the safe JSON reader, after its own checks
-  "engine/state/TreeFiles.cpp"                   # the safe XML reader, over the tree it built itself
+  "engine/utils/JsonFastReader.cpp"        # the safe JSON reader's fast path: strings it has bounded
+  "engine/state/TreeFiles.cpp"             # the safe XML reader, over the tree it built itself
   "products/izt/Accidental.cpp"            # the accidentals' built-in drawings
   "products/izt/AccidentalGroupSvgBuilder.cpp" # drawings built from those
   "products/izt/AccidentalToolbar.cpp"     # the built-in drawings again

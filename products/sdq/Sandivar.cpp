@@ -4,6 +4,7 @@
 #include "engine/comm/ScriptFailure.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
+#include "engine/utils/VarInt.h"
 #include "products/sdq/SdqActionInsertDiagram.h"
 
 #include <EmbeddedScripts.h>
@@ -146,7 +147,7 @@ juce::var Sandivar::translateNotesToFingerings (juce::var notes)
                 continue;
             auto found = mapper->getFingeringForNoteNameOct (type, object->getProperty ("nameOct").toString());
             if (! found.has_value() && object->hasProperty ("pitch"))
-                found = mapper->getFingeringForPitch (type, (int) object->getProperty ("pitch"));
+                found = mapper->getFingeringForPitch (type, VarInt::read (object->getProperty ("pitch")));
             if (found.has_value())
                 object->setProperty ("fingering", found->toString());
         }

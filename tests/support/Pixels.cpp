@@ -147,6 +147,9 @@ juce::File saveArtifact (const juce::Image& image, const juce::String& name)
     folder.createDirectory();
     const auto file = folder.getChildFile (name + ".png");
     file.deleteFile();
+    // An empty picture (a window not drawn yet) has nothing to save; libpng would abort on it.
+    if (image.isNull())
+        return file;
     juce::FileOutputStream out (file);
     if (out.openedOk())
         juce::PNGImageFormat().writeImageToStream (image, out);

@@ -40,16 +40,6 @@ struct QuorrelTest : ::testing::Test
     ProductMgr mgr { sender, registry };
 
     juce::File stateFile = quill::test::getTempFolder().getChildFile ("Quorrel/state.xml");
-    juce::StringArray alerts;
-
-    void SetUp() override
-    {
-        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& r) {
-            alerts.add (r.message);
-            return platform::DialogService::Answer::confirmed;
-        });
-    }
-
     void TearDown() override
     {
         mgr.shutDownAllProducts();
@@ -105,10 +95,10 @@ TEST_F (QuorrelTest, AnUnreadablePayloadKeepsThePedalsAndIsToldOnce)
         EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), "#b-#b-#");
         ASSERT_NE (tool.getGadget(), nullptr);
         // Notices come in order: one for the readable payload above would come first.
-        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! alerts.isEmpty(); }));
-        EXPECT_EQ (alerts.size(), 1);
-        EXPECT_TRUE (alerts[0].contains ("Quorrel")) << alerts[0];
-        alerts.clear();
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! messages.isEmpty(); }));
+        EXPECT_EQ (messages.size(), 1);
+        EXPECT_TRUE (messages[0].contains ("Quorrel")) << messages[0];
+        messages.clear();
     }
 }
 

@@ -109,9 +109,13 @@ TEST_F (SdqWindowRoadTest, ClickedHolesAndAPresetOfTheUsersOwnReachTheScore)
     ASSERT_TRUE (quill::test::waitFor ([&] { return handledCalls ("NOX_Sandivar", "autoInsertApply") >= 1; }, 20000));
     for (const auto& e : host->getInvocationErrors())
         ADD_FAILURE() << e.toString();
-    // B4 and C#5 are not in the file, so they get none.
+    // B4 and C#5 are not in the file, so they get none, and the user is told which.
     EXPECT_EQ (diagramsInBarTwo(), (std::map<int, juce::String> { { 0, "110100" }, { 256, "0H0101" }, { 768, "1H1010" } }));
-    EXPECT_TRUE (dialogLog.loadFileAsString().isEmpty()) << dialogLog.loadFileAsString();
+    juce::StringArray boxes;
+    dialogLog.readLines (boxes);
+    boxes.removeEmptyStrings();
+    ASSERT_EQ (boxes.size(), 1) << boxes.joinIntoString ("\n");
+    EXPECT_TRUE (boxes[0].contains ("The preset has no fingering for B4, C#5.")) << boxes[0];
 }
 } // namespace sdq_window_road_test
 } // namespace

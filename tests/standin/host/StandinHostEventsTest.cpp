@@ -117,7 +117,7 @@ TEST_F (StandinHostEventsTest, AScriptErrorAnswersAsAFailedCall)
 {
     const auto reply = request ("Break");
     ASSERT_TRUE (reply.has_value()) << "the application is left waiting";
-    EXPECT_TRUE (reply->isVoid());
+    EXPECT_TRUE (reply->isUndefined()) << "a failed call reaches the callback without a value";
     ASSERT_EQ (host->getInvocationErrors().size(), 1);
     const auto error = host->getInvocationErrors()[0].toString();
     EXPECT_TRUE (error.startsWith ("Probe.Break, line ")) << error;

@@ -1,5 +1,5 @@
-#include "engine/CrashHandler.h"
-#include "engine/KitApp.h"
+#include "engine/kit/CrashHandler.h"
+#include "engine/kit/KitApp.h"
 #include "engine/platform/DisplayPresence.h"
 
 namespace

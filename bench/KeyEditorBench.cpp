@@ -6,11 +6,13 @@
 //   each dirties, and a play-line update while playing (its area and time);
 // - a 200-sample drawing gesture of the automation tool and of the tempo tool on curves of
 //   1,000, 10,000 and 100,000 nodes: one event (sample, model change, the repaint it asked
-//   for) and the whole gesture;
-// - opening a generated score (reply JSON to the first painted frame), each stage reported;
+//   for) and the whole gesture; one event of the automation tool's eraser;
+// - opening a generated score (reply JSON to the first painted frame), each stage reported,
+//   and the reply's parse beside the framework's own parser;
 // - heap per note after opening, the model alone and with the editor built.
 // Goals: frame, scroll and zoom at most twice their baseline; an event under 16.7 ms; ten times
 // the nodes not much more than ten times the gesture; 600 bars about four times 150.
+#include "engine/utils/JsonText.h"
 #include "products/nox/codecs/ScoreLoader.h"
 #include "products/nox/lanes/AuLane.h"
 #include "products/nox/lanes/AuLaneTool.h"
@@ -201,7 +203,8 @@ BENCHMARK (BM_PlayLineUpdate)->Unit (benchmark::kMicrosecond);
 // window of its own; the gesture crosses 1,000 px in the middle of the view.
 struct AutomationGesture
 {
-    explicit AutomationGesture (int nodes)
+    explicit AutomationGesture (int nodes, juce::ModifierKeys keysToUse = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier))
+        : keys (keysToUse)
     {
         quill::test::buildBenchControllerScore (noxara.getScore(), camera, nodes);
         lane = std::make_unique<nox::au::AuLane> (nox::Staff (noxara.getScore().getStaff (1)), 7,
@@ -224,9 +227,10 @@ struct AutomationGesture
 
     juce::MouseEvent sample (int s, int lift) const
     {
-        return quill::test::makeMouseEvent (*lane, { 460.0f + 5.0f * s, 20.0f + static_cast<float> ((s * 7 + lift) % 100) });
+        return quill::test::makeMouseEvent (*lane, { 460.0f + 5.0f * s, 20.0f + static_cast<float> ((s * 7 + lift) % 100) }, keys);
     }
 
+    juce::ModifierKeys keys;
     quill::test::FakeNoxara noxara;
     nox::CameraState camera { juce::ValueTree (nox::CameraState::CAMERA_STATE) };
     nox::SnapSettings snap { juce::ValueTree (nox::SnapSettings::SNAP_SETTINGS) };
@@ -275,6 +279,15 @@ struct TempoGesture
 
 juce::Component& gestureTarget (AutomationGesture& g) { return *g.lane; }
 juce::Component& gestureTarget (TempoGesture& g) { return g.tray->getLane(); }
+
+// The automation tool's eraser (Ctrl held): the same gesture erases the nodes it crosses.
+struct EraserGesture : AutomationGesture
+{
+    explicit EraserGesture (int nodes)
+        : AutomationGesture (nodes, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier))
+    {
+    }
+};
 
 // One drag event and the paint of what it dirtied, the gesture's samples going back and forth.
 template <typename Gesture>
@@ -332,10 +345,12 @@ void wholeGesture (benchmark::State& state)
 
 void BM_AutomationGestureEvent (benchmark::State& state) { gestureEvent<AutomationGesture> (state); }
 void BM_AutomationGesture (benchmark::State& state) { wholeGesture<AutomationGesture> (state); }
+void BM_AutomationEraserEvent (benchmark::State& state) { gestureEvent<EraserGesture> (state); }
 void BM_TempoGestureEvent (benchmark::State& state) { gestureEvent<TempoGesture> (state); }
 void BM_TempoGesture (benchmark::State& state) { wholeGesture<TempoGesture> (state); }
 
 BENCHMARK (BM_AutomationGestureEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_AutomationEraserEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_AutomationGesture)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_TempoGestureEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_TempoGesture)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
@@ -372,9 +387,9 @@ void BM_Open (benchmark::State& state)
     {
         auto rig = std::make_unique<quill::test::KeyEditorFrameRig> (frameWidth, frameHeight);
         auto mark = std::chrono::steady_clock::now();
-        const auto reply = juce::JSON::parse (score.json);
+        const auto reply = JsonText::parse (score.json);
         parse += millisSince (mark);
-        nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara).load (reply, nox::score::io::DecodeMode::full);
+        nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara.getTransport()).load (reply, nox::score::io::DecodeMode::full);
         load += millisSince (mark);
         rig->build (true, true);
         build += millisSince (mark);
@@ -395,6 +410,22 @@ void BM_Open (benchmark::State& state)
 }
 BENCHMARK (BM_Open)->ArgNames ({ "staves", "bars" })->Args ({ 60, 150 })->Args ({ 60, 600 })->Unit (benchmark::kMillisecond)->Iterations (1);
 
+// The reply's text read as the application reads it, beside the framework's own parser.
+void BM_ParseScoreReply (benchmark::State& state)
+{
+    const auto& score = generated (60, static_cast<int> (state.range (1)));
+    const bool framework = state.range (0) == 0;
+
+    for (auto _ : state)
+    {
+        const auto reply = framework ? juce::JSON::parse (score.json) : JsonText::parse (score.json);
+        benchmark::DoNotOptimize (reply.isObject());
+    }
+
+    state.counters["megabytes"] = static_cast<double> (score.json.getNumBytesAsUTF8()) / 1.0e6;
+}
+BENCHMARK (BM_ParseScoreReply)->ArgNames ({ "replyReader", "bars" })->Args ({ 0, 600 })->Args ({ 1, 150 })->Args ({ 1, 600 })->Unit (benchmark::kMillisecond);
+
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
@@ -413,8 +444,8 @@ void BM_MemoryPerNote (benchmark::State& state)
         const auto before = static_cast<double> (heapInUse());
         auto rig = std::make_unique<quill::test::KeyEditorFrameRig> (frameWidth, frameHeight);
         {
-            const auto reply = juce::JSON::parse (score.json);
-            nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara).load (reply, nox::score::io::DecodeMode::full);
+            const auto reply = JsonText::parse (score.json);
+            nox::score::io::ScoreLoader (rig->noxara.getScore(), rig->noxara.getTransport()).load (reply, nox::score::io::DecodeMode::full);
         }
         const auto loaded = static_cast<double> (heapInUse());
         rig->build (true, true);

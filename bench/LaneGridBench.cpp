@@ -2,7 +2,7 @@
 // 1920 px wide, scrolled to the middle of scores of 150, 600 and 2,400 bars at the default zoom.
 // Only the bars that reach into the paint's clip are drawn, so the cost should not grow with
 // the score.
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/model/QuantizeValue.h"
 #include "support/ScoreBuilder.h"
 

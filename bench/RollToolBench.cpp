@@ -4,7 +4,7 @@
 // 60 lanes (every roll is asked), and a sync of the tracks and a layout at 60 and 200 staves
 // (each goes once over the staves). All should grow linearly.
 #include "products/nox/core/TrackStyleSvc.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/editor/RollMultiLaneSvc.h"
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TracksArea.h"

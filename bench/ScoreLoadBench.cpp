@@ -69,11 +69,11 @@ void load (benchmark::State& state, nox::score::io::DecodeMode mode, bool listen
     if (listened)
         score.tree.addListener (&watcher);
 
-    nox::score::io::ScoreLoader (score, noxara).load (juce::JSON::parse (generatedScore.json), nox::score::io::DecodeMode::full);
+    nox::score::io::ScoreLoader (score, noxara.getTransport()).load (juce::JSON::parse (generatedScore.json), nox::score::io::DecodeMode::full);
 
     for (auto _ : state)
     {
-        const auto loaded = nox::score::io::ScoreLoader (score, noxara).load (juce::JSON::parse (generatedScore.json), mode);
+        const auto loaded = nox::score::io::ScoreLoader (score, noxara.getTransport()).load (juce::JSON::parse (generatedScore.json), mode);
         benchmark::DoNotOptimize (loaded);
     }
 
@@ -95,7 +95,7 @@ void ScoreDecodeOnly (benchmark::State& state)
 
     for (auto _ : state)
     {
-        const auto loaded = nox::score::io::ScoreLoader (score, noxara).load (reply, nox::score::io::DecodeMode::full);
+        const auto loaded = nox::score::io::ScoreLoader (score, noxara.getTransport()).load (reply, nox::score::io::DecodeMode::full);
         benchmark::DoNotOptimize (loaded);
     }
 

@@ -59,7 +59,7 @@ void BM_VelocityLaneStrokeEvent (benchmark::State& state)
     benchmark::DoNotOptimize (tool.getTouchedNotes().size());
     state.counters["notes"] = static_cast<double> (state.range (0));
 }
-BENCHMARK (BM_VelocityLaneStrokeEvent)->Arg (1000)->Arg (10000)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_VelocityLaneStrokeEvent)->Arg (1000)->Arg (10000)->Arg (100000)->Unit (benchmark::kMicrosecond);
 
 void BM_VelocityLanePaint (benchmark::State& state)
 {

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 build="${QUILL_FUZZ_BUILD_DIR:-build-fuzz}"
 jobs="${QUILL_FUZZ_JOBS:-3}"
-targets=(stateFile midiFile scoreData metaData hostReply hostLinkFiles pluginLanguage)
+targets=(stateFile midiFile scoreData metaData hostReply hostLinkFiles pluginLanguage toolPayload toolState audioFile scoreDescription standinFrames)
 
 # Any report ends the process that made it, so that a test or a fuzz run fails on it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"

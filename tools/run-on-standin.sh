@@ -1,30 +1,94 @@
 #!/usr/bin/env bash
 # Runs the installed application against the stand-in host as a user of the host would meet
-# it: the host opens the string quartet and picks the main tool in its menu, so the key editor
-# opens on that score.
+# it: the host opens a sample score and picks a tool in its plug-in menu, so the tool's window
+# opens on that score. Without --tool it is the main tool, whose key editor opens on the string
+# quartet.
 #
-#   tools/run-on-standin.sh STANDIN_PROGRAM [STANDIN_OPTIONS...]
+#   tools/run-on-standin.sh STANDIN_PROGRAM [--tool NAME] [--score FILE] [STANDIN_OPTIONS...]
 #
-# The application must be installed under the host's user plug-in folder of this HOME
-# (tools/run.sh does that). Extra arguments go to the stand-in (e.g. --port 0).
+# NAME is a tool's menu name (with or without its version), its window's name or its script's
+# name ("Bellwyn", "Torvane Automatic Parts Creator", "NOX_TorvaneTool"); each tool opens on a
+# sample that fits it unless --score gives another score description. The application must be
+# installed under the host's user plug-in folder of this HOME (tools/run.sh does that). Extra
+# arguments go to the stand-in (e.g. --port 0).
 #
 # Without a display it starts a private X server, plays the new user on it (the welcome
-# window's "Continue"), saves a screenshot of the key editor once it is open and prints its
-# path. It ends when the key editor window is closed (the stand-in ends after serving the
-# closing requests, and the application quits as when the host goes away) or on Ctrl-C;
-# either way with the stand-in's exit code, 0 when all went well.
+# window's "Continue"), saves a screenshot of the tool's window once it is open and prints its
+# path. It ends when the tool's window is closed (for the key editor: the stand-in ends after
+# serving the closing requests, and the application quits as when the host goes away) or on
+# Ctrl-C; either way with the stand-in's exit code, 0 when all went well.
 #
-# Files (the stand-in's log, the screenshot) go to QUILL_RUN_DIR, by default "run" in the
-# folder above the stand-in's.
+# Files go to QUILL_RUN_DIR, by default "run" in the folder above the stand-in's: the
+# stand-in's log (the frames it received, each message box, question and script error, and
+# each reply; all but the frames are printed here too), the screenshot, and the score as a
+# description when the tool opened ("score-before.json") and when the run ended
+# ("score-after.json").
 set -euo pipefail
 
-if [ $# -lt 1 ] || [ ! -x "$1" ]; then
-    echo "usage: tools/run-on-standin.sh STANDIN_PROGRAM [STANDIN_OPTIONS...]" >&2
+usage() {
+    echo "usage: tools/run-on-standin.sh STANDIN_PROGRAM [--tool NAME] [--score FILE] [STANDIN_OPTIONS...]" >&2
     exit 2
+}
+if [ $# -lt 1 ] || [ ! -x "$1" ]; then
+    usage
 fi
 standin="$(realpath "$1")"
 shift
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+
+tool_name="Noxara"
+score=""
+standin_options=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --tool) [ $# -ge 2 ] || usage; tool_name="$2"; shift 2 ;;
+        --score) [ $# -ge 2 ] || usage; score="$(realpath "$2")"; shift 2 ;;
+        *) standin_options+=("$1"); shift ;;
+    esac
+done
+
+# Each tool: its script, the name of its window, the sample it opens on, and the other names
+# a user may call it by (its menu entry without the version).
+tools=(
+    "NOX_Noxara|NOX|string-quartet.json|Noxara"
+    "NOX_Quorrel|Quorrel|harp-glissando.json|Noxara Quorrel"
+    "NOX_Sandivar|Sandivar|flute.json|"
+    "NOX_Ostrolin|Ostrolin|lead-sheet.json|"
+    "NOX_Fennimax|Fennimax|serenade-in-a.json|"
+    "NOX_Drumlish|Drumlish|serenade-in-a.json|"
+    "NOX_Bellwyn|Bellwyn|wind-trio.json|"
+    "NOX_TorvaneTool|Torvane Automatic Parts Creator|wind-trio.json|TorvaneTool"
+    "NOX_Tessaly|Tessaly|lead-sheet-voicing.json|"
+    "NOX_Corrovan|Corrovan|piano-piece.json|"
+    "NOX_Marnet|Marnet|string-quartet-cello.json|"
+    "NOX_BrannockTool|Brannock Tool|drum-kit.json|BrannockTool"
+    "NOX_Istrelle|Istrelle|custom-keys.json|"
+    "NOX_Wendrake|Wendrake|custom-keys.json|"
+)
+# Letter case, blanks around it and a menu entry's version number do not matter.
+wanted="$(printf '%s' "$tool_name" | tr '[:upper:]' '[:lower:]' | sed -E 's/ +[0-9][0-9.]*$//; s/^ +//; s/ +$//')"
+script=""
+for entry in "${tools[@]}"; do
+    IFS='|' read -r entry_script entry_window entry_sample entry_alias <<<"$entry"
+    for name in "$entry_script" "$entry_window" "${entry_script#NOX_}" "$entry_alias"; do
+        if [ -n "$name" ] && [ "$(printf '%s' "$name" | tr '[:upper:]' '[:lower:]')" = "$wanted" ]; then
+            script="$entry_script"; window_name="$entry_window"; sample="$entry_sample"
+        fi
+    done
+done
+if [ -z "$script" ]; then
+    echo "run-on-standin: no tool is called \"$tool_name\"; the tools are:" >&2
+    for entry in "${tools[@]}"; do
+        IFS='|' read -r entry_script entry_window entry_sample entry_alias <<<"$entry"
+        echo "  $entry_window ($entry_script)" >&2
+    done
+    exit 2
+fi
+[ -n "$score" ] || score="$source_dir/standin/samples/$sample"
+if [ ! -f "$score" ]; then
+    echo "run-on-standin: no score description at $score" >&2
+    exit 2
+fi
 run_dir="${QUILL_RUN_DIR:-$(dirname "$(dirname "$standin")")/run}"
 mkdir -p "$run_dir"
 run_dir="$(realpath "$run_dir")"
@@ -86,12 +150,22 @@ if [ -z "${DISPLAY:-}" ]; then
     xdotool mousemove 60 60
 fi
 
+# The main tool's key editor ends the host when it closes: its last request is the one after
+# which the stand-in ends. The others' windows are watched below.
+ending_options=()
+[ "$script" = NOX_Noxara ] && ending_options=(--end-after storeAllStavesMetaData)
+log="$run_dir/standin.log"
+before="$run_dir/score-before.json"
+after="$run_dir/score-after.json"
+rm -f "$before" "$after"
 # The stand-in and the application it launches get a session of their own: Ctrl-C reaches
-# this script only, which ends them in order.
-setsid "$standin" --kit-root "$kit_root" --score "$source_dir/standin/samples/string-quartet.json" \
-    --run NOX_Noxara --end-after storeAllStavesMetaData "$@" >"$run_dir/standin.log" 2>&1 &
+# this script only, which ends them in order. The log is also shown here without the frames. Ctrl-C must not end the showing (the
+# stand-in would then lose its output): it is ended by the stand-in closing its output.
+setsid "$standin" --kit-root "$kit_root" --score "$score" --dump "$after" --run "$script" \
+    ${ending_options[@]+"${ending_options[@]}"} ${standin_options[@]+"${standin_options[@]}"} \
+    > >(trap '' INT TERM; tee "$log" | grep --line-buffered -v -E '^\[[0-9]+\] ') 2>&1 &
 standin_pid=$!
-echo "stand-in $standin_pid, log $run_dir/standin.log"
+echo "stand-in $standin_pid ($window_name on $(basename "$score")), log $log"
 
 visible_window() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -E '^[0-9]+$' | head -n 1 || true
@@ -101,14 +175,34 @@ visible_window() {
 # not end the script before it has ended the others.
 set +e
 shot_taken=$((1 - private_display))
+seen_window=0
+before_taken=0
 while [ "$ending" = 0 ] && kill -0 "$standin_pid" 2>/dev/null; do
+    tool_window="$(visible_window "^$window_name\$")"
+    if [ -n "$tool_window" ]; then
+        seen_window=1
+        if [ "$before_taken" = 0 ]; then
+            # The score as the tool found it, written by the stand-in on SIGUSR2.
+            kill -USR2 "$standin_pid" 2>/dev/null
+            for _ in $(seq 50); do
+                [ -f "$after" ] && break
+                sleep 0.1
+            done
+            [ -f "$after" ] && mv "$after" "$before" && echo "score before $before"
+            before_taken=1
+        fi
+    elif [ "$seen_window" = 1 ] && [ "$script" != NOX_Noxara ]; then
+        # The user closed the tool's window: the host goes, as at the main tool's end.
+        end_everything
+        break
+    fi
     if [ "$shot_taken" = 0 ]; then
-        editor="$(visible_window '^NOX$')"
         welcome="$(visible_window 'Welcome!$')"
-        if [ -n "$editor" ]; then
+        if [ -n "$tool_window" ]; then
             sleep 1 # let it paint
-            shot="$run_dir/key-editor.png"
-            if import -window "$editor" "$shot" 2>>"$run_dir/xvfb.log"; then
+            shot="$run_dir/${script#NOX_}.png"
+            [ "$script" = NOX_Noxara ] && shot="$run_dir/key-editor.png"
+            if import -window "$tool_window" "$shot" 2>>"$run_dir/xvfb.log"; then
                 echo "screenshot $shot"
             fi
             shot_taken=1
@@ -131,5 +225,6 @@ while true; do
     code=$status
     [ "$code" -gt 128 ] || break
 done
+[ -f "$after" ] && echo "score after $after"
 stop_x_server
 exit "$code"

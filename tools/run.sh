@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the application and the stand-in host, installs the
-# application into the host's user plug-in folder and runs it against the stand-in on the
-# string quartet: the main tool's menu entry opens the key editor (tools/run-on-standin.sh,
-# which says how it ends). Extra arguments go to the stand-in.
+# application into the host's user plug-in folder and runs it against the stand-in
+# (tools/run-on-standin.sh, which says how it ends): by default the main tool's menu entry
+# opens the key editor on the string quartet; --tool NAME opens another tool on a sample that
+# fits it, --score FILE another score. Extra arguments go to the stand-in.
+#
+#   tools/run.sh [--tool NAME] [--score FILE] [STANDIN_OPTIONS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -9,7 +9,7 @@ packages=(
   libasound2-dev libfreetype-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
   zlib1g-dev libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev
   libboost1.81-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  libsecret-1-dev libexpat1-dev
+  libsecret-1-dev libexpat1-dev libsimdjson-dev
   xvfb xauth x11-utils xdotool imagemagick librsvg2-bin libxml2-utils locales
   chordii midicsv
   libsndfile1-dev libmp3lame-dev xdg-utils sox libsox-fmt-mp3

@@ -1,8 +1,8 @@
 #include "engine/comm/Comm.h"
 
-#include "engine/IProductMessageHandler.h"
-#include "engine/KitPaths.h"
-#include "engine/TreeFiles.h"
+#include "engine/comm/IProductMessageHandler.h"
+#include "engine/state/KitPaths.h"
+#include "engine/state/TreeFiles.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/platform/HostPresence.h"

@@ -1,6 +1,6 @@
 #include "engine/gfx/FontTable.h"
 
-#include "engine/Fonts.h"
+#include "engine/gfx/Fonts.h"
 #include "engine/platform/FontFamilyMap.h"
 
 namespace gfx

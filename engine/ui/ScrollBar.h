@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IScrollBar.h"
+#include "engine/ui/IScrollBar.h"
 #include "engine/ui/ScrollBarButton.h"
 #include "engine/ui/ScrollBarThumb.h"
 

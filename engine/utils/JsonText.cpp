@@ -1,5 +1,7 @@
 #include "engine/utils/JsonText.h"
 
+#include "engine/utils/JsonFastReader.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -135,6 +137,11 @@ bool prepare (const std::u32string& in, std::u32string& out)
 
 juce::Result parse (const juce::String& text, juce::var& result)
 {
+    // Most replies are strict JSON, read fast; the rest (and every error) takes the careful
+    // path below, so what they give and say stays the same.
+    if (JsonFastReader::read (text.toRawUTF8(), text.getNumBytesAsUTF8(), maxDepth, result))
+        return juce::Result::ok();
+
     std::u32string prepared;
 
     if (! prepare (charactersOf (text), prepared))

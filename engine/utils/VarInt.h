@@ -9,4 +9,7 @@
 namespace VarInt
 {
 int read (const juce::var& value);
+
+// The same in 64 bits: a number or a text's leading integer cut to the int64 range.
+juce::int64 read64 (const juce::var& value);
 } // namespace VarInt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/bnk/State.h"
 
 namespace bnk

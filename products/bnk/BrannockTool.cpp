@@ -1,7 +1,8 @@
 #include "products/bnk/BrannockTool.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
 #include "products/bnk/ActionApply.h"
 
 #include <EmbeddedScripts.h>
@@ -17,7 +18,12 @@ BrannockTool::BrannockTool()
     state = State (tree);
 }
 
-BrannockTool::~BrannockTool() = default;
+BrannockTool::~BrannockTool()
+{
+    *alive = false;
+    // Quitting keeps the option as the close button does.
+    storeStateFile (state.getTree(), stateFileName);
+}
 
 juce::String BrannockTool::getPlgFileContents()
 {
@@ -59,6 +65,15 @@ void BrannockTool::apply()
     juce::var arg (object);
     object->setProperty (State::showRudimentNames, state.getShowRudimentNames());
     request.setArg (arg);
+    // The script answers how many note rests got a sticking.
+    request.setOnResponse ([this, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
+        if (weak.lock() != nullptr && (reply.isInt() || reply.isInt64() || reply.isDouble()) && (double) reply <= 0)
+            gfx::alert (noSelectionMessage, gadget.get());
+    });
+    request.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (request, false);
 }
 } // namespace bnk

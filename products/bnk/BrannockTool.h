@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/bnk/BnkGadget.h"
 #include "products/bnk/State.h"
 
@@ -10,7 +10,7 @@ namespace bnk
 {
 // Drum stickings written above the notes of the selected bars, with the rudiments they
 // form recognised by the score-side script and, as an option, named. The state is written
-// only when the window is closed with its close button.
+// when the window is closed with its close button and when the application quits.
 class BrannockTool : public Product
 {
 public:
@@ -32,8 +32,11 @@ public:
     // Stores "BrannockTool.xml" and takes the window away; called from the window's own close
     // button, so the window is deleted once that call has returned. Nothing without a window.
     void closeGadget();
-    // Sends "apply" with the option; the host sends no reply.
+    // Sends "apply" with the option; says so in the window when the selection held no note
+    // rest or the request failed.
     void apply();
+
+    static constexpr const char* noSelectionMessage = "Select the bars to write stickings for first.";
 
     juce::ValueTree getState() const { return state.getTree(); }
     BnkGadget* getGadget() const { return gadget.get(); }
@@ -44,5 +47,6 @@ private:
     static constexpr const char* stateFileName = "BrannockTool.xml";
     State state;
     std::unique_ptr<BnkGadget> gadget;
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 };
 } // namespace bnk

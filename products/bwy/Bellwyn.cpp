@@ -1,8 +1,9 @@
 #include "products/bwy/Bellwyn.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
+#include "engine/utils/VarInt.h"
 #include "products/bwy/BwyStateLoader.h"
 
 #include <EmbeddedScripts.h>
@@ -42,12 +43,19 @@ void Bellwyn::init()
         BwyState (state).setLayoutScript (buildLayoutScriptFromState (BwyState (state)));
         createAndShowGadget();
     });
+    // No pages can come: the window opens on what it had, and says why.
+    request.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() == nullptr)
+            return;
+        createAndShowGadget();
+        gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (request, false);
 }
 
 void Bellwyn::loadStateFromVar (const juce::var& reply)
 {
-    if (reply.getDynamicObject() == nullptr || reply.isArray() || (int) reply["pageCount"] == 0)
+    if (reply.getDynamicObject() == nullptr || reply.isArray() || VarInt::read (reply["pageCount"]) == 0)
         return;
     BwyStateLoader::load (BwyState (state), reply);
 }
@@ -83,6 +91,10 @@ void Bellwyn::applyLayoutScript (juce::String script)
         gfx::alert (error.toString(), gadget.get());
         return;
     }
+    request.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (request, false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/bwy/BwyActionsApplyLayoutScript.h"
 #include "products/bwy/BwyActionsInit.h"
 #include "products/bwy/BwyGadget.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/bwy/BwyLayoutScriptEditor.h"
 #include "products/bwy/BwyState.h"
 #include "products/bwy/IBwyActionSender.h"

@@ -1,5 +1,7 @@
 #include "products/bwy/BwyStateLoader.h"
 
+#include "engine/utils/VarInt.h"
+
 namespace bwy
 {
 void BwyStateLoader::load (BwyState state, const juce::var& report)
@@ -15,10 +17,10 @@ void BwyStateLoader::load (BwyState state, const juce::var& report)
     {
         if (element.getDynamicObject() == nullptr || element.isArray())
             continue;
-        // A member that is missing reads 0; one that is not a number reads as the framework
-        // turns it into an int.
-        pages.addPage ((int) element["index"], (int) element["firstBar"], (int) element["barCount"],
-                       (int) element["systemCount"]);
+        // A member that is missing reads 0; a number beyond the int range reads as the nearest
+        // end of it; a text by its leading integer.
+        pages.addPage (VarInt::read (element["index"]), VarInt::read (element["firstBar"]), VarInt::read (element["barCount"]),
+                       VarInt::read (element["systemCount"]));
     }
 }
 } // namespace bwy

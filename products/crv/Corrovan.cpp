@@ -1,6 +1,6 @@
 #include "products/crv/Corrovan.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "products/crv/CrvGadget.h"
@@ -36,7 +36,13 @@ Corrovan::Corrovan()
     state.ensureSnapSettingsDefault();
 }
 
-Corrovan::~Corrovan() = default;
+Corrovan::~Corrovan()
+{
+    // The application quits with the window open as well: the clips are kept as on closing.
+    // A tool never opened (made only to install its script) writes nothing.
+    if (window != nullptr)
+        storeStateFile (state.getTree(), stateFileName);
+}
 
 juce::String Corrovan::getPlgFileContents()
 {

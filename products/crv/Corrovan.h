@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/crv/ActionFetchFullScoreMidi.h"
 #include "products/crv/ActionFetchMidi.h"
 #include "products/crv/ActionPasteMidi.h"
@@ -13,8 +13,9 @@
 namespace crv
 {
 // MIDI clips: fetches a passage of the score as a clip that becomes a MIDI file, and pastes
-// dropped MIDI files into the score at the selection. The state is written only when the
-// window is closed with its close button.
+// dropped MIDI files into the score at the selection. The state is written when the window is
+// closed with its close button and when the tool is destroyed with its window open, as the
+// application quits.
 class Corrovan : public Product
 {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
-#include "engine/GadgetLed.h"
-#include "engine/GadgetMainButton.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
+#include "engine/gadget/GadgetLed.h"
+#include "engine/gadget/GadgetMainButton.h"
 #include "products/crv/ChipContainerWidget.h"
 #include "products/crv/ClipLibraryDrawer.h"
 #include "products/crv/ICrvWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GadgetLed.h"
+#include "engine/gadget/GadgetLed.h"
 
 #include <functional>
 

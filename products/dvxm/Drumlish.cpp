@@ -1,7 +1,9 @@
 #include "products/dvxm/Drumlish.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
+#include "engine/utils/JsonText.h"
 
 #include <EmbeddedScripts.h>
 
@@ -39,11 +41,26 @@ void Drumlish::setSourceKey (const juce::var& object)
 
 void Drumlish::onOpenInterface (bool, juce::String payload)
 {
+    // Opened without a passage: the dial keeps its keys, and the window says what to select
+    // once it is up.
+    if (payload.trim().isEmpty())
+    {
+        showGadget();
+        juce::MessageManager::callAsync ([this, weak = std::weak_ptr<bool> (alive)] {
+            if (weak.lock() != nullptr)
+                gfx::alert (noPassageMessage, gadget.get());
+        });
+        return;
+    }
+
     // The script writes the object with a comma before its closing brace, which the parser
     // takes. An unreadable payload gives no object: the key is then built from an empty name.
     juce::var parsed;
-    if (! juce::JSON::parse (payload, parsed).wasOk())
+    if (! JsonText::parse (payload, parsed).wasOk())
+    {
         parsed = juce::var();
+        tellPayloadUnreadable();
+    }
     setSourceKey (parsed);
     state.setProperty (dvx::IDs::selectedKey, state[dvx::IDs::sourceKey], nullptr);
     state.removeProperty (DvxState::selectedInterval, nullptr);
@@ -89,6 +106,10 @@ void Drumlish::sendApply (DvxActionApply::SubAction subAction)
         if (weak.lock() != nullptr)
             applyHandleReply (reply);
     });
+    applyAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     applyAction.buildAndSetArg (DvxState (state), subAction);
     sendAction (applyAction, false);
 }
@@ -97,7 +118,11 @@ void Drumlish::applyHandleReply (const juce::var& reply)
 {
     // The script answers false when the host's selection is not a passage.
     if (reply.getDynamicObject() == nullptr || reply.isArray())
+    {
+        if (reply.isBool() && ! (bool) reply)
+            gfx::alert (noPassageMessage, gadget.get());
         return;
+    }
     setSourceKey (reply);
 }
 } // namespace dvxm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/dvxm/DvxActionApply.h"
 #include "products/dvxm/DvxGadget.h"
 #include "products/dvxm/DvxState.h"
@@ -27,7 +27,8 @@ public:
     juce::String getPlgFileContents() override;
 
     // The payload {"srcKeyName": ..., "srcKeyIsMajor": 1 or 0,} sets the source key and
-    // points the dial at it, then shows the window unless it is shown.
+    // points the dial at it, then shows the window unless it is shown. An empty payload (no
+    // passage was selected) shows the window as it was and says what to select.
     void onOpenInterface (bool firstTime, juce::String payload) override;
 
     // A window already shown is left where it is.
@@ -41,8 +42,11 @@ public:
     void play() override;
     comm::Comm* getComm() const override { return Product::getComm(); }
 
-    // An object reply carries the source key after the request; anything else changes nothing.
+    // An object reply carries the source key after the request; anything else changes nothing,
+    // and false (no passage selected) says so in the window.
     void applyHandleReply (const juce::var& reply);
+
+    static constexpr const char* noPassageMessage = "Select a passage in the score first.";
 
     juce::ValueTree getState() const { return state; }
     DvxGadget* getGadget() const { return gadget.get(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Gadget.h"
+#include "engine/gadget/Gadget.h"
 #include "products/dvxm/DvxGadgetBody.h"
 #include "products/dvxm/DvxState.h"
 #include "products/dvxm/IDrumlish.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GadgetBody.h"
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetBody.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/dvxm/DvxIntervalTypeWidget.h"
 #include "products/dvxm/DvxKnob.h"
 #include "products/dvxm/DvxState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetButton.h"
 #include "engine/music/Interval.h"
 #include "products/dvxm/DvxState.h"
 

@@ -1,7 +1,5 @@
 #include "products/dvxm/Key.h"
 
-#include "engine/music/Key.h"
-
 namespace dvx
 {
 Key Key::fromName (const std::string& name, Type type)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/music/Key.h"
+
 #include <juce_core/juce_core.h>
 
 #include <string>
@@ -11,18 +13,12 @@ namespace dvx
 class Key
 {
 public:
-    enum class Type
-    {
-        Major = 0,
-        Minor = 1
-    };
-
-    enum Accidental
-    {
-        none = 0,
-        sharp = 1,
-        flat = 2
-    };
+    // The mode and the tonic's sign are the music helpers' own.
+    using Type = music::Key::Type;
+    using Accidental = music::Key::Accidental;
+    static constexpr Accidental none = music::Key::none;
+    static constexpr Accidental sharp = music::Key::sharp;
+    static constexpr Accidental flat = music::Key::flat;
 
     Key() = default;
     Key (char letter, int accidental, Type type) : letter (letter), accidental (accidental), type (type) {}

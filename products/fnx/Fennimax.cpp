@@ -1,10 +1,12 @@
 #include "products/fnx/Fennimax.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
+#include "engine/state/TreeFiles.h"
 #include "engine/comm/ActionStoreScoreState.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/platform/Opener.h"
+#include "engine/utils/VarInt.h"
 #include "products/fnx/FnxUtils.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -28,6 +30,13 @@ juce::String fileNameOfStem (const juce::String& name)
 {
     return name.removeCharacters ("/\\:");
 }
+
+// What the script adds to a stem's file name for the host's render, so that the host never
+// writes over a stem the user keeps.
+const juce::String renderSuffix (".render");
+
+const juce::StringArray stemExtensions { ".wav", ".aiff", ".mp3" };
+
 } // namespace
 
 Fennimax::Fennimax()
@@ -38,8 +47,15 @@ Fennimax::Fennimax()
 Fennimax::~Fennimax()
 {
     *alive = false;
+    // Quitting keeps the work as the close button does. The stems go back into the score only
+    // while their window is open: a closed window's stems were stored when it closed, and the
+    // host's active score may since be another one.
+    storeStateFile (state, stateFileName);
     if (gadget != nullptr)
+    {
+        storeScoreState();
         gadget->removeFromDesktop();
+    }
 }
 
 juce::String Fennimax::getPlgFileContents()
@@ -78,7 +94,11 @@ void Fennimax::processInitialPayload (const juce::String& payload)
     else
         stateText = payload;
 
-    const auto parsed = juce::ValueTree::fromXml (stateText);
+    // The state comes from the score, which anyone may have written: it is read as the state
+    // files are, with their limits, and one that cannot be read is told once.
+    const auto parsed = TreeFiles::parseTree (stateText.toRawUTF8(), stateText.getNumBytesAsUTF8());
+    if (stateText.isNotEmpty() && ! parsed.isValid())
+        tellPayloadUnreadable();
     if (parsed.isValid())
         scoreState.copyPropertiesAndChildrenFrom (parsed, nullptr);
     else
@@ -88,6 +108,30 @@ void Fennimax::processInitialPayload (const juce::String& payload)
     }
     if (scoreState[FnxScoreState::exportFolder].toString().isEmpty())
         scoreState.setProperty (FnxScoreState::exportFolder, folder, nullptr);
+    settleUnfinishedStems();
+}
+
+void Fennimax::settleUnfinishedStems()
+{
+    // A stem stored while its export was under way (the window closed, the application quit)
+    // never hears of its end: its file tells. The stem whose request is still out is left to
+    // its reply.
+    const juce::String folder = FnxScoreState (scoreState).getExportFolder();
+    const auto list = scoreState.getChildWithName (FnxScoreState::StemList::type);
+    for (auto child : list)
+    {
+        FnxScoreState::Stem stem (child);
+        const auto status = FnxStemExportStatus::fromString (child[FnxScoreState::Stem::exportStatus].toString());
+        if (status != FnxStemExportStatus::Processing && status != FnxStemExportStatus::Cued)
+            continue;
+        if (exportPosition < exportIds.size() && exportIds[exportPosition] == stem.getId())
+            continue;
+        bool made = false;
+        if (juce::File::isAbsolutePath (folder))
+            for (const auto& extension : stemExtensions)
+                made = made || juce::File (folder).getChildFile (fileNameOfStem (stem.getName()) + extension).existsAsFile();
+        stem.setExportStatus (made ? FnxStemExportStatus::Exported : FnxStemExportStatus::Failed);
+    }
 }
 
 void Fennimax::createAndShowGadget()
@@ -133,18 +177,22 @@ void Fennimax::addStemFromSelection()
     addStemAction.setOnResponse ([this, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
         if (weak.lock() == nullptr || ! isReplyObject (reply))
             return;
-        if ((int) reply["staffCount"] == 0)
+        if (VarInt::read (reply["staffCount"]) == 0)
         {
             gfx::alert ("Please select one or more staves from the score first.", gadget.get());
             return;
         }
-        const int repliedId = reply["stemId"];
+        const int repliedId = VarInt::read (reply["stemId"]);
         if (repliedId == 0)
             return;
         FnxScoreState (scoreState).getOrCreateStemList().appendStem (
             FnxScoreState::Stem (repliedId, FnxUtils::stemNameFromShortNameList (reply["name"].toString())));
         // The tags are in the score now: so is the stem that names them.
         storeScoreState();
+    });
+    addStemAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
     });
     sendAction (addStemAction, false);
 }
@@ -158,11 +206,15 @@ void Fennimax::removeStem (int stemId)
         if (weak.lock() == nullptr || ! isReplyObject (reply))
             return;
         FnxScoreState score (scoreState);
-        if (const auto stem = score.findStemById ((int) reply["stemId"]))
+        if (const auto stem = score.findStemById (VarInt::read (reply["stemId"])))
         {
             score.getOrCreateStemList().removeStem (*stem);
             storeScoreState();
         }
+    });
+    removeStemAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
     });
     sendAction (removeStemAction, false);
 }
@@ -181,6 +233,13 @@ void Fennimax::exportStems()
     exportAction.setOnResponse ([this, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
         if (weak.lock() != nullptr)
             exportStemsHandleReply (reply);
+    });
+    // No answer can come (the host went away, the script stopped): as a failed reply.
+    exportAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() == nullptr)
+            return;
+        exportStemsHandleReply (juce::var());
+        gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
     });
     exportNextStem();
 }
@@ -203,10 +262,40 @@ juce::File Fennimax::findExportedFile (const juce::String& path, const FnxScoreS
     if (! juce::File::isAbsolutePath (path) || ! juce::File::isAbsolutePath (folder))
         return {};
     const juce::File file (path);
-    if (file.getParentDirectory() != juce::File (folder) || file.getFileNameWithoutExtension() != fileNameOfStem (stem.getName())
-        || ! (file.hasFileExtension (".aiff") || file.hasFileExtension (".wav") || file.hasFileExtension (".mp3")))
+    const auto name = file.getFileNameWithoutExtension();
+    const auto stemName = fileNameOfStem (stem.getName());
+    if (file.getParentDirectory() != juce::File (folder) || (name != stemName && name != stemName + renderSuffix)
+        || ! stemExtensions.contains (file.getFileExtension(), true))
         return {};
     return file;
+}
+
+juce::File Fennimax::finishFile (const juce::File& file, const juce::String& audioFormat)
+{
+    const auto conversion = convertToFileFormat (file, audioFormat);
+    if (conversion == Conversion::failed)
+    {
+        // The host's render is the tool's own file; a stem file the user had stays as it was.
+        if (file.getFileNameWithoutExtension().endsWith (renderSuffix))
+            file.deleteFile();
+        return {};
+    }
+
+    auto made = file;
+    if (conversion == Conversion::converted)
+        made = file.withFileExtension (audioFormat == FnxConstants::kFormatAiff ? ".aiff" : ".wav");
+    if (! made.getFileNameWithoutExtension().endsWith (renderSuffix))
+        return made;
+
+    // Only the stem's file of this very name and format is replaced.
+    const auto name = made.getFileNameWithoutExtension().dropLastCharacters (renderSuffix.length());
+    const auto target = made.getSiblingFile (name + made.getFileExtension());
+    if (! made.moveFileTo (target))
+    {
+        made.deleteFile();
+        return {};
+    }
+    return target;
 }
 
 void Fennimax::exportStemsHandleReply (const juce::var& reply)
@@ -221,14 +310,13 @@ void Fennimax::exportStemsHandleReply (const juce::var& reply)
         return;
     }
 
-    if (auto stem = score.findStemById ((int) reply["stemId"]))
+    if (auto stem = score.findStemById (VarInt::read (reply["stemId"])))
     {
         bool exported = reply["status"].toString() != FnxStemExportStatus::toString (FnxStemExportStatus::Failed);
         if (exported)
         {
             const auto file = findExportedFile (reply["file"].toString(), *stem);
-            exported = file.existsAsFile()
-                       && convertToFileFormat (file, FnxState (state).get (FnxState::audioFormat)) != Conversion::failed;
+            exported = file.existsAsFile() && finishFile (file, FnxState (state).get (FnxState::audioFormat)) != juce::File();
         }
         stem->setExportStatus (exported ? FnxStemExportStatus::Exported : FnxStemExportStatus::Failed);
         const auto folder = score.getExportFolder();

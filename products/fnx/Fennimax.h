@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/fnx/FnxActionAddStemFromSelection.h"
 #include "products/fnx/FnxActionExportStems.h"
 #include "products/fnx/FnxActionRemoveStem.h"
@@ -68,6 +68,11 @@ private:
     // The stem's file when the reply names one it may touch: inside the export folder, named
     // after the stem, with the format's extension. Otherwise none.
     juce::File findExportedFile (const juce::String& path, const FnxScoreState::Stem& stem) const;
+    // Converts the host's file to the format asked for and, when it is the host's render, moves
+    // it to the stem's own name. The file made, or none when that failed.
+    static juce::File finishFile (const juce::File& file, const juce::String& audioFormat);
+    // Stems stored as still exporting: made when their file exists, else failed.
+    void settleUnfinishedStems();
 
     static constexpr const char* stateFileName = "Fennimax.xml";
     juce::ValueTree state { FnxState::type };

@@ -1,6 +1,6 @@
 #include "products/fnx/FnxGadget.h"
 
-#include "engine/Utils.h"
+#include "engine/utils/Utils.h"
 #include "engine/gfx/FontTable.h"
 #include "engine/platform/FileChooserService.h"
 #include "engine/platform/Opener.h"

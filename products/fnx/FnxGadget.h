@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
-#include "engine/GadgetMainButton.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
+#include "engine/gadget/GadgetMainButton.h"
 #include "engine/ui/CheckBox.h"
 #include "products/fnx/FnxOptionsPanel.h"
 #include "products/fnx/FnxScoreState.h"

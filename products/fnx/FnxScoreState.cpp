@@ -2,7 +2,7 @@
 
 namespace fnx
 {
-FnxScoreState::Stem::Stem (int stemId, const juce::String& stemName) : tree (type)
+FnxScoreState::Stem::Stem (int stemId, const juce::String& stemName) : TreeNodeView (juce::ValueTree (type))
 {
     tree.setProperty (id, stemId, nullptr);
     tree.setProperty (name, stemName, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/state/TreeNodeView.h"
 #include "products/fnx/FnxStemExportStatus.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -10,23 +11,24 @@ namespace fnx
 {
 // The stems of a score ("SCORE_STATE"), kept inside the score: the folder the stems go to
 // and the list of stems, each with its id, name, export status and whether it is exported.
-class FnxScoreState
+class FnxScoreState : public TreeNodeView
 {
 public:
+    using TreeNodeView::TreeNodeView;
+
     static inline const juce::Identifier type { "SCORE_STATE" };
     static inline const juce::Identifier exportFolder { "exportFolder" };
 
     // One stem ("STEM").
-    class Stem
+    class Stem : public TreeNodeView
     {
     public:
+        using TreeNodeView::TreeNodeView;
         static inline const juce::Identifier type { "STEM" };
         static inline const juce::Identifier id { "id" };
         static inline const juce::Identifier name { "name" };
         static inline const juce::Identifier exportStatus { "exportStatus" };
         static inline const juce::Identifier selected { "selected" };
-
-        explicit Stem (juce::ValueTree tree) : tree (std::move (tree)) {}
         // A new stem with its id and name.
         Stem (int stemId, const juce::String& stemName);
 
@@ -36,43 +38,25 @@ public:
         bool isSelected() const { return ! tree.hasProperty (selected) || (bool) tree[selected]; }
         FnxStemExportStatus::Value getExportStatus() const;
         void setExportStatus (FnxStemExportStatus::Value status);
-
-        juce::ValueTree getTree() const { return tree; }
-
-    private:
-        juce::ValueTree tree;
     };
 
     // The list ("STEM_LIST") with the last id handed out.
-    class StemList
+    class StemList : public TreeNodeView
     {
     public:
+        using TreeNodeView::TreeNodeView;
         static inline const juce::Identifier type { "STEM_LIST" };
         static inline const juce::Identifier stemIdAutoIncr { "stemIdAutoIncr" };
-
-        explicit StemList (juce::ValueTree tree) : tree (std::move (tree)) {}
 
         // The next id; ids are never handed out twice, so the first of a score is 1.
         int generateNextStemId();
         // Appends a stem that has an id other than 0; others are left out.
         void appendStem (const Stem& stem);
         void removeStem (const Stem& stem);
-
-        juce::ValueTree getTree() const { return tree; }
-
-    private:
-        juce::ValueTree tree;
     };
-
-    explicit FnxScoreState (juce::ValueTree tree) : tree (std::move (tree)) {}
 
     StemList getOrCreateStemList();
     std::optional<Stem> findStemById (int stemId) const;
     juce::String getExportFolder() const { return tree[exportFolder].toString(); }
-
-    juce::ValueTree getTree() const { return tree; }
-
-private:
-    juce::ValueTree tree;
 };
 } // namespace fnx

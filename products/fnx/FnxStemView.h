@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DarkTextEditor.h"
-#include "engine/GadgetLed.h"
+#include "engine/gui/DarkTextEditor.h"
+#include "engine/gadget/GadgetLed.h"
 #include "engine/ui/CheckBox.h"
 #include "products/fnx/FnxRemoveStemButton.h"
 

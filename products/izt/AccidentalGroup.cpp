@@ -1,5 +1,7 @@
 #include "products/izt/AccidentalGroup.h"
 
+#include "engine/utils/JsonText.h"
+
 namespace izt
 {
 int AccidentalGroup::calcMilliSemitonesOffset() const
@@ -39,8 +41,14 @@ juce::String AccidentalGroup::toString() const
 AccidentalGroup AccidentalGroup::fromString (juce::StringRef text)
 {
     juce::var parsed;
-    if (juce::JSON::parse (juce::String (text), parsed).failed())
+    if (JsonText::parse (juce::String (text), parsed).failed())
         return {};
     return fromVar (parsed);
+}
+
+bool AccidentalGroup::canRead (juce::StringRef text)
+{
+    juce::var parsed;
+    return text.isEmpty() || JsonText::parse (juce::String (text), parsed).wasOk();
 }
 } // namespace izt

@@ -23,6 +23,8 @@ public:
     juce::String toString() const;
     // Text that is not JSON gives the empty group.
     static AccidentalGroup fromString (juce::StringRef text);
+    // Whether the text is empty or JSON that fromString reads.
+    static bool canRead (juce::StringRef text);
 
 private:
     std::vector<Accidental::Type> accidentals;

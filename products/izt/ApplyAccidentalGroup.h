@@ -6,7 +6,8 @@
 namespace izt::actions
 {
 // Places the group before the selected notes: both sprites (for a note in a space and on a
-// line) and the group's offset. The script's answer is not read.
+// line) and the group's offset. The script answers true when it placed the group before at
+// least one note.
 class ApplyAccidentalGroup : public WebSocketAction
 {
 public:

@@ -1,7 +1,8 @@
 #include "products/izt/Istrelle.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
 #include "products/izt/ApplyAccidentalGroup.h"
 
 #include <EmbeddedScripts.h>
@@ -12,10 +13,18 @@ ProductRegistrar<Istrelle> Istrelle::registrar_ { ProductRegistrar<Istrelle>::de
 
 Istrelle::Istrelle()
 {
-    attemptRetrieveStateFile (state, stateFileName);
+    // A group the tool cannot read sets the whole file aside, so that the user hears of it once.
+    attemptRetrieveStateFile (state, stateFileName, [] (const juce::ValueTree& stored) {
+        return AccidentalGroup::canRead (stored[State::activeAccidentalGroup].toString());
+    });
 }
 
-Istrelle::~Istrelle() = default;
+Istrelle::~Istrelle()
+{
+    *alive = false;
+    // Quitting keeps the group being built as the close button does.
+    storeStateFile (state, stateFileName);
+}
 
 juce::String Istrelle::getPlgFileContents()
 {
@@ -50,10 +59,31 @@ void Istrelle::applyAccidentalGroup()
     State current (state);
     const auto group = current.getActiveAccidentalGroup();
     if (group.isEmpty())
+    {
+        gfx::alert (emptyGroupMessage, gadget.get());
         return;
+    }
 
+    // The group goes once the script has placed it; while nothing fitting is selected, or the
+    // request failed, the user keeps it and is told why.
     actions::ApplyAccidentalGroup request (group);
+    request.setOnResponse ([this, sent = group.toString(), weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
+        if (weak.lock() == nullptr)
+            return;
+        if (! (bool) reply)
+        {
+            gfx::alert (noNotesMessage, gadget.get());
+            return;
+        }
+        // A group built further while the request was out stays.
+        State placed (state);
+        if (placed.getActiveAccidentalGroup().toString() == sent)
+            placed.setActiveAccidentalGroup ({});
+    });
+    request.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (request, false);
-    current.setActiveAccidentalGroup ({});
 }
 } // namespace izt

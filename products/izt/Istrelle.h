@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/izt/IztGadget.h"
 #include "products/izt/State.h"
 
@@ -9,7 +9,8 @@
 namespace izt
 {
 // Microtonal accidentals: groups of accidentals with offsets, drawn before the selected notes.
-// The state is written only when the window is closed with its close button.
+// The state is written when the window is closed with its close button and when the
+// application quits.
 class Istrelle : public Product
 {
 public:
@@ -28,8 +29,12 @@ public:
     void createAndShowGadget();
     // Stores the state and takes the window away once its close click has returned.
     void closeGadget();
-    // Sends the group being built (nothing when it is empty), then empties it.
+    // Sends the group being built and empties it once the script has placed it. An empty group,
+    // a selection without notes or a failed request keep the group and say so.
     void applyAccidentalGroup();
+
+    static constexpr const char* emptyGroupMessage = "Click the accidentals to build a group first.";
+    static constexpr const char* noNotesMessage = "Select the notes to place the accidentals before first.";
 
     juce::ValueTree getState() const { return state; }
     IztGadget* getGadget() const { return gadget.get(); }
@@ -40,5 +45,6 @@ private:
     static constexpr const char* stateFileName = "Istrelle.xml";
     juce::ValueTree state { State::type };
     std::unique_ptr<IztGadget> gadget;
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 };
 } // namespace izt

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/izt/AccidentalToolbar.h"
 #include "products/izt/Constants.h"
 #include "products/izt/PreviewWidget.h"

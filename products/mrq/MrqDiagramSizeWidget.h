@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/mrq/MrqState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

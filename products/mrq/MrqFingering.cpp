@@ -11,34 +11,8 @@ const juce::Identifier chordNameKey { "chordName" };
 const juce::Identifier bassNoteKey { "bassNote" };
 const juce::Identifier textKey { "text" };
 const juce::Identifier stringModesKey { "stringModes" };
-const juce::Identifier stringNumberKey { "stringNumber" };
-const juce::Identifier stringModeKey { "stringMode" };
 const juce::Identifier spotsKey { "spots" };
 const juce::Identifier fretNumberKey { "fretNumber" };
-const juce::Identifier fingerNumberKey { "fingerNumber" };
-
-constexpr const char* openText = "Open";
-constexpr const char* mutedText = "Muted";
-
-juce::String modeToText (MrqFingering::StringMode mode)
-{
-    switch (mode)
-    {
-        case MrqFingering::Open:   return openText;
-        case MrqFingering::Muted:  return mutedText;
-        case MrqFingering::NoMark: break;
-    }
-    return {};
-}
-
-MrqFingering::StringMode modeFromText (const juce::String& text)
-{
-    if (text == mutedText)
-        return MrqFingering::Muted;
-    if (text == openText)
-        return MrqFingering::Open;
-    return MrqFingering::NoMark;
-}
 
 bool isAt (const MrqFingering::Spot& spot, int stringNumber, int fretNumber)
 {
@@ -63,25 +37,10 @@ MrqFingering MrqFingering::fromString (juce::StringRef json)
     if (modes == nullptr)
         return fingering;
 
-    for (const auto& entry : *modes)
-        if (entry.isObject())
-            fingering.stringModes[VarInt::read (entry[stringNumberKey])] = modeFromText (entry[stringModeKey].toString());
+    fingering.stringModes = music::StringFingering::marksFromList<StringMode> (*modes);
 
     if (const auto* list = parsed[spotsKey].getArray())
-    {
-        for (const auto& entry : *list)
-        {
-            if (! entry.isObject())
-                continue;
-
-            Spot spot;
-            spot.stringNumber = VarInt::read (entry[stringNumberKey]);
-            spot.fretNumber = VarInt::read (entry[fretNumberKey]);
-            if (entry.hasProperty (fingerNumberKey))
-                spot.fingerNumber = VarInt::read (entry[fingerNumberKey]);
-            fingering.spots.push_back (spot);
-        }
-    }
+        fingering.spots = music::StringFingering::spotsFromList (*list);
 
     return fingering;
 }
@@ -101,27 +60,8 @@ juce::var MrqFingering::toVar() const
         object->setProperty (bassNoteKey, juce::var (bass));
     }
 
-    juce::Array<juce::var> modes;
-    for (const auto& [stringNumber, mode] : stringModes)
-    {
-        auto* entry = new juce::DynamicObject();
-        entry->setProperty (stringNumberKey, stringNumber);
-        entry->setProperty (stringModeKey, modeToText (mode));
-        modes.add (juce::var (entry));
-    }
-    object->setProperty (stringModesKey, modes);
-
-    juce::Array<juce::var> list;
-    for (const auto& spot : spots)
-    {
-        auto* entry = new juce::DynamicObject();
-        entry->setProperty (fretNumberKey, spot.fretNumber);
-        entry->setProperty (stringNumberKey, spot.stringNumber);
-        if (spot.fingerNumber.has_value())
-            entry->setProperty (fingerNumberKey, *spot.fingerNumber);
-        list.add (juce::var (entry));
-    }
-    object->setProperty (spotsKey, list);
+    object->setProperty (stringModesKey, music::StringFingering::marksToVar (stringModes));
+    object->setProperty (spotsKey, music::StringFingering::spotsToVar (spots));
 
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/music/StringFingering.h"
+
 #include <juce_core/juce_core.h>
 
 #include <map>
@@ -15,14 +17,7 @@ namespace mrq
 class MrqFingering
 {
 public:
-    struct Spot
-    {
-        int stringNumber = 0;
-        int fretNumber = 0;
-        std::optional<int> fingerNumber;
-
-        bool operator== (const Spot&) const = default;
-    };
+    using Spot = music::StringFingering::Spot;
 
     struct BassNote
     {
@@ -34,9 +29,9 @@ public:
 
     enum StringMode : int
     {
-        NoMark = 0,
-        Open = 1,
-        Muted = 2,
+        NoMark = music::StringFingering::noMark,
+        Open = music::StringFingering::openMark,
+        Muted = music::StringFingering::mutedMark,
     };
 
     // Anything but a JSON object gives the empty fingering. A text whose "stringModes" is not

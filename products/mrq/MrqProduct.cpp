@@ -1,7 +1,9 @@
 #include "products/mrq/MrqProduct.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
+#include "engine/comm/ScriptFailure.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
 #include "products/mrq/MrqSvgBuilder.h"
 
 #include <EmbeddedScripts.h>
@@ -16,7 +18,15 @@ MrqProduct::MrqProduct()
     attemptRetrievePreferencesFile (library, libraryFileName);
 }
 
-MrqProduct::~MrqProduct() = default;
+MrqProduct::~MrqProduct()
+{
+    // The application quits with the window open as well: state and library are kept as on
+    // closing. A tool never opened (made only to install its script) writes nothing.
+    if (gadget == nullptr)
+        return;
+    storeStateFile (state, stateFileName);
+    storePreferencesFile (library, libraryFileName);
+}
 
 juce::String MrqProduct::getPlgFileContents()
 {
@@ -60,6 +70,11 @@ void MrqProduct::insertDiagram()
     object->setProperty ("svgContent", MrqSvgBuilder().buildDiagram (current.getFingering(), size));
 
     insertDiagramAction.setArg (arg);
+    insertDiagramAction.setOnResponse ([tool = std::weak_ptr (alive)] (juce::var reply) {
+        if (const auto self = tool.lock())
+            if (const auto failure = comm::scriptFailureText (reply); failure.isNotEmpty())
+                gfx::alert (failure, (*self)->gadget.get());
+    });
     sendAction (insertDiagramAction, false);
 }
 } // namespace mrq

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/mrq/MrqActionInsertDiagram.h"
 #include "products/mrq/MrqGadget.h"
 
@@ -9,7 +9,8 @@
 namespace mrq
 {
 // Cello chord diagrams: a fingerboard editor, diagram SVG and a chord library. The state and
-// the library are written only when the window is closed with its close button.
+// the library are written when the window is closed with its close button and when the tool
+// is destroyed with its window open, as the application quits.
 class MrqProduct : public Product
 {
 public:
@@ -31,7 +32,8 @@ public:
     // close button, so the window is deleted only once that call has returned.
     void closeGadget();
 
-    // Sends the diagram in the state to the score-side script; the reply is not used.
+    // Sends the diagram in the state to the score-side script; a reply saying that nothing was
+    // placed (nothing selected, the file could not be written) is shown in a message box.
     void insertDiagram();
 
     juce::ValueTree getState() const { return state; }
@@ -48,6 +50,7 @@ private:
     juce::ValueTree library { MrqLibraryState::type };
     MrqActionInsertDiagram insertDiagramAction;
     std::unique_ptr<MrqGadget> gadget;
-
+    // Ends with the tool, so that a reply arriving later finds no tool to call.
+    std::shared_ptr<MrqProduct*> alive = std::make_shared<MrqProduct*> (this);
 };
 } // namespace mrq

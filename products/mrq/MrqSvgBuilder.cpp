@@ -165,7 +165,9 @@ juce::String MrqSvgBuilder::pathToSvg (const juce::Path& path, int places)
 {
     const auto n = [places] (float value) { return gfx::toFixed (value, places); };
 
-    juce::String data;
+    // A stream grows its buffer by a share of its size; appending to a string would copy the
+    // whole text on every append, which for a long outline grows with its square.
+    juce::MemoryOutputStream data;
     for (juce::Path::Iterator it (path); it.next();)
     {
         switch (it.elementType)
@@ -188,6 +190,6 @@ juce::String MrqSvgBuilder::pathToSvg (const juce::Path& path, int places)
                 break;
         }
     }
-    return data.trim();
+    return data.toString().trim();
 }
 } // namespace mrq

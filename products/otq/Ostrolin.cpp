@@ -1,6 +1,6 @@
 #include "products/otq/Ostrolin.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "engine/music/Pitch.h"
@@ -72,10 +72,17 @@ void Ostrolin::write (juce::var)
     const auto staves = score.getStaffList();
     if (staves.getNumChildren() == 0)
     {
-        gfx::alert ("Please select at least one staff", nullptr);
+        gfx::alert ("Please select at least one staff", gadget.get());
         return;
     }
-    line->generate (score, Staff (staves.getChild (0)));
+    Staff first (staves.getChild (0));
+    // Without a chord there is no line to walk: the bars keep their notes.
+    if (first.getAllChords().empty())
+    {
+        gfx::alert (noChordSymbolsText, gadget.get());
+        return;
+    }
+    line->generate (score, first);
     writeAction.buildAndSetArgFromScore (score);
     sendAction (writeAction, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/otq/IOstrolin.h"
 #include "products/otq/OtqActionFetch.h"
 #include "products/otq/OtqActionWrite.h"
@@ -40,7 +40,7 @@ public:
     // Shows the window unless one is shown: at the stored (x, y), else centred.
     void showGadget();
     // Loads nothing itself: generates into the model's first staff and sends "write", or says
-    // that no staff was selected.
+    // that no staff was selected or that the first staff has no chord symbols there.
     void write (juce::var reply);
 
     juce::ValueTree getState() const { return state.tree; }
@@ -48,6 +48,9 @@ public:
     OtqGadget* getGadget() const { return gadget.get(); }
 
     static ProductRegistrar<Ostrolin> registrar_;
+
+    static constexpr const char* noChordSymbolsText
+        = "The top selected staff has no chord symbols in the selected bars. Select bars with chord symbols first.";
 
 private:
     static constexpr const char* stateFileName = "state.xml";

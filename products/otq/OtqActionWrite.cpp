@@ -43,6 +43,10 @@ juce::var buildArg (const std::vector<Staff>& staves)
         for (const auto& child : *bars)
         {
             const StaffBar bar (child);
+            // The script empties every bar it is given: a bar the line did not reach keeps
+            // the notes the user wrote.
+            if (bar.getNoteList().getNumChildren() == 0)
+                continue;
             staffBarList.add (makeObject ({ { "barNumber", bar.getBarNumber() }, { "noteList", noteList (bar) } }));
         }
         staffList.add (makeObject ({ { "staffNum", staff.getStaffNum() }, { "staffBarList", staffBarList } }));

@@ -14,7 +14,8 @@ public:
 
     // {"score": {"staffList": [...]}} with the staff the line is generated into: the first of
     // the model's staff list. The other selected staves are left out, so the script keeps
-    // their notes; a staff without a bar list is left out as well.
+    // their notes; a staff without a bar list is left out as well, and so is every bar that
+    // received no note (a bar before the first chord keeps what it holds).
     void buildAndSetArgFromScore (Score score);
 };
 } // namespace otq

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Gadget.h"
+#include "engine/gadget/Gadget.h"
 #include "products/otq/IOstrolin.h"
 #include "products/otq/OtqGadgetBody.h"
 #include "products/otq/OtqGadgetHead.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GadgetBody.h"
-#include "engine/GadgetMainButton.h"
+#include "engine/gadget/GadgetBody.h"
+#include "engine/gadget/GadgetMainButton.h"
 #include "products/otq/IOstrolin.h"
 
 namespace otq

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GadgetHead.h"
-#include "engine/GadgetKnob.h"
+#include "engine/gadget/GadgetHead.h"
+#include "engine/gadget/GadgetKnob.h"
 #include "products/otq/OtqState.h"
 
 namespace otq

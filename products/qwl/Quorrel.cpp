@@ -1,7 +1,10 @@
 #include "products/qwl/Quorrel.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
+#include "engine/comm/ScriptFailure.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
+#include "engine/utils/JsonText.h"
 #include "engine/music/Key.h"
 
 #include <EmbeddedScripts.h>
@@ -15,7 +18,13 @@ Quorrel::Quorrel()
     attemptRetrieveStateFile (state, stateFileName);
 }
 
-Quorrel::~Quorrel() = default;
+Quorrel::~Quorrel()
+{
+    // The application quits with the window open as well: the state is kept as on closing.
+    // A tool never opened (made only to install its script) writes nothing.
+    if (gadget != nullptr)
+        storeStateFile (state, stateFileName);
+}
 
 juce::String Quorrel::getPlgFileContents()
 {
@@ -25,7 +34,10 @@ juce::String Quorrel::getPlgFileContents()
 void Quorrel::onOpenInterface (bool, juce::String payload)
 {
     juce::var parsed;
-    if (payload.isNotEmpty() && juce::JSON::parse (payload, parsed).wasOk())
+    const bool readable = payload.isEmpty() || JsonText::parse (payload, parsed).wasOk();
+    if (! readable)
+        tellPayloadUnreadable();
+    else if (payload.isNotEmpty())
     {
         const auto name = parsed["name"].toString();
         const auto& isMajor = parsed["isMajor"];
@@ -101,7 +113,15 @@ juce::var Quorrel::buildApplyArgument() const
 void Quorrel::apply()
 {
     applyAction.setArg (buildApplyArgument());
-    applyAction.setOnResponse ([this] (juce::var) { sendAction (applyPostProcessAction, false); });
+    applyAction.setOnResponse ([tool = std::weak_ptr (alive)] (juce::var reply) {
+        if (const auto self = tool.lock())
+        {
+            if (const auto failure = comm::scriptFailureText (reply); failure.isNotEmpty())
+                gfx::alert (failure, (*self)->gadget.get());
+            else
+                (*self)->sendAction ((*self)->applyPostProcessAction, false);
+        }
+    });
     sendAction (applyAction, false);
 }
 
@@ -111,6 +131,11 @@ void Quorrel::insertDiagram()
     juce::var arg (object);
     object->setProperty ("pedaling", QwlState (state).getPedaling().toString());
     insertDiagramAction.setArg (arg);
+    insertDiagramAction.setOnResponse ([tool = std::weak_ptr (alive)] (juce::var reply) {
+        if (const auto self = tool.lock())
+            if (const auto failure = comm::scriptFailureText (reply); failure.isNotEmpty())
+                gfx::alert (failure, (*self)->gadget.get());
+    });
     sendAction (insertDiagramAction, false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/qwl/ActionApply.h"
 #include "products/qwl/ActionApplyPostProcess.h"
 #include "products/qwl/ActionInsertDiagram.h"
@@ -17,7 +17,8 @@ namespace qwl
 {
 // Harp pedalling: the seven pedals, preset from the key at the selection when the host
 // starts the tool; glissandi written with that pedalling, and pedal diagrams. The state is
-// written only when the window is closed with its close button.
+// written when the window is closed with its close button and when the tool is destroyed as
+// the application quits.
 class Quorrel : public Product
 {
 public:
@@ -45,9 +46,12 @@ public:
     // button, so the window is deleted once that call has returned.
     void closeGadget();
 
-    // Sends the pedalling and the options; every reply, whatever it holds, is followed by
-    // one "applyPostProcess".
+    // Sends the pedalling and the options; a reply saying that nothing was written (no notes
+    // selected) is shown in a message box, every other reply is followed by one
+    // "applyPostProcess".
     void apply();
+    // Sends the pedalling to be written as a diagram; a reply saying that nothing was written
+    // is shown in a message box.
     void insertDiagram();
     void undo();
     void redo();
@@ -70,5 +74,7 @@ private:
     ActionInsertDiagram insertDiagramAction;
     ActionUndo undoAction;
     ActionRedo redoAction;
+    // Ends with the tool, so that a reply arriving later finds no tool to call.
+    std::shared_ptr<Quorrel*> alive = std::make_shared<Quorrel*> (this);
 };
 } // namespace qwl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Gadget2.h"
+#include "engine/gadget/Gadget2.h"
 #include "products/qwl/QwlGadgetBody.h"
 #include "products/qwl/QwlGadgetDrawer.h"
 #include "products/qwl/QwlState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GadgetBody.h"
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetBody.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/qwl/QwlPedalDiagram.h"
 #include "products/qwl/QwlPedalboard.h"
 #include "products/qwl/QwlState.h"

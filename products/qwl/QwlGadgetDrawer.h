@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/qwl/QwlBeamsWidget.h"
 #include "products/qwl/QwlLineTypeWidget.h"
 #include "products/qwl/QwlState.h"

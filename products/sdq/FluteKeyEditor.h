@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ClickOutsideWatcher.h"
+#include "engine/gui/ClickOutsideWatcher.h"
 #include "products/sdq/SdqState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

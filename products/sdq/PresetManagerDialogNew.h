@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DarkTextEditor.h"
-#include "engine/GadgetButton.h"
+#include "engine/gui/DarkTextEditor.h"
+#include "engine/gadget/GadgetButton.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
-#include "engine/IProduct.h"
+#include "engine/gadget/GadgetButton.h"
+#include "engine/product/IProduct.h"
 #include "products/sdq/PresetManagerCurrentLabel.h"
 #include "products/sdq/PresetManagerDialogNew.h"
 #include "products/sdq/SdqPreferences.h"

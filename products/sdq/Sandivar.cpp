@@ -1,7 +1,10 @@
 #include "products/sdq/Sandivar.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
+#include "engine/comm/ScriptFailure.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
+#include "engine/utils/VarInt.h"
 #include "products/sdq/SdqActionInsertDiagram.h"
 
 #include <EmbeddedScripts.h>
@@ -17,7 +20,15 @@ Sandivar::Sandivar()
     mapper = std::make_unique<SdqFingeringMapper> (SdqPreferences (preferences));
 }
 
-Sandivar::~Sandivar() = default;
+Sandivar::~Sandivar()
+{
+    // The application quits with the window open as well: state and presets are kept as on
+    // closing. A tool never opened (made only to install its script) writes nothing.
+    if (gadget == nullptr)
+        return;
+    storeStateFile (state, stateFileName);
+    storePreferencesFile (preferences, preferencesFileName);
+}
 
 juce::String Sandivar::getPlgFileContents()
 {
@@ -66,6 +77,7 @@ void Sandivar::insertDiagram()
 
     SdqActionInsertDiagram action;
     action.setArg (arg);
+    action.setOnResponse (alertOnFailure());
     sendAction (action, false);
 }
 
@@ -83,14 +95,43 @@ void Sandivar::autoInsertApply (juce::var notes, SdqFluteType type)
 {
     if (! notes.isArray())
         return;
+    if (notes.size() == 0)
+        return gfx::alert (selectNotesText, gadget.get());
+
+    const auto fingerings = translateNotesToFingerings (notes);
+    juce::StringArray unknown;
+    int placed = 0;
+    for (const auto& record : *fingerings.getArray())
+    {
+        if (! record.isObject())
+            continue;
+        if (record.hasProperty ("fingering"))
+            ++placed;
+        else
+            unknown.addIfNotAlreadyThere (record["nameOct"].toString());
+    }
+    const auto unknownText = "The preset has no fingering for " + unknown.joinIntoString (", ") + ".";
+    if (placed == 0)
+        return gfx::alert (unknownText, gadget.get());
 
     auto* object = new juce::DynamicObject();
     juce::var arg (object);
     object->setProperty ("fluteType", type.toString());
-    object->setProperty ("fingerings", translateNotesToFingerings (notes));
+    object->setProperty ("fingerings", fingerings);
 
     autoInsertApplyAction.setArg (arg);
     sendAction (autoInsertApplyAction, false);
+    if (! unknown.isEmpty())
+        gfx::alert (unknownText + " Those notes have no diagram.", gadget.get());
+}
+
+std::function<void (juce::var)> Sandivar::alertOnFailure()
+{
+    return [tool = std::weak_ptr (alive)] (juce::var reply) {
+        if (const auto self = tool.lock())
+            if (const auto failure = comm::scriptFailureText (reply); failure.isNotEmpty())
+                gfx::alert (failure, (*self)->gadget.get());
+    };
 }
 
 juce::var Sandivar::translateNotesToFingerings (juce::var notes)
@@ -104,7 +145,10 @@ juce::var Sandivar::translateNotesToFingerings (juce::var notes)
             auto* object = record.getDynamicObject();
             if (object == nullptr)
                 continue;
-            if (const auto found = mapper->getFingeringForNoteNameOct (type, object->getProperty ("nameOct").toString()))
+            auto found = mapper->getFingeringForNoteNameOct (type, object->getProperty ("nameOct").toString());
+            if (! found.has_value() && object->hasProperty ("pitch"))
+                found = mapper->getFingeringForPitch (type, VarInt::read (object->getProperty ("pitch")));
+            if (found.has_value())
                 object->setProperty ("fingering", found->toString());
         }
     }
@@ -145,6 +189,7 @@ void Sandivar::transpose()
     object->setProperty ("concertOctaves", info.concertOctaves);
 
     transposeAction.setArg (arg);
+    transposeAction.setOnResponse (alertOnFailure());
     sendAction (transposeAction, false);
 }
 } // namespace sdq

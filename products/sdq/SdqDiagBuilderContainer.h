@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/sdq/SdqDiagramBuilder.h"
 #include "products/sdq/SdqState.h"
 

@@ -1,5 +1,6 @@
 #include "products/sdq/SdqFingeringMapper.h"
 
+#include "engine/music/Pitch.h"
 #include "engine/platform/RegularFileReader.h"
 #include "products/sdq/SdqFactoryPreset.h"
 
@@ -61,5 +62,17 @@ std::optional<SdqFingering> SdqFingeringMapper::getFingeringForNoteNameOct (SdqF
     if (entry == section->second.end())
         return std::nullopt;
     return entry->second;
+}
+
+std::optional<SdqFingering> SdqFingeringMapper::getFingeringForPitch (SdqFluteType::Id type, int midiNumber) const
+{
+    const auto section = table.find (type);
+    if (section == table.end())
+        return std::nullopt;
+    for (const auto& [name, fingering] : section->second)
+        if (name.isNotEmpty() && name[0] >= 'A' && name[0] <= 'G'
+            && music::Pitch::fromString (name).getMidiNumber() == midiNumber)
+            return fingering;
+    return std::nullopt;
 }
 } // namespace sdq

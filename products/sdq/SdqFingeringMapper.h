@@ -33,6 +33,11 @@ public:
     // Exactly the name as stored: no enharmonic spelling, case or octave is tried.
     std::optional<SdqFingering> getFingeringForNoteNameOct (SdqFluteType::Id type, const juce::String& noteNameOct) const;
 
+    // The fingering of the first entry (in name order) whose name sounds the MIDI note, so
+    // that B flat 4 finds the entry "A#4"; names that do not start with a letter A to G are
+    // passed over.
+    std::optional<SdqFingering> getFingeringForPitch (SdqFluteType::Id type, int midiNumber) const;
+
 private:
     SdqPreferences preferences;
     std::unordered_map<int, std::map<juce::String, SdqFingering>> table;

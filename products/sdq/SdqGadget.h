@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
-#include "engine/IProduct.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
+#include "engine/product/IProduct.h"
 #include "products/sdq/PresetManagerWidget.h"
 #include "products/sdq/SdqDiagBuilderContainer.h"
 #include "products/sdq/SdqExtrasWidget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "engine/ui/CheckBox.h"
 #include "products/trv/PartListWidgetViewport.h"
 

@@ -4,7 +4,7 @@ namespace trv
 {
 namespace
 {
-const char* const exportStatusTexts[] { "Pending", "InProgress", "Finished" };
+const char* const exportStatusTexts[] { "Pending", "InProgress", "Finished", "Failed" };
 } // namespace
 
 juce::String ExportStatus::toString (int value)

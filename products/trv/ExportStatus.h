@@ -5,7 +5,7 @@
 namespace trv
 {
 // Where an export stands, for the whole run and for each part: not started (or cancelled),
-// its request out, done. Travels and persists as its text.
+// its request out, done, or not made. Travels and persists as its text.
 class ExportStatus
 {
 public:
@@ -13,7 +13,8 @@ public:
     {
         Pending = 0,
         InProgress = 1,
-        Finished = 2
+        Finished = 2,
+        Failed = 3
     };
 
     // "" for a value outside the list.

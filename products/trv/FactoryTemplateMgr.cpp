@@ -1,6 +1,6 @@
 #include "products/trv/FactoryTemplateMgr.h"
 
-#include "engine/Product.h"
+#include "engine/product/Product.h"
 
 #include <EmbeddedResources.h>
 

@@ -53,6 +53,7 @@ void PartItemWidget::syncFromState()
         case ExportStatus::Pending: led.setStatus (GadgetLed::Status::darkGrey); break;
         case ExportStatus::InProgress: led.setStatus (GadgetLed::Status::yellow); break;
         case ExportStatus::Finished: led.setStatus (GadgetLed::Status::custom); break;
+        case ExportStatus::Failed: led.setStatus (GadgetLed::Status::red); break;
     }
     checkBox.setState (item.isSelected() ? ui::CheckBox::State::checked : ui::CheckBox::State::unchecked);
     const auto sib = getSibFile();

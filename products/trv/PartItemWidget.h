@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/GadgetButton.h"
-#include "engine/GadgetLed.h"
-#include "engine/IProductActionSender.h"
+#include "engine/gadget/GadgetButton.h"
+#include "engine/gadget/GadgetLed.h"
+#include "engine/product/IProductActionSender.h"
 #include "engine/ui/CheckBox.h"
 #include "products/trv/ActionOpenPart.h"
 #include "products/trv/ScoreState.h"

@@ -22,7 +22,7 @@ juce::int64 ScoreState::PartItem::indexFromVar (const juce::var& value)
 }
 
 ScoreState::PartItem::PartItem (juce::int64 index, const juce::String& partName, const juce::String& file)
-    : tree (type)
+    : TreeNodeView (juce::ValueTree (type))
 {
     tree.setProperty (name, partName, nullptr);
     tree.setProperty (partIndex, index, nullptr);
@@ -100,6 +100,18 @@ void ScoreState::PartList::setPendingForAllInProgress()
 void ScoreState::PartList::setFinishedForAllInProgress()
 {
     setStatusWhere (ExportStatus::Finished, [] (const PartItem& item) { return item.getExportStatus() == ExportStatus::InProgress; });
+}
+
+void ScoreState::PartList::setFailedForAllInProgress()
+{
+    setStatusWhere (ExportStatus::Failed, [] (const PartItem& item) { return item.getExportStatus() == ExportStatus::InProgress; });
+}
+
+void ScoreState::PartList::setFinishedForPendingAtIndex (juce::int64 index)
+{
+    setStatusWhere (ExportStatus::Finished, [index] (const PartItem& item) {
+        return item.getPartIndex() == index && item.getExportStatus() == ExportStatus::Pending;
+    });
 }
 
 void ScoreState::PartList::setInProgressForIndex (juce::int64 index)

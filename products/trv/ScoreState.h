@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/state/TreeNodeView.h"
 #include "products/trv/ExportMode.h"
 #include "products/trv/ExportStatus.h"
 
@@ -14,27 +15,30 @@ namespace trv
 // the host on every opening): its file, the list of parts, and where the export stands.
 // Part indices come from the host's reply and are read in 64 bits, so no index it sends can
 // overflow a count.
-class ScoreState
+class ScoreState : public TreeNodeView
 {
 public:
+    using TreeNodeView::TreeNodeView;
+
     static inline const juce::Identifier type { "SCORE_STATE" };
     static inline const juce::Identifier scoreFile { "scoreFile" };
     static inline const juce::Identifier currentPartIndex { "currentPartIndex" };
     static inline const juce::Identifier procedureExportStatus { "procedureExportStatus" };
     static inline const juce::Identifier procedureExportMode { "procedureExportMode" };
+    // Why the last run failed, for the window.
+    static inline const juce::Identifier procedureMessage { "procedureMessage" };
 
     // One part ("PART_ITEM"): an instrument of the full score.
-    class PartItem
+    class PartItem : public TreeNodeView
     {
     public:
+        using TreeNodeView::TreeNodeView;
         static inline const juce::Identifier type { "PART_ITEM" };
         static inline const juce::Identifier partIndex { "partIndex" };
         static inline const juce::Identifier name { "name" };
         static inline const juce::Identifier sibFile { "sibFile" };
         static inline const juce::Identifier selected { "selected" };
         static inline const juce::Identifier exportStatus { "exportStatus" };
-
-        explicit PartItem (juce::ValueTree tree) : tree (std::move (tree)) {}
         PartItem (juce::int64 index, const juce::String& partName, const juce::String& file);
 
         // Absent: 0.
@@ -50,20 +54,14 @@ public:
         // Absent: "Pending".
         ExportStatus::Value getExportStatus() const;
         void setExportStatus (ExportStatus::Value status);
-
-        juce::ValueTree getTree() const { return tree; }
-
-    private:
-        juce::ValueTree tree;
     };
 
     // The list of parts ("PART_LIST"), in the order of the host's reply.
-    class PartList
+    class PartList : public TreeNodeView
     {
     public:
+        using TreeNodeView::TreeNodeView;
         static inline const juce::Identifier type { "PART_LIST" };
-
-        explicit PartList (juce::ValueTree tree) : tree (std::move (tree)) {}
 
         void appendPartItem (const PartItem& item);
         std::optional<PartItem> findPartByIndex (juce::int64 index) const;
@@ -75,16 +73,13 @@ public:
         void setPendingForAllInProgress();
         void setFinishedForAllInProgress();
         void setInProgressForIndex (juce::int64 index);
-
-        juce::ValueTree getTree() const { return tree; }
+        void setFailedForAllInProgress();
+        // The parts of the index that wait ("Pending") become "Finished".
+        void setFinishedForPendingAtIndex (juce::int64 index);
 
     private:
         void setStatusWhere (ExportStatus::Value status, const std::function<bool (const PartItem&)>& which);
-
-        juce::ValueTree tree;
     };
-
-    explicit ScoreState (juce::ValueTree tree) : tree (std::move (tree)) {}
 
     PartList getOrCreatePartList();
     void clearPartList();
@@ -105,12 +100,8 @@ public:
     void setExportMode (ExportMode::Value mode);
     juce::String getScoreFile() const { return tree[scoreFile].toString(); }
 
-    juce::ValueTree getTree() const { return tree; }
-
 private:
     // The list, or an empty one standing in while there is none (never added to the tree).
     PartList getPartList() const;
-
-    juce::ValueTree tree;
 };
 } // namespace trv

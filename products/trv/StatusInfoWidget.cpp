@@ -34,6 +34,10 @@ void StatusInfoWidget::update()
                 detail = "(" + juce::String (scoreState.getCurrentPartPositionWithinSelected()) + "/"
                          + juce::String (scoreState.getSelectedCount()) + ") " + part->getName();
             break;
+        case ExportStatus::Failed:
+            title = "EXPORT FAILED";
+            detail = scoreState.getTree()[ScoreState::procedureMessage].toString();
+            break;
         case ExportStatus::Pending:
             break;
     }

@@ -1,6 +1,6 @@
 #include "products/trv/TorvaneTool.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/platform/Opener.h"
 #include "products/trv/FactoryTemplateMgr.h"
@@ -30,6 +30,8 @@ TorvaneTool::TorvaneTool()
 TorvaneTool::~TorvaneTool()
 {
     *alive = false;
+    // Quitting keeps the settings as the close button does.
+    storeStateFile (state, stateFileName);
     if (gadget != nullptr)
         gadget->removeFromDesktop();
 }
@@ -141,16 +143,54 @@ void TorvaneTool::partsProcedureStart()
     const auto run = ++runNumber;
     score.setCurrentPartIndex (0);
     score.getOrCreatePartList().setPendingForAll();
-    createPartsAction.setOnResponse ([this, run, weak = std::weak_ptr<bool> (alive)] (juce::var) {
-        if (weak.lock() == nullptr || cancelled || run != runNumber)
-            return;
-        ScoreState current (scoreState);
-        const auto index = current.getCurrentPartIndex();
-        current.setCurrentPartIndex (index == std::numeric_limits<juce::int64>::max() ? index : index + 1);
-        partsProcedureRun();
+    // The script answers true when it made the part.
+    createPartsAction.setOnResponse ([this, run, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
+        if (weak.lock() != nullptr && run == runNumber)
+            partStepAnswered ((bool) reply, {});
+    });
+    createPartsAction.setOnFailure ([this, run, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr && run == runNumber)
+            partStepAnswered (false, "Sibelius did not answer");
     });
     score.setExportStatus (ExportStatus::InProgress);
     partsProcedureRun();
+}
+
+void TorvaneTool::partStepAnswered (bool made, const juce::String& failure)
+{
+    ScoreState current (scoreState);
+    auto list = current.getOrCreatePartList();
+    if (cancelled)
+    {
+        // The host finished the part it was at when the run was cancelled: made, it shows so.
+        if (made)
+            list.setFinishedForPendingAtIndex (inFlightIndex);
+        return;
+    }
+    if (! made)
+    {
+        // The run stops at the first part not made: the next would fail the same way.
+        juce::String message = failure;
+        if (message.isEmpty() && ExportMode::fromString (current.getExportModeText()) != ExportMode::MakePdfs
+            && ! partTemplateExists())
+            message = "Part template not found";
+        if (message.isEmpty())
+            if (const auto part = list.findPartByIndex (inFlightIndex))
+                message = part->getName() + " was not made";
+        list.setFailedForAllInProgress();
+        scoreState.setProperty (ScoreState::procedureMessage, message, nullptr);
+        current.setExportStatus (ExportStatus::Failed);
+        return;
+    }
+    const auto index = current.getCurrentPartIndex();
+    current.setCurrentPartIndex (index == std::numeric_limits<juce::int64>::max() ? index : index + 1);
+    partsProcedureRun();
+}
+
+bool TorvaneTool::partTemplateExists() const
+{
+    const auto path = State (state).getPartTemplateFile();
+    return juce::File::isAbsolutePath (path) && juce::File (path).existsAsFile();
 }
 
 void TorvaneTool::partsProcedureRun()
@@ -203,6 +243,7 @@ void TorvaneTool::partsProcedureRun()
     arg->setProperty ("exportMode", ExportMode::toString (ExportMode::fromString (score.getExportModeText())));
     createPartsAction.setArg (juce::var (arg));
     list.setInProgressForIndex (index);
+    inFlightIndex = index;
     sendAction (createPartsAction, false);
 }
 

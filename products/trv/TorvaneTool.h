@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/trv/ActionCreateParts.h"
 #include "products/trv/ActionCreatePdfFullScore.h"
 #include "products/trv/ActionFetchPartList.h"
@@ -60,6 +60,10 @@ public:
 
 private:
     void startRun (ExportMode::Value mode);
+    // A step's answer: made, the run goes on; not made, it ends as failed, with the failure
+    // given or found. After a cancel it only marks the part the host finished.
+    void partStepAnswered (bool made, const juce::String& failure);
+    bool partTemplateExists() const;
 
     static constexpr const char* stateFileName = "TorvaneTool.xml";
     juce::ValueTree state { State::type };
@@ -70,6 +74,8 @@ private:
     ActionCreateParts createPartsAction;
     ActionCreatePdfFullScore pdfFullScoreAction;
     bool cancelled = false;
+    // The part index of the request out.
+    juce::int64 inFlightIndex = 0;
     // Tells the replies of one run from those of an earlier one: every start and every new
     // part list begins a new number, and a reply of another number is dropped.
     juce::uint64 runNumber = 0;

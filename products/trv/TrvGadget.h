@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
-#include "engine/IProductActionSender.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/trv/Constants.h"
 #include "products/trv/Drawer.h"
 #include "products/trv/ScoreState.h"

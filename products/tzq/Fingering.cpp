@@ -12,35 +12,9 @@ namespace
 {
 const juce::Identifier nameKey { "name" };
 const juce::Identifier stringModesKey { "stringModes" };
-const juce::Identifier stringNumberKey { "stringNumber" };
-const juce::Identifier stringModeKey { "stringMode" };
 const juce::Identifier playingSpotsKey { "playingSpots" };
 const juce::Identifier fretNumberKey { "fretNumber" };
-const juce::Identifier fingerNumberKey { "fingerNumber" };
 const juce::Identifier barreKey { "barre" };
-
-constexpr const char* openText = "Open";
-constexpr const char* mutedText = "Muted";
-
-juce::String modeToText (Fingering::StringMode mode)
-{
-    switch (mode)
-    {
-        case Fingering::open:  return openText;
-        case Fingering::muted: return mutedText;
-        case Fingering::none:  break;
-    }
-    return {};
-}
-
-Fingering::StringMode modeFromText (const juce::String& text)
-{
-    if (text == mutedText)
-        return Fingering::muted;
-    if (text == openText)
-        return Fingering::open;
-    return Fingering::none;
-}
 } // namespace
 
 Fingering Fingering::fromString (juce::StringRef json)
@@ -53,25 +27,10 @@ Fingering Fingering::fromString (juce::StringRef json)
     fingering.name = parsed[nameKey].toString();
 
     if (const auto* modes = parsed[stringModesKey].getArray())
-        for (const auto& entry : *modes)
-            if (entry.isObject())
-                fingering.stringModes[VarInt::read (entry[stringNumberKey])] = modeFromText (entry[stringModeKey].toString());
+        fingering.stringModes = music::StringFingering::marksFromList<StringMode> (*modes);
 
     if (const auto* spots = parsed[playingSpotsKey].getArray())
-    {
-        for (const auto& entry : *spots)
-        {
-            if (! entry.isObject())
-                continue;
-
-            PlayingSpot spot;
-            spot.fretNumber = VarInt::read (entry[fretNumberKey]);
-            spot.stringNumber = VarInt::read (entry[stringNumberKey]);
-            if (entry.hasProperty (fingerNumberKey))
-                spot.fingerNumber = VarInt::read (entry[fingerNumberKey]);
-            fingering.playingSpots.push_back (spot);
-        }
-    }
+        fingering.playingSpots = music::StringFingering::spotsFromList (*spots);
 
     const auto barre = parsed[barreKey];
     if (barre.isObject() && VarInt::read (barre[fretNumberKey]) >= 1)
@@ -92,27 +51,8 @@ juce::var Fingering::toVar() const
 
     object->setProperty (nameKey, name);
 
-    juce::Array<juce::var> modes;
-    for (const auto& [stringNumber, mode] : stringModes)
-    {
-        auto* entry = new juce::DynamicObject();
-        entry->setProperty (stringNumberKey, stringNumber);
-        entry->setProperty (stringModeKey, modeToText (mode));
-        modes.add (juce::var (entry));
-    }
-    object->setProperty (stringModesKey, modes);
-
-    juce::Array<juce::var> spots;
-    for (const auto& spot : playingSpots)
-    {
-        auto* entry = new juce::DynamicObject();
-        entry->setProperty (fretNumberKey, spot.fretNumber);
-        entry->setProperty (stringNumberKey, spot.stringNumber);
-        if (spot.fingerNumber.has_value())
-            entry->setProperty (fingerNumberKey, *spot.fingerNumber);
-        spots.add (juce::var (entry));
-    }
-    object->setProperty (playingSpotsKey, spots);
+    object->setProperty (stringModesKey, music::StringFingering::marksToVar (stringModes));
+    object->setProperty (playingSpotsKey, music::StringFingering::spotsToVar (playingSpots));
 
     if (barre.has_value())
     {

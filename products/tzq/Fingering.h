@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/music/StringFingering.h"
 #include "products/tzq/GuitarTuning.h"
 
 #include <map>
@@ -13,20 +14,13 @@ namespace tzq
 class Fingering
 {
 public:
-    struct PlayingSpot
-    {
-        int stringNumber = 0;
-        int fretNumber = 0;
-        std::optional<int> fingerNumber;
-
-        bool operator== (const PlayingSpot&) const = default;
-    };
+    using PlayingSpot = music::StringFingering::Spot;
 
     enum StringMode : int
     {
-        none = 0,
-        open = 1,
-        muted = 2,
+        none = music::StringFingering::noMark,
+        open = music::StringFingering::openMark,
+        muted = music::StringFingering::mutedMark,
     };
 
     // Anything but a JSON object gives the empty fingering; see toVar for the fields.

@@ -1,6 +1,6 @@
 #include "products/tzq/Tessaly.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/Dialogs.h"
 #include "products/tzq/DiagramAnalyzer.h"
@@ -43,7 +43,13 @@ Tessaly::Tessaly()
     state.setGuitarTuning (state.getGuitarTuning());
 }
 
-Tessaly::~Tessaly() = default;
+Tessaly::~Tessaly()
+{
+    // The application quits with the window open as well: the state is kept as on closing.
+    // A tool never opened (made only to install its script) writes nothing.
+    if (gadget != nullptr)
+        storeStateFile (state.getTree(), stateFileName);
+}
 
 juce::String Tessaly::getPlgFileContents()
 {

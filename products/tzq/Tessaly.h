@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/tzq/ActionApply.h"
 #include "products/tzq/ActionPreview.h"
 #include "products/tzq/ActionRequestChordInfo.h"
@@ -14,7 +14,8 @@ namespace tzq
 {
 // Guitar chord voicings: the host parses the chord name the user types, the window computes the
 // fingerings for the tuning, and the chosen one is previewed or written at the selection as a
-// quarter-note chord. The state is written only when the window is closed with its close button.
+// quarter-note chord. The state is written when the window is closed with its close button and
+// when the tool is destroyed with its window open, as the application quits.
 class Tessaly : public Product, public IChordRemoteLoader
 {
 public:

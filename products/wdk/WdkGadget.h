@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Gadget2.h"
-#include "engine/GadgetButton.h"
+#include "engine/gadget/Gadget2.h"
+#include "engine/gadget/GadgetButton.h"
 #include "products/wdk/ApplyTargetWidget.h"
 #include "products/wdk/Constants.h"
 #include "products/wdk/SignatureBuilder.h"

@@ -1,7 +1,8 @@
 #include "products/wdk/Wendrake.h"
 
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "engine/gfx/DeleteLater.h"
+#include "engine/gfx/Dialogs.h"
 
 #include <EmbeddedScripts.h>
 
@@ -14,7 +15,12 @@ Wendrake::Wendrake()
     attemptRetrieveStateFile (state, stateFileName);
 }
 
-Wendrake::~Wendrake() = default;
+Wendrake::~Wendrake()
+{
+    *alive = false;
+    // Quitting keeps the signature being built as the close button does.
+    storeStateFile (state, stateFileName);
+}
 
 juce::String Wendrake::getPlgFileContents()
 {
@@ -57,6 +63,16 @@ void Wendrake::apply()
     object->setProperty ("applyPitchShift", current.getApplyPitchShift());
 
     applyAction.setArg (arg);
+    // The script answers false, after its own message box, when nothing is selected: the
+    // window says it too.
+    applyAction.setOnResponse ([this, weak = std::weak_ptr<bool> (alive)] (juce::var reply) {
+        if (weak.lock() != nullptr && reply.isBool() && ! (bool) reply)
+            gfx::alert (noSelectionMessage, gadget.get());
+    });
+    applyAction.setOnFailure ([this, weak = std::weak_ptr<bool> (alive)] {
+        if (weak.lock() != nullptr)
+            gfx::alert (WebSocketAction::failedReplyMessage, gadget.get());
+    });
     sendAction (applyAction, false);
 }
 } // namespace wdk

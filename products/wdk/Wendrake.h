@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/wdk/ActionApply.h"
 #include "products/wdk/State.h"
 #include "products/wdk/WdkGadget.h"
@@ -9,8 +9,8 @@
 
 namespace wdk
 {
-// Custom key signatures built from accidental slots. The state is written only when the
-// window is closed with its close button.
+// Custom key signatures built from accidental slots. The state is written when the window
+// is closed with its close button and when the application quits.
 class Wendrake : public Product
 {
 public:
@@ -29,8 +29,11 @@ public:
     void createAndShowGadget();
     // Stores the state and takes the window away once its close click has returned.
     void closeGadget();
-    // Sends the signature to the score-side script; nothing comes back that the tool reads.
+    // Sends the signature to the score-side script; says so in the window when nothing was
+    // selected or the request failed.
     void apply();
+
+    static constexpr const char* noSelectionMessage = "Select a bar or passage before applying a key signature.";
 
     juce::ValueTree getState() const { return state; }
     WdkGadget* getGadget() const { return gadget.get(); }
@@ -42,5 +45,6 @@ private:
     juce::ValueTree state { State::type };
     ActionApply applyAction;
     std::unique_ptr<WdkGadget> gadget;
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 };
 } // namespace wdk

@@ -1,7 +1,10 @@
 #include "standin/host/StandinHost.h"
 
+#include "standin/host/HostEventText.h"
+
 #include "standin/plugin-language/HostApplicationObject.h"
 #include "standin/score/ScoreDescriptionLoader.h"
+#include "standin/score/ScoreDescriptionWriter.h"
 #include "standin/server/HostServer.h"
 
 namespace standin
@@ -43,9 +46,24 @@ bool StandinHost::openScoreFile (const juce::File& file, juce::String& error)
     ScoreModel model;
     if (! ScoreDescriptionLoader::loadFile (file, model, error))
         return false;
+    placeScoreFile (model);
     const std::scoped_lock guard (lock);
     desk->open (std::move (model));
     return true;
+}
+
+void StandinHost::placeScoreFile (ScoreModel& model) const
+{
+    if (options.scoreFolder == juce::File() || model.fileName.isEmpty())
+        return;
+    const auto named = model.fileName;
+    if (juce::File::isAbsolutePath (named) && juce::File (named).isAChildOf (userFolder))
+        return;
+    const auto placed = options.scoreFolder.getChildFile (named.fromLastOccurrenceOf ("/", false, false));
+    options.scoreFolder.createDirectory();
+    model.fileName = placed.getFullPathName();
+    logEvent ("score \"" + model.title + "\": its file " + named + " lies outside the folder scripts may write in; it is "
+              + model.fileName + " here, and what scripts save beside it goes to " + options.scoreFolder.getFullPathName());
 }
 
 std::shared_ptr<SimulatedScore> StandinHost::openScoreText (const juce::String& description, juce::String& error)
@@ -75,7 +93,20 @@ juce::Array<ScriptError> StandinHost::loadPlugins()
 CallOutcome StandinHost::call (const juce::String& plugin, const juce::String& method, const juce::Array<juce::var>& args)
 {
     const std::scoped_lock guard (lock);
-    return host->call (plugin, method, args);
+    const auto& records = host->getRecords();
+    const auto boxesBefore = records.messageBoxes.size(), questionsBefore = records.questions.size();
+    auto outcome = host->call (plugin, method, args);
+    if (eventLog)
+    {
+        // A test may have cleared the records meanwhile: then all that are there are new.
+        for (int i = boxesBefore > records.messageBoxes.size() ? 0 : boxesBefore; i < records.messageBoxes.size(); ++i)
+            logEvent (HostEventText::messageBox (records.messageBoxes[i]));
+        for (int i = questionsBefore > records.questions.size() ? 0 : questionsBefore; i < records.questions.size(); ++i)
+            logEvent (HostEventText::question (records.questions[i], host->getSettings().yesNoAnswer));
+        if (const auto end = HostEventText::scriptEnd (outcome); end.isNotEmpty())
+            logEvent (end);
+    }
+    return outcome;
 }
 
 CallOutcome StandinHost::invoke (const juce::var& msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument)
@@ -98,13 +129,43 @@ HostServer::Reply StandinHost::answer (const HostServer::Invocation& invocation)
     const auto outcome = invoke (invocation.msgId, invocation.targetScript, invocation.method, invocation.argument);
     if (! outcome.succeeded())
     {
-        const std::scoped_lock guard (lock);
-        invocationErrors.add (outcome.error);
-        return HostServer::Reply::none();
+        {
+            const std::scoped_lock guard (lock);
+            invocationErrors.add (outcome.error);
+        }
+        logEvent (HostEventText::failedReply (invocation.msgId, invocation.targetScript, invocation.method, outcome));
+        // Without a value the application's callback cannot take the call for one that worked.
+        auto* returned = new juce::DynamicObject();
+        returned->setProperty ("msgId", invocation.msgId);
+        auto* message = new juce::DynamicObject();
+        message->setProperty ("returnValue", juce::var (returned));
+        message->setProperty ("result", false);
+        message->setProperty ("error", outcome.error.toString());
+        return HostServer::Reply::raw (juce::JSON::toString (juce::var (message), true));
     }
     auto reply = HostServer::Reply::value (outcome.result["methodRes"]);
     reply.msgId = outcome.result["msgId"];
+    logEvent (HostEventText::reply (invocation.msgId, invocation.targetScript, invocation.method, reply.methodRes));
     return reply;
+}
+
+void StandinHost::setEventLog (std::function<void (const juce::String&)> log)
+{
+    const std::scoped_lock guard (lock);
+    eventLog = std::move (log);
+}
+
+void StandinHost::logEvent (const juce::String& line) const
+{
+    if (eventLog)
+        eventLog (line);
+}
+
+juce::String StandinHost::describeActiveScore() const
+{
+    const std::scoped_lock guard (lock);
+    auto* active = desk->getActive();
+    return ScoreDescriptionWriter::toText (active != nullptr ? active->getModel() : score->getModel());
 }
 
 juce::Array<ScriptError> StandinHost::getInvocationErrors() const

@@ -24,6 +24,10 @@ public:
         int programVersion = 20240800;   // 7510 or below for the older host
         bool startLaunchedApplications = false;
         std::vector<int> barLengths { 1024 }; // of the blank score opened at start
+        // Where an opened score description's file is placed when the file it names lies
+        // outside the folder scripts may write in (the samples name Mac paths): scripts save
+        // stems, parts and PDFs beside the score. Empty: every score keeps the file it names.
+        juce::File scoreFolder;
     };
 
     explicit StandinHost (Options options);
@@ -38,13 +42,22 @@ public:
     CallOutcome invoke (const juce::var& msgId, const juce::String& targetScript, const juce::String& method, const juce::var& argument);
 
     // Makes the server answer every invocation by running the engine script's "callMethod"
-    // here. A script error gets no reply, as the host shows its error and answers nothing;
-    // the error is kept for the test.
+    // here. A script that ends with an error answers as a failed call: the reply carries the
+    // message id, "result" false and the error, and no "methodRes", so the application's
+    // callback gets no value; the error is kept for the test.
     void serveInvocations (HostServer& server);
     // What serveInvocations answers one invocation with; for a test's handler that answers
     // some invocations itself and hands the others back.
     HostServer::Reply answer (const HostServer::Invocation& invocation);
     juce::Array<ScriptError> getInvocationErrors() const;
+
+    // Receives one line per event a user of the host would see or want to know of: message
+    // boxes and yes/no questions with their answers, script errors, each reply sent. Called on
+    // the thread that ran the script.
+    void setEventLog (std::function<void (const juce::String&)> log);
+
+    // The active score as a score description (the text --score reads).
+    juce::String describeActiveScore() const;
 
     ScriptHost& getScriptHost() { return *host; }
     ScoreDesk& getDesk() { return *desk; }
@@ -69,5 +82,10 @@ private:
     // The interpreter runs one call at a time: tests and the server's thread share it.
     mutable std::recursive_mutex lock;
     juce::Array<ScriptError> invocationErrors;
+    std::function<void (const juce::String&)> eventLog;
+
+    void logEvent (const juce::String& line) const;
+    // Places a score whose file lies outside the sandbox in the score folder.
+    void placeScoreFile (ScoreModel& model) const;
 };
 } // namespace standin

@@ -18,9 +18,10 @@ std::vector<LaidOutPage> PageLayout::compute (const ScoreModel& model)
     for (int bar = 1; bar <= barCount; ++bar)
     {
         const auto breakType = model.bars[(size_t) bar - 1].breakType;
-        const bool endOfPage = breakType == kEndOfPageBreak;
-        const bool endOfSystem = endOfPage || breakType == kEndOfSystemBreak || bar - systemStart + 1 >= barsPerSystem
-                                 || bar == barCount;
+        const bool endOfPage = breakType == ScoreModel::kEndOfPage;
+        const bool keptInSystem = breakType == ScoreModel::kMiddleOfSystem || breakType == ScoreModel::kNotEndOfSystem;
+        const bool endOfSystem = endOfPage || breakType == ScoreModel::kEndOfSystem
+                                 || (! keptInSystem && bar - systemStart + 1 >= barsPerSystem) || bar == barCount;
         if (! endOfSystem)
             continue;
         page.systems.push_back ({ systemStart, bar });

@@ -18,15 +18,14 @@ struct LaidOutPage
     std::vector<LaidOutSystem> systems;
 };
 
-// How the host would lay the score out on pages, from the break types of its bars: a bar of
-// break type 2 ends its system, one of type 4 its system and its page. Anywhere else a system
-// ends after a fixed number of bars and a page after a fixed number of systems, as if every
-// page had room for that much.
+// How the host would lay the score out on pages, from the break types of its bars: a bar
+// marked EndOfSystem ends its system, one marked EndOfPage its system and its page, and one
+// marked MiddleOfSystem or NotEndOfSystem never ends its system (the last bar of the score
+// ends everything). Anywhere else a system ends after a fixed number of bars and a page after
+// a fixed number of systems, as if every page had room for that much.
 class PageLayout
 {
 public:
-    static constexpr int kEndOfSystemBreak = 2;
-    static constexpr int kEndOfPageBreak = 4;
     static constexpr int barsPerSystem = 4;
     static constexpr int systemsPerPage = 3;
 

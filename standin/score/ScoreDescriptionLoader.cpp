@@ -2,6 +2,8 @@
 
 #include "standin/score/NoteSpelling.h"
 
+#include "engine/utils/JsonText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -230,6 +232,8 @@ private:
             external = integer (list[i], p, "externalNumber", false, external);
             bar.externalNumber = external++;
             bar.breakType = integer (list[i], p, "breakType", false, bar.breakType);
+            if (bar.breakType < ScoreModel::kMiddleOfSystem || bar.breakType > ScoreModel::kSpecialPageBreak)
+                throw Refusal (p + ".breakType", "not a break type (1 to 8)");
             bar.meterChange = i == 0 || has (list[i], "meter");
             bar.gapBefore = integer (list[i], p, "gapBefore", false);
             if (bar.gapBefore < 0)
@@ -602,13 +606,40 @@ bool ScoreDescriptionLoader::loadFile (const juce::File& file, ScoreModel& model
         error = file.getFullPathName() + ": no such file";
         return false;
     }
-    return loadText (file.loadFileAsString(), file.getFileName(), model, error);
+    if (file.getSize() > maxFileBytes)
+    {
+        error = file.getFileName() + ": larger than " + juce::String (maxFileBytes / (1024 * 1024)) + " MB";
+        return false;
+    }
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes))
+    {
+        error = file.getFullPathName() + ": cannot be read";
+        return false;
+    }
+    // A byte-order mark is skipped; the rest must be UTF-8.
+    const auto* data = static_cast<const char*> (bytes.getData());
+    auto size = bytes.getSize();
+    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (data))
+    {
+        data += 3;
+        size -= 3;
+    }
+    const auto text = JsonText::textFromBytes (data, size);
+    if (text.isEmpty() && size > 0)
+    {
+        error = file.getFileName() + ": not UTF-8 text";
+        return false;
+    }
+    return loadText (text, file.getFileName(), model, error);
 }
 
 bool ScoreDescriptionLoader::loadText (const juce::String& json, const juce::String& name, ScoreModel& model, juce::String& error)
 {
     juce::var root;
-    const auto parsed = juce::JSON::parse (json, root);
+    // Descriptions are hand-written and small: the reader's nesting limit and its care with long
+    // numbers keep a broken one from ending the program.
+    const auto parsed = JsonText::parse (json, root);
     if (parsed.failed())
     {
         error = name + ": not JSON: " + parsed.getErrorMessage();

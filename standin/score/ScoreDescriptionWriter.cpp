@@ -87,6 +87,12 @@ juce::var describeNoteRest (const ScoreModel::BarObject& nr)
         n->setProperty ("diatonicPitch", note->diatonicPitch);
         if (note->tied)
             n->setProperty ("tied", true);
+        if (note->useOriginalVelocity)
+            n->setProperty ("liveVelocity", note->originalVelocity);
+        if (note->useOriginalDuration)
+            n->setProperty ("liveDuration", note->originalDuration);
+        if (note->useOriginalDeltaSr)
+            n->setProperty ("liveDelta", note->originalDeltaSr);
         notes.add (juce::var (n));
     }
     if (! notes.isEmpty())
@@ -109,9 +115,60 @@ juce::var describeNoteRest (const ScoreModel::BarObject& nr)
     return juce::var (o);
 }
 
+juce::var describeChordSymbol (const ScoreModel::BarObject& chord)
+{
+    auto* o = new DescObject();
+    o->setProperty ("pos", chord.position);
+    o->setProperty ("text", chord.text);
+    const auto& facts = chord.chord;
+    const std::pair<const char*, const std::optional<int>*> numbers[] { { "chromaticRoot", &facts.chromaticRoot },
+                                                                        { "diatonicRoot", &facts.diatonicRoot },
+                                                                        { "chromaticBass", &facts.chromaticBass },
+                                                                        { "diatonicBass", &facts.diatonicBass } };
+    for (const auto& [name, value] : numbers)
+        if (value->has_value())
+            o->setProperty (name, **value);
+    if (facts.suffixes.has_value())
+    {
+        juce::Array<juce::var> suffixes;
+        for (const auto& suffix : *facts.suffixes)
+            suffixes.add (suffix);
+        o->setProperty ("suffixes", suffixes);
+    }
+    if (facts.closePositionPitches.has_value())
+    {
+        juce::Array<juce::var> pitches;
+        for (auto pitch : *facts.closePositionPitches)
+            pitches.add (pitch);
+        o->setProperty ("closePositionPitches", pitches);
+    }
+    return juce::var (o);
+}
+
+juce::var describeKey (const ScoreModel::BarObject& key, int bar)
+{
+    auto* o = new DescObject();
+    o->setProperty ("bar", bar);
+    o->setProperty ("pos", key.position);
+    o->setProperty ("sharps", key.sharps);
+    o->setProperty ("major", key.major);
+    return juce::var (o);
+}
+
+// The key changes of a staff (of every staff on the system staff), in bar order.
+juce::Array<juce::var> describeKeys (const ScoreModel::Staff& staff)
+{
+    juce::Array<juce::var> keys;
+    for (size_t b = 0; b < staff.bars.size(); ++b)
+        for (const auto& object : staff.bars[b].objects)
+            if (! object->deleted && object->kind == ScoreModel::Kind::keySignature)
+                keys.add (describeKey (*object, (int) b + 1));
+    return keys;
+}
+
 juce::var describeStaffBar (const ScoreModel::Bar& bar, int number)
 {
-    juce::Array<juce::var> noteRests, texts, lines;
+    juce::Array<juce::var> noteRests, texts, lines, chordSymbols, symbols;
     bool barRest = false;
     for (const auto& object : bar.objects)
     {
@@ -125,19 +182,63 @@ juce::var describeStaffBar (const ScoreModel::Bar& bar, int number)
             lines.add (describeLine (*object, 0, false));
         else if (object->kind == ScoreModel::Kind::barRest)
             barRest = true;
+        else if (object->kind == ScoreModel::Kind::chordSymbol)
+            chordSymbols.add (describeChordSymbol (*object));
+        else if (object->kind == ScoreModel::Kind::symbol)
+        {
+            auto* s = new DescObject();
+            s->setProperty ("pos", object->position);
+            s->setProperty ("index", object->symbolIndex);
+            symbols.add (juce::var (s));
+        }
     }
-    if (noteRests.isEmpty() && texts.isEmpty() && lines.isEmpty() && ! barRest)
+    if (noteRests.isEmpty() && texts.isEmpty() && lines.isEmpty() && chordSymbols.isEmpty() && symbols.isEmpty() && ! barRest)
         return {};
     auto* o = new DescObject();
     o->setProperty ("bar", number);
     if (barRest)
         o->setProperty ("barRest", true);
+    const std::pair<const char*, const juce::Array<juce::var>*> lists[] { { "noteRests", &noteRests }, { "texts", &texts },
+                                                                           { "lines", &lines }, { "chordSymbols", &chordSymbols },
+                                                                           { "symbols", &symbols } };
+    for (const auto& [name, list] : lists)
+        if (! list->isEmpty())
+            o->setProperty (name, *list);
+    return juce::var (o);
+}
+
+juce::var describeSelection (const ScoreModel& model)
+{
+    const auto& selection = model.selection;
+    auto* o = new DescObject();
+    // A passage that bars or staves removed since no longer cover is not described.
+    const bool passageInScore = selection.firstBar >= 1 && selection.lastBar <= model.getBarCount()
+                                && selection.topStaff >= 1 && selection.bottomStaff <= (int) model.staves.size();
+    if (selection.isPassage && passageInScore)
+    {
+        auto* passage = new DescObject();
+        passage->setProperty ("firstBar", selection.firstBar);
+        passage->setProperty ("lastBar", selection.lastBar);
+        passage->setProperty ("topStaff", selection.topStaff);
+        passage->setProperty ("bottomStaff", selection.bottomStaff);
+        passage->setProperty ("startPos", selection.startPosition);
+        passage->setProperty ("endPos", selection.endPosition);
+        o->setProperty ("passage", juce::var (passage));
+    }
+    juce::Array<juce::var> noteRests;
+    for (const auto& staff : model.staves)
+        for (size_t b = 0; b < staff.bars.size(); ++b)
+            for (const auto& object : staff.bars[b].objects)
+                if (! object->deleted && object->selected && object->kind == ScoreModel::Kind::noteRest)
+                {
+                    auto* nr = new DescObject();
+                    nr->setProperty ("staff", staff.number);
+                    nr->setProperty ("bar", (int) b + 1);
+                    nr->setProperty ("pos", object->position);
+                    noteRests.add (juce::var (nr));
+                }
     if (! noteRests.isEmpty())
         o->setProperty ("noteRests", noteRests);
-    if (! texts.isEmpty())
-        o->setProperty ("texts", texts);
-    if (! lines.isEmpty())
-        o->setProperty ("lines", lines);
     return juce::var (o);
 }
 
@@ -163,6 +264,8 @@ juce::var describeStaff (const ScoreModel::Staff& staff)
             bars.add (bar);
     }
     o->setProperty ("bars", bars);
+    if (auto keys = describeKeys (staff); ! keys.isEmpty())
+        o->setProperty ("keys", keys);
     return juce::var (o);
 }
 } // namespace
@@ -192,15 +295,20 @@ juce::String ScoreDescriptionWriter::toText (const ScoreModel& model)
     {
         const auto& info = model.bars[i];
         auto* b = new DescObject();
-        if (i == 0 && info.externalNumber == 0)
+        const bool pickup = i == 0 && info.externalNumber == 0;
+        if (pickup)
             b->setProperty ("pickup", true);
+        // External numbers count on from the bar before (from 1, or 0 after a pickup).
+        const int counted = i == 0 ? 1 : model.bars[i - 1].externalNumber + 1;
+        if (! pickup && info.externalNumber != counted)
+            b->setProperty ("externalNumber", info.externalNumber);
         if (i == 0 || info.meterChange)
             b->setProperty ("meter", juce::String (info.numerator) + "/" + juce::String (info.denominator));
         if (info.length != info.numerator * 1024 / info.denominator || (i == 0 && info.externalNumber == 0))
             b->setProperty ("length", info.length);
         if (info.gapBefore != 0)
             b->setProperty ("gapBefore", info.gapBefore);
-        if (info.breakType != 1)
+        if (info.breakType != ScoreModel::kDefaultBreak)
             b->setProperty ("breakType", info.breakType);
         bars.add (juce::var (b));
     }
@@ -220,12 +328,34 @@ juce::String ScoreDescriptionWriter::toText (const ScoreModel& model)
     auto* system = new DescObject();
     system->setProperty ("texts", systemTexts);
     system->setProperty ("lines", systemLines);
+    if (auto keys = describeKeys (model.systemStaff); ! keys.isEmpty())
+        system->setProperty ("keys", keys);
     root->setProperty ("systemStaff", juce::var (system));
 
     juce::Array<juce::var> staves;
     for (const auto& staff : model.staves)
         staves.add (describeStaff (staff));
     root->setProperty ("staves", staves);
+
+    juce::Array<juce::var> hitPoints;
+    for (const auto& point : model.hitPoints)
+    {
+        auto* h = new DescObject();
+        h->setProperty ("time", point.timeMillis);
+        h->setProperty ("label", point.label);
+        hitPoints.add (juce::var (h));
+    }
+    if (! hitPoints.isEmpty())
+        root->setProperty ("hitPoints", hitPoints);
+    root->setProperty ("selection", describeSelection (model));
+    if (model.playLineBar >= 1 && model.playLineBar <= model.getBarCount()
+        && model.playLinePosition < model.bars[(size_t) model.playLineBar - 1].length)
+    {
+        auto* playLine = new DescObject();
+        playLine->setProperty ("bar", model.playLineBar);
+        playLine->setProperty ("pos", model.playLinePosition);
+        root->setProperty ("playLine", juce::var (playLine));
+    }
     return juce::JSON::toString (juce::var (root), false, 6);
 }
 

@@ -5,9 +5,10 @@
 namespace standin
 {
 // Writes a score as a description that the loader reads back: titles and texts, bars with
-// meters, lengths and gaps, the system staff's texts and lines, the staves with their
-// instruments, breaks, note-rests, texts and lines. Chord symbols, graphics, symbols, key
-// changes, hit points, the selection and the play line are not kept.
+// meters, lengths, external numbers and gaps, the system staff's texts, lines and key changes,
+// the staves with their instruments, breaks, note-rests, texts, lines, chord symbols, symbols
+// and key changes, hit points, the selection and the play line. Graphics are not kept (a
+// description has no way to give them).
 class ScoreDescriptionWriter
 {
 public:

@@ -169,8 +169,7 @@ ScriptValue ScoreDesk::execute (CallContext& context, const juce::String& comman
     const auto turn = command == "graphic_rotate_270" ? 270 : command == "graphic_rotate_90" ? 90 : 0;
     static const juce::StringArray onSelected { "flip", "end_beam", "start_sub_beam", "cross_stave_reset" };
     static const juce::StringArray recordedOnly { "optimize_staff_spacing", "reset_note_spacing", "move_staff_up_a_lot",
-                                                  "move_staff_down_a_lot", "go_to_selection",
-                                                  "scrub_forward", "increase_spacing_a_lot" };
+                                                  "move_staff_down_a_lot", "scrub_forward", "increase_spacing_a_lot" };
     if (onSelected.contains (command))
     {
         commands.add (command);
@@ -270,6 +269,14 @@ void ScoreDesk::installApplicationMembers()
         }
         return ScriptValue::boolean (true);
     });
+    // MoveActiveViewToSelection ([start of selection]): only counted, as the stand-in shows no view.
+    app.addMethod ("MoveActiveViewToSelection", 0, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+        bool start = true;
+        if (! args.empty() && ! ScoreObjectAccess::boolArg (context, "Sibelius.MoveActiveViewToSelection", args[0], start))
+            return ScriptValue();
+        ++viewMovesToSelection;
+        return ScriptValue();
+    });
     app.addMethod ("Execute", 1, 1, [this] (CallContext& context, std::vector<ScriptValue>& args) {
         juce::String command;
         if (! context.getText ("Sibelius.Execute", args[0], command))
@@ -304,7 +311,8 @@ void ScoreDesk::installIntervalMembers()
     }
 }
 // "add_stave_below": the instrument of the selection's top staff gets one more staff below
-// it, of the same instrument style and clef; nothing happens without a passage.
+// it, of the same instrument style and clef; a keyboard's or a harp's extra staff is a bass
+// staff, as the lower staff of their grand staff is. Nothing happens without a passage.
 ScriptValue ScoreDesk::addStaveBelow()
 {
     if (active == nullptr || ! active->getModel().selection.isPassage)
@@ -315,7 +323,8 @@ ScriptValue ScoreDesk::addStaveBelow()
     while (last < (int) model.staves.size() && model.staves[(size_t) last].sharesInstrumentAbove)
         ++last;
     const auto styleId = model.staves[(size_t) above - 1].styleId;
-    const auto clef = model.staves[(size_t) above - 1].clefStyleId;
+    const bool grandStaff = styleId.startsWith ("instrument.keyboard") || styleId.startsWith ("instrument.harp");
+    const auto clef = grandStaff ? juce::String ("clef.bass") : model.staves[(size_t) above - 1].clefStyleId;
     auto& staff = model.insertStaff (last + 1);
     staff.styleId = styleId;
     staff.clefStyleId = clef;
@@ -348,23 +357,26 @@ void ScoreDesk::installFileMembers()
         open (std::move (content));
         return ScriptValue::boolean (true);
     });
-    app.addMethod ("CloseAllWindowsForScore", 1, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
+    // CloseAllWindowsForScore (score, show dialogs): with dialogs the host would ask the user
+    // whether to save, a modal question no remote call can answer, so the stand-in stops there.
+    app.addMethod ("CloseAllWindowsForScore", 2, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
         const juce::String what ("Sibelius.CloseAllWindowsForScore");
         auto* score = args[0].isObject() ? dynamic_cast<SimulatedScore*> (args[0].getObject().get()) : nullptr;
-        bool save = false;
-        if (score == nullptr || (args.size() > 1 && ! ScoreObjectAccess::boolArg (context, what, args[1], save)))
+        bool showDialogs = false;
+        if (score == nullptr)
         {
-            if (score == nullptr)
-                context.fail (what + ": not a score");
+            context.fail (what + ": not a score");
+            return ScriptValue();
+        }
+        if (! ScoreObjectAccess::boolArg (context, what, args[1], showDialogs))
+            return ScriptValue();
+        if (showDialogs)
+        {
+            context.fail (what + ": with dialogs the host would ask whether to save; save the score first and close it without");
             return ScriptValue();
         }
         if (! score->isValid())
             return ScriptValue::boolean (false);
-        if (save)
-        {
-            std::vector<ScriptValue> none;
-            score->callMethod (context, "Save", none);
-        }
         close (*score);
         return ScriptValue::boolean (true);
     });

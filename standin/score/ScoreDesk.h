@@ -14,8 +14,8 @@ class ScriptHost;
 // The host's open scores and what belongs to the host rather than a score: which score is
 // active, playback on a clock that tests can set, and undo and redo (one step per remote
 // call that changed a score). It gives the host application object `Sibelius` its
-// `ScoreCount`, `NthScore`, `Playing`, `Play`, `Stop`, `GoToStart` and `Execute` (undo, redo,
-// turning the selected graphics of the active score, staff spacing, going to the selection;
+// `ScoreCount`, `NthScore`, `Playing`, `Play`, `Stop`, `GoToStart`, `MoveActiveViewToSelection`
+// and `Execute` (undo, redo, turning the selected graphics of the active score, staff spacing;
 // other commands stop the script) and the magnetic-layout constant `SuppressDodge`.
 class ScoreDesk
 {
@@ -49,6 +49,8 @@ public:
 
     // Every command id given to `Sibelius.Execute`, in order.
     juce::StringArray commands;
+    // How often a script brought the selection into view (the stand-in draws no view).
+    int viewMovesToSelection = 0;
 
 private:
     static void changeSelected (ScoreModel& model, const juce::String& command);

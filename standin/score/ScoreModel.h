@@ -17,6 +17,11 @@ namespace standin
 class ScoreModel
 {
 public:
+    // The host's break types, what a bar's BreakType says may follow the bar. A bar nobody
+    // gave one has the default: the layout decides.
+    static constexpr int kMiddleOfSystem = 1, kEndOfSystem = 2, kMiddleOfPage = 3, kEndOfPage = 4,
+                         kNotEndOfSystem = 5, kEndOfSystemOrPage = 6, kDefaultBreak = 7, kSpecialPageBreak = 8;
+
     struct Tuplet
     {
         int left = 3, right = 2;
@@ -35,11 +40,9 @@ public:
         bool useOriginalVelocity = false, useOriginalDuration = false, useOriginalDeltaSr = false;
         BarObject* parent = nullptr;
         bool deleted = false;
-        int accidentalType = 0;                  // how the accidental is shown
+        int accidentalStyle = 0;                 // how the accidental is shown (2: cautionary)
         int noteStyle = 0;
         bool hidden = false;
-        bool selected = false;                   // selected on its own
-        std::array<bool, 8> passes { true, true, true, true, true, true, true, true };
     };
 
     // What the host reports of a chord symbol, as the description gives it: the stand-in
@@ -89,8 +92,8 @@ public:
         double rhDx = 0.0, rhDy = 0.0;           // lines: the right-hand end's offsets
         int symbolIndex = 0;                     // symbols: the host's symbol number
         int color = 0;                           // the colour as a script wrote it (0: black)
-        double alpha = 1.0;                      // the opacity as a script wrote it
-        int drawOrder = 0;                       // the drawing order as a script wrote it
+        int colorAlpha = 255;                    // the colour's opacity, 0 to 255
+        int drawOrder = 0;                       // the drawing layer, 0 (the type's own) to 32
         int grace = 0;                           // note-rests: 1 an acciaccatura, 2 an appoggiatura
         std::uint32_t articulations = 0;         // note-rests: bit n set when articulation n is on
         int shownIn = 0;                         // 0: everywhere, 1: the full score only, 2: the parts only
@@ -126,7 +129,7 @@ public:
         int length = 1024;
         int externalNumber = 1;
         int numerator = 4, denominator = 4; // the meter in force
-        int breakType = 1;                  // the break after the bar (1: none given, 2: end of system, 4: end of page)
+        int breakType = kDefaultBreak;      // the break after the bar (the host's BreakType values)
         int gapBefore = 0;                  // space before the bar, in spaces
         bool meterChange = false;           // a time signature object stands at its start
         bool doubleBarline = false;         // a special double bar line ends the bar

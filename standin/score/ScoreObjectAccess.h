@@ -23,8 +23,8 @@ public:
         return context.getCondition (what, value, result);
     }
 
-    // PlayedOnNthPass (pass) with one argument, SetPlayedOnNthPass (pass, play) with two, over
-    // the passes of a note or a bar object; the caller has checked the argument count.
+    // GetPlayedOnNthPass (pass) with one argument, SetPlayedOnNthPass (pass, play) with two,
+    // over the passes of a bar object; the caller has checked the argument count.
     static ScriptValue passes (CallContext& context, ScoreModel& model, const juce::String& what,
                                std::vector<ScriptValue>& args, std::array<bool, 8>& passes)
     {

@@ -61,11 +61,25 @@ void pdfSystem (cairo_t* cr, const ScoreModel& model, const LaidOutSystem& syste
         {
             cairo_move_to (cr, xOf (at), staffTop);
             cairo_line_to (cr, xOf (at), staffTop + pdfStaffHeight);
+            at += model.bars[(size_t) b - 1].length;
+        }
+        cairo_move_to (cr, right, staffTop);
+        cairo_line_to (cr, right, staffTop + pdfStaffHeight);
+        cairo_stroke (cr);
+
+        // Each head is a path of its own: an arc joins the path's current point with a line,
+        // which filled with the lines would make a wedge from the head to the last bar line.
+        at = 0;
+        for (int b = system.firstBar; b <= system.lastBar; ++b)
+        {
             for (const auto& object : staff.bars[(size_t) b - 1].objects)
                 if (object->kind == ScoreModel::Kind::noteRest && ! object->deleted)
                     for (const auto& note : object->notes)
                     {
+                        if (note->deleted)
+                            continue;
                         const auto x = xOf (at + object->position) + 6.0;
+                        cairo_new_path (cr);
                         cairo_save (cr);
                         cairo_translate (cr, x, pdfNoteY (staff, *note, staffTop));
                         cairo_scale (cr, 1.3, 1.0);
@@ -75,9 +89,6 @@ void pdfSystem (cairo_t* cr, const ScoreModel& model, const LaidOutSystem& syste
                     }
             at += model.bars[(size_t) b - 1].length;
         }
-        cairo_move_to (cr, right, staffTop);
-        cairo_line_to (cr, right, staffTop + pdfStaffHeight);
-        cairo_stroke (cr);
     }
     pdfText (cr, juce::String (model.bars[(size_t) system.firstBar - 1].externalNumber), left, top - 6, 7, false, -1);
 }

@@ -317,6 +317,12 @@ ScriptValue SimulatedBar::addKeySignature (CallContext& context, const juce::Str
 std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context, const juce::String& type)
 {
     std::vector<ScriptValue> values;
+    // A bar gives its bar objects; notes are no bar objects but the parts of note-rests.
+    if (type == "Note")
+    {
+        context.fail ("for each Note in a bar: a bar gives bar objects; walk its NoteRests and their notes");
+        return values;
+    }
     auto* bar = findBar (context, "for each in a bar");
     if (bar == nullptr)
         return values;
@@ -337,16 +343,8 @@ std::vector<ScriptValue> SimulatedBar::getIterationValues (CallContext& context,
     }
     values.reserve (bar->objects.size());
     for (auto& object : bar->objects)
-    {
-        // `for each Note` gives the notes of every note-rest, in position order.
-        if (type == "Note")
-        {
-            for (auto& note : object->notes)
-                values.push_back (ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note)));
-        }
-        else if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
+        if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
             values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
-    }
     return values;
 }
 
@@ -460,11 +458,17 @@ bool SimulatedBar::setProperty (CallContext& context, const juce::String& name, 
 }
 
 // The break belongs to the bar of the score: every staff's bar of that number shares it.
+// Only the host's break type values are taken.
 bool SimulatedBar::setBreakType (CallContext& context, const ScriptValue& value)
 {
     int breakType = 0;
     if (findBar (context, "Bar.BreakType") == nullptr || ! ScoreObjectAccess::integerArg (context, "Bar.BreakType", value, breakType))
         return true;
+    if (breakType < ScoreModel::kMiddleOfSystem || breakType > ScoreModel::kSpecialPageBreak)
+    {
+        context.fail ("Bar.BreakType: " + juce::String (breakType) + " is not a break type (1 to 8)");
+        return true;
+    }
     model->aboutToChange();
     model->bars[(size_t) barNumber - 1].breakType = breakType;
     return true;

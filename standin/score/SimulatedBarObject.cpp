@@ -98,8 +98,8 @@ bool SimulatedBarObject::getProperty (CallContext& context, const juce::String& 
         result = ScriptValue::text (o.magneticLayout);
     else if (name == "Color")
         result = ScriptValue::integer (o.color);
-    else if (name == "Alpha")
-        result = number (o.alpha);
+    else if (name == "ColorAlpha")
+        result = ScriptValue::integer (o.colorAlpha);
     else if (name == "DrawOrder")
         result = ScriptValue::integer (o.drawOrder);
     else if (name == "ParentBar")
@@ -251,23 +251,8 @@ bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& 
             o.hidden = flag;
         }
     }
-    else if (name == "Color" || name == "DrawOrder")
-    {
-        if (check (context, name) && ScoreObjectAccess::integerArg (context, name, value, number))
-        {
-            model->aboutToChange();
-            (name == "Color" ? o.color : o.drawOrder) = number;
-        }
-    }
-    else if (name == "Alpha")
-    {
-        ScriptValue v;
-        if (check (context, name) && context.getNumber (name, value, v))
-        {
-            model->aboutToChange();
-            o.alpha = v.getNumber();
-        }
-    }
+    else if (name == "Color" || name == "ColorAlpha" || name == "DrawOrder")
+        setLook (context, name, value);
     else if (name == "UsesMagneticLayout")
     {
         juce::String text;
@@ -282,29 +267,53 @@ bool SimulatedBarObject::setProperty (CallContext& context, const juce::String& 
     return true;
 }
 
+// Color (a 24-bit RGB value) and ColorAlpha (0 to 255) are written only on a selected object,
+// as the host demands; DrawOrder is a layer from 1 (bottom) to 32 (top), 0 the type's own.
+void SimulatedBarObject::setLook (CallContext& context, const juce::String& name, const ScriptValue& value)
+{
+    auto& o = *object;
+    const auto what = typeOf (o) + "." + name;
+    int number = 0;
+    if (! check (context, what) || ! ScoreObjectAccess::integerArg (context, what, value, number))
+        return;
+    const auto highest = name == "Color" ? 0xffffff : name == "ColorAlpha" ? 255 : 32;
+    if (number < 0 || number > highest)
+    {
+        context.fail (what + ": " + juce::String (number) + " is outside 0 to " + juce::String (highest));
+        return;
+    }
+    if (name != "DrawOrder" && ! o.selected)
+    {
+        context.fail (what + ": the object must be selected to change its colour");
+        return;
+    }
+    model->aboutToChange();
+    (name == "Color" ? o.color : name == "ColorAlpha" ? o.colorAlpha : o.drawOrder) = number;
+}
+
 bool SimulatedBarObject::hasMethod (const juce::String& name) const
 {
     if (object->kind == ScoreModel::Kind::chordSymbol
         && (name == "CopyOutSuffixes" || name == "GetChromaticPitchesOfChordInClosePosition"))
         return true;
     return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
-           || name == "PlayedOnNthPass" || name == "ShowInParts" || name == "ShowInScore" || name == "NextItem"
+           || name == "GetPlayedOnNthPass" || name == "ShowInParts" || name == "ShowInScore" || name == "NextItem"
            || (object->kind == ScoreModel::Kind::noteRest && (name == "Transpose" || name == "AddNote" || name == "GetArticulation"));
 }
 
-// Transpose (degree, interval type, keep double accidentals [, transpose keys]): every note
-// moves; the last argument is taken and has nothing to do here. An unknown type code stops
-// the script, as the host's result for one cannot be known.
+// Transpose (degree, interval type [, keep double accidentals]): every note moves; double
+// accidentals are kept unless the third argument says otherwise. Transposing keys belongs to
+// the selection's Transpose, not to a note-rest's. An unknown type code stops the script, as
+// the host's result for one cannot be known.
 ScriptValue SimulatedBarObject::transpose (CallContext& context, std::vector<ScriptValue>& args)
 {
     const juce::String what ("NoteRest.Transpose");
     int degree = 0, typeCode = 0;
-    bool keepDouble = false, keys = false;
-    if (! context.checkArgumentCount (what, args, 3, 4) || ! check (context, what)
+    bool keepDouble = true;
+    if (! context.checkArgumentCount (what, args, 2, 3) || ! check (context, what)
         || ! ScoreObjectAccess::integerArg (context, what, args[0], degree)
         || ! ScoreObjectAccess::integerArg (context, what, args[1], typeCode)
-        || ! ScoreObjectAccess::boolArg (context, what, args[2], keepDouble)
-        || (args.size() > 3 && ! ScoreObjectAccess::boolArg (context, what, args[3], keys)))
+        || (args.size() > 2 && ! ScoreObjectAccess::boolArg (context, what, args[2], keepDouble)))
         return {};
     model->aboutToChange();
     for (auto& note : object->notes)
@@ -347,7 +356,7 @@ ScriptValue SimulatedBarObject::callMethod (CallContext& context, const juce::St
         return nextItem (context, args);
 
     const auto what = typeOf (*object) + "." + name;
-    const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
+    const int count = name == "SetPlayedOnNthPass" ? 2 : name == "GetPlayedOnNthPass" ? 1 : 0;
     if (! context.checkArgumentCount (what, args, count, count) || ! check (context, what))
         return {};
 

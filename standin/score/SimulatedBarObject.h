@@ -40,6 +40,7 @@ private:
     int getStemweight() const;
     ScriptValue addNote (CallContext& context, std::vector<ScriptValue>& args);
     bool check (CallContext& context, const juce::String& what) const;
+    void setLook (CallContext& context, const juce::String& name, const ScriptValue& value);
     ScriptValue transpose (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue getArticulation (CallContext& context, std::vector<ScriptValue>& args);
     ScriptValue nextItem (CallContext& context, std::vector<ScriptValue>& args);

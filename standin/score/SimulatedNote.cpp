@@ -40,16 +40,14 @@ bool SimulatedNote::getProperty (CallContext&, const juce::String& name, ScriptV
         result = ScriptValue::text (NoteSpelling::name (n));
     else if (name == "Accidental")
         result = ScriptValue::integer (NoteSpelling::accidental (n));
-    else if (name == "AccidentalType")
-        result = ScriptValue::integer (n.accidentalType);
+    else if (name == "AccidentalStyle")
+        result = ScriptValue::integer (n.accidentalStyle);
     else if (name == "NoteStyle")
         result = ScriptValue::integer (n.noteStyle);
     else if (name == "Hidden")
         result = ScriptValue::boolean (n.hidden);
     else if (name == "Tied")
         result = ScriptValue::boolean (n.tied);
-    else if (name == "Selected")
-        result = ScriptValue::boolean (n.selected);
     else if (name == "ColorRed")
         result = ScriptValue::integer (n.colorRed);
     else if (name == "ParentNoteRest")
@@ -93,8 +91,8 @@ bool SimulatedNote::setProperty (CallContext& context, const juce::String& name,
     return true;
 }
 
-// The diatonic pitch respells (the pitch stays); the accidental moves the pitch from the
-// step's natural one, as the host's accidental does.
+// The diatonic pitch respells (the pitch stays). The accidental is read-only, as in the host:
+// a script spells a note through its diatonic pitch, or adds it with the pitch it wants.
 bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String& name, const ScriptValue& value)
 {
     auto& n = *note;
@@ -110,13 +108,19 @@ bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String&
         }
         return true;
     }
-    if (name != "DiatonicPitch" && name != "Accidental" && name != "AccidentalType" && name != "NoteStyle")
+    if (name == "Accidental" || name == "Pitch")
+    {
+        context.fail ("the property " + name + " of a Note object can only be read");
+        return true;
+    }
+    if (name != "DiatonicPitch" && name != "AccidentalStyle" && name != "NoteStyle")
         return false;
     if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! ScoreObjectAccess::integerArg (context, what, value, number))
         return true;
-    if (name == "Accidental" && (number < -2 || number > 2))
+    // NormalAcc, HiddenAcc, CautionaryAcc or BracketedAcc.
+    if (name == "AccidentalStyle" && (number < 0 || number > 3))
     {
-        context.fail (what + ": " + juce::String (number) + " is not an accidental");
+        context.fail (what + ": " + juce::String (number) + " is not an accidental style");
         return true;
     }
     // A spelling at most a double sharp or flat away from the pitch; another one stops the
@@ -128,15 +132,9 @@ bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String&
     }
     model->aboutToChange();
     if (name == "DiatonicPitch")
-    {
         n.diatonicPitch = number;
-    }
-    else if (name == "Accidental")
-    {
-        n.pitch = NoteSpelling::naturalPitch (n.diatonicPitch) + number;
-    }
-    else if (name == "AccidentalType")
-        n.accidentalType = number;
+    else if (name == "AccidentalStyle")
+        n.accidentalStyle = number;
     else
         n.noteStyle = number;
     return true;
@@ -144,45 +142,33 @@ bool SimulatedNote::setSpellingOrLook (CallContext& context, const juce::String&
 
 bool SimulatedNote::hasMethod (const juce::String& name) const
 {
-    return name == "Delete" || name == "Select" || name == "Deselect" || name == "SetPlayedOnNthPass"
-           || name == "PlayedOnNthPass";
+    // A note is no bar object: it cannot be selected or told which passes play it; that is
+    // its note-rest's.
+    return name == "Delete";
 }
 
 ScriptValue SimulatedNote::callMethod (CallContext& context, const juce::String& name, std::vector<ScriptValue>& args)
 {
     const auto what = "Note." + name;
-    const int count = name == "SetPlayedOnNthPass" ? 2 : name == "PlayedOnNthPass" ? 1 : 0;
-    if (! context.checkArgumentCount (what, args, count, count) || ! ScoreObjectAccess::checkOpen (context, *model, what))
+    if (! context.checkArgumentCount (what, args, 0, 0) || ! ScoreObjectAccess::checkOpen (context, *model, what))
         return {};
     if (note->deleted || noteRest->deleted)
     {
         context.fail (what + ": the note was deleted");
         return {};
     }
-    if (name == "Delete")
+    // The note leaves its note-rest, which stays as a rest when it held no other note.
+    auto* bar = model->findBar (noteRest->staffNumber, noteRest->barNumber);
+    if (bar != nullptr && bar->walkers > 0)
     {
-        // The note leaves its note-rest, which stays as a rest when it held no other note.
-        auto* bar = model->findBar (noteRest->staffNumber, noteRest->barNumber);
-        if (bar != nullptr && bar->walkers > 0)
-        {
-            // As for bar objects: the host's walk over the bar would skip or repeat notes.
-            context.fail (what + ": deleting a note of a bar while a for each walks that bar");
-            return {};
-        }
-        model->aboutToChange();
-        auto& notes = noteRest->notes;
-        notes.erase (std::remove (notes.begin(), notes.end(), note), notes.end());
-        note->deleted = true;
+        // As for bar objects: the host's walk over the bar would skip or repeat notes.
+        context.fail (what + ": deleting a note of a bar while a for each walks that bar");
         return {};
     }
-    if (name == "Select" || name == "Deselect")
-    {
-        // The note is selected on its own; its note-rest counts as selected while one of its
-        // notes is, so the commands that act on selected objects reach it.
-        note->selected = name == "Select";
-        noteRest->selected = std::any_of (noteRest->notes.begin(), noteRest->notes.end(), [] (auto& x) { return x->selected; });
-        return {};
-    }
-    return ScoreObjectAccess::passes (context, *model, what, args, note->passes);
+    model->aboutToChange();
+    auto& notes = noteRest->notes;
+    notes.erase (std::remove (notes.begin(), notes.end(), note), notes.end());
+    note->deleted = true;
+    return {};
 }
 } // namespace standin

@@ -5,9 +5,9 @@
 
 namespace standin
 {
-// A note of a note-rest: its MIDI pitch and spelling, its look (hidden, note style), the passes
-// it plays on, its live-playback values with their switches, and Delete; `Select` and
-// `Deselect` add it to or take it out of the score's selection.
+// A note of a note-rest: its MIDI pitch and spelling (the accidental only read), its look
+// (hidden, note style, accidental style, red component), its live-playback values with their
+// switches, and Delete. Selecting and the passes it plays on belong to its note-rest.
 class SimulatedNote : public ScriptObject
 {
 public:

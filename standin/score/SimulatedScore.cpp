@@ -255,28 +255,20 @@ void SimulatedScore::addPartMembers()
 }
 
 // SaveAs (file, format): "SIBL" writes the score's description and makes that file the
-// score's own; "PDF" prints it. Save () writes the description to the score's own file.
-// Both answer False when the file cannot be written; a path outside the sandbox or another
-// format stops the script.
+// score's own; "PDF" prints it. Save (file) writes the description there as well: the host's
+// Save takes the file name, it does not save to the score's own file by itself. Both answer
+// False when the file cannot be written; a path outside the sandbox or another format stops
+// the script.
 void SimulatedScore::addSaveMethods()
 {
-    addMethod ("SaveAs", 2, 2, [this] (CallContext& context, std::vector<ScriptValue>& args) {
-        const juce::String what ("Score.SaveAs");
-        juce::String path, format, error;
+    const auto saveDescription = [this] (CallContext& context, const juce::String& what, const ScriptValue& pathValue) {
+        juce::String path, error;
         juce::File file;
-        if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! context.getText (what, args[0], path)
-            || ! context.getText (what, args[1], format))
+        if (! context.getText (what, pathValue, path))
             return ScriptValue();
         if (! desk.getScriptHost().getSandbox().resolve (path, file, error))
         {
             context.fail (what + ": " + error);
-            return ScriptValue();
-        }
-        if (format == "PDF")
-            return ScriptValue::boolean (ScorePdfWriter::write (*this, file));
-        if (format != "SIBL")
-        {
-            context.fail (what + ": the stand-in saves only \"SIBL\" and \"PDF\", not " + format.quoted());
             return ScriptValue();
         }
         const auto previous = model->fileName;
@@ -285,19 +277,34 @@ void SimulatedScore::addSaveMethods()
             return ScriptValue::boolean (true);
         model->fileName = previous;
         return ScriptValue::boolean (false);
-    });
-    addMethod ("Save", 0, 0, [this] (CallContext& context, std::vector<ScriptValue>&) {
-        const juce::String what ("Score.Save");
-        juce::String error;
+    };
+    addMethod ("SaveAs", 2, 2, [this, saveDescription] (CallContext& context, std::vector<ScriptValue>& args) {
+        const juce::String what ("Score.SaveAs");
+        juce::String path, format, error;
         juce::File file;
-        if (! ScoreObjectAccess::checkOpen (context, *model, what))
+        if (! ScoreObjectAccess::checkOpen (context, *model, what) || ! context.getText (what, args[1], format))
             return ScriptValue();
-        if (! desk.getScriptHost().getSandbox().resolve (model->fileName, file, error))
+        if (format == "SIBL")
+            return saveDescription (context, what, args[0]);
+        if (format != "PDF")
+        {
+            context.fail (what + ": the stand-in saves only \"SIBL\" and \"PDF\", not " + format.quoted());
+            return ScriptValue();
+        }
+        if (! context.getText (what, args[0], path))
+            return ScriptValue();
+        if (! desk.getScriptHost().getSandbox().resolve (path, file, error))
         {
             context.fail (what + ": " + error);
             return ScriptValue();
         }
-        return ScriptValue::boolean (ScoreDescriptionWriter::writeFile (*model, file));
+        return ScriptValue::boolean (ScorePdfWriter::write (*this, file));
+    });
+    addMethod ("Save", 1, 1, [this, saveDescription] (CallContext& context, std::vector<ScriptValue>& args) {
+        const juce::String what ("Score.Save");
+        if (! ScoreObjectAccess::checkOpen (context, *model, what))
+            return ScriptValue();
+        return saveDescription (context, what, args[0]);
     });
 }
 

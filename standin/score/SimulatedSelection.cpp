@@ -1,10 +1,7 @@
 #include "standin/score/SimulatedSelection.h"
 
 #include "standin/score/ScoreObjectAccess.h"
-#include "standin/score/SimulatedBar.h"
 #include "standin/score/SimulatedBarObject.h"
-#include "standin/score/SimulatedStaff.h"
-#include "standin/score/SimulatedNote.h"
 
 #include <algorithm>
 
@@ -46,11 +43,7 @@ void SimulatedSelection::clear (ScoreModel& m)
     auto unselect = [] (ScoreModel::Staff& staff) {
         for (auto& bar : staff.bars)
             for (auto& object : bar.objects)
-            {
                 object->selected = false;
-                for (auto& note : object->notes)
-                    note->selected = false;
-            }
     };
     unselect (m.systemStaff);
     for (auto& staff : m.staves)
@@ -314,42 +307,22 @@ std::vector<ScriptValue> SimulatedSelection::getIterationValues (CallContext& co
     std::vector<ScriptValue> values;
     if (! ScoreObjectAccess::checkOpen (context, *model, "for each in a selection"))
         return values;
+    // The host's selection gives its bar objects, of a type when one is named. Staves, bars
+    // and notes are none: a script takes a passage's staves and bars from its numbers and the
+    // notes from the note-rests.
+    if (type == "Staff" || type == "Bar" || type == "Note")
+    {
+        context.fail ("for each " + type + " in a selection: a selection gives bar objects; "
+                      + (type == "Note" ? "walk its NoteRests and their notes" : "use its staff and bar numbers"));
+        return values;
+    }
     const auto& s = model->selection;
-    if (type == "Staff")
-    {
-        // The staves of a passage from the top down, whatever order they were added in.
-        auto staves = s.isPassage ? s.staves : std::vector<int>();
-        std::sort (staves.begin(), staves.end());
-        for (auto staff : staves)
-            values.push_back (ScriptValue::object (std::make_shared<SimulatedStaff> (model, staff)));
-        return values;
-    }
-    if (type == "Bar")
-    {
-        if (s.isPassage)
-            for (auto staff : s.staves)
-                for (int bar = s.firstBar; bar <= s.lastBar; ++bar)
-                    values.push_back (ScriptValue::object (std::make_shared<SimulatedBar> (model, staff, bar)));
-        return values;
-    }
-
-    auto visit = [&] (const std::shared_ptr<ScoreModel::BarObject>& object, bool inPassage) {
-        if (! inPassage && ! object->selected)
-            return;
-        // The notes of the selected note-rests, lowest first as they are kept.
-        if (type == "Note")
-        {
-            for (auto& note : object->notes)
-                values.push_back (ScriptValue::object (std::make_shared<SimulatedNote> (model, object, note)));
-            return;
-        }
-        if (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type)
-            values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
-    };
     for (auto& staff : model->staves)
         for (int bar = 1; bar <= (int) staff.bars.size(); ++bar)
             for (auto& object : staff.bars[(size_t) bar - 1].objects)
-                visit (object, isInPassage (s, staff.number, bar, object->position));
+                if ((object->selected || isInPassage (s, staff.number, bar, object->position))
+                    && (type.isEmpty() || SimulatedBarObject::typeOf (*object) == type))
+                    values.push_back (ScriptValue::object (std::make_shared<SimulatedBarObject> (model, object)));
     return values;
 }
 

@@ -6,8 +6,8 @@
 namespace standin
 {
 // A score's selection: a passage (bars, staves, start and end positions) or single objects.
-// `for each` gives the selected objects (of a type), for `Note` their notes, and for `Bar`
-// each bar of each staff of a passage. `Delete` removes what is selected; `Copy` and
+// `for each` gives the selected bar objects (of a type; staves, bars and notes are no bar
+// objects and stop the script). `Delete` removes what is selected; `Copy` and
 // `PasteToPosition` move note-rests.
 class SimulatedSelection : public ScriptObject
 {

@@ -1,5 +1,7 @@
 #include "standin/server/HostServer.h"
 
+#include "engine/utils/JsonText.h"
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -100,11 +102,42 @@ struct HostServer::Impl
     std::map<std::pair<juce::String, juce::String>, Handler> handlers;
     Handler defaultHandler;
     std::function<void (const Frame&)> onFrame;
-    std::vector<Frame> frames;
-    std::vector<Handshake> handshakes;
-    std::vector<Invocation> invocations;
-    std::vector<Invocation> handledInvocations;
+    // The newest entries of one kind, each with the bytes of the text it came in.
+    template <typename Entry>
+    struct History
+    {
+        std::deque<std::pair<Entry, std::int64_t>> entries;
+        std::int64_t bytes = 0;
+
+        void add (Entry entry, std::int64_t size, int maxEntries, std::int64_t maxBytes)
+        {
+            entries.emplace_back (std::move (entry), size);
+            bytes += size;
+            while (entries.size() > 1 && ((int) entries.size() > maxEntries || bytes > maxBytes))
+            {
+                bytes -= entries.front().second;
+                entries.pop_front();
+            }
+        }
+
+        std::vector<Entry> list() const
+        {
+            std::vector<Entry> result;
+            result.reserve (entries.size());
+            for (const auto& entry : entries)
+                result.push_back (entry.first);
+            return result;
+        }
+    };
+
+    int maxHistoryEntries = defaultHistoryEntries;
+    std::int64_t maxHistoryBytes = defaultHistoryBytes;
+    History<Frame> frames;
+    History<Handshake> handshakes;
+    History<Invocation> invocations;
+    History<Invocation> handledInvocations;
     int connectionCount = 0;
+    int invocationCount = 0;
 
     // Only on the server's thread. Held here, as a connection whose reads are held has no
     // operation that would keep it alive.
@@ -322,7 +355,7 @@ struct HostServer::Impl
         std::function<void (const Frame&)> callback;
         {
             std::lock_guard lock (mutex);
-            frames.push_back (frame);
+            frames.add (frame, (std::int64_t) frame.text.getNumBytesAsUTF8(), maxHistoryEntries, maxHistoryBytes);
             callback = onFrame;
         }
         if (callback)
@@ -360,7 +393,8 @@ struct HostServer::Impl
                 std::lock_guard lock (mutex);
                 const auto target = std::string (request->target());
                 const auto hostField = std::string ((*request)[http::field::host]);
-                handshakes.push_back ({ number, juce::String (target), juce::String (hostField) });
+                handshakes.add ({ number, juce::String (target), juce::String (hostField) }, (std::int64_t) (target.size() + hostField.size()),
+                                maxHistoryEntries, maxHistoryBytes);
             }
 
             stream->async_accept (*request, [this, stream, number] (ErrorCode e) {
@@ -380,14 +414,16 @@ struct HostServer::Impl
     {
         Frame frame;
         frame.connection = connection.number;
-        frame.text = juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
+        // Invalid UTF-8 is kept out of the framework's strings, and the nesting of a frame is
+        // bounded, whatever a client sends.
+        frame.text = JsonText::textFromBytes (bytes.data(), bytes.size());
         frame.atMs = juce::Time::getMillisecondCounterHiRes();
         record (frame);
 
         if (! connection.sawConnect)
             return answerConnect (connection, frame.text);
 
-        const auto message = juce::JSON::parse (frame.text);
+        const auto message = JsonText::parse (frame.text);
         const auto* args = message.getProperty ("args", juce::var()).getArray();
         if (message.getProperty ("message", juce::var()).toString() != "invokePlugin" || args == nullptr
             || args->size() != 4)
@@ -403,7 +439,8 @@ struct HostServer::Impl
         Handler handler;
         {
             std::lock_guard lock (mutex);
-            invocations.push_back (invocation);
+            invocations.add (invocation, (std::int64_t) bytes.size(), maxHistoryEntries, maxHistoryBytes);
+            ++invocationCount;
             auto found = handlers.find ({ invocation.targetScript, invocation.method });
             handler = found != handlers.end() ? found->second : defaultHandler;
         }
@@ -414,7 +451,7 @@ struct HostServer::Impl
         const auto reply = handler (invocation);
         {
             std::lock_guard lock (mutex);
-            handledInvocations.push_back (invocation);
+            handledInvocations.add (invocation, (std::int64_t) bytes.size(), maxHistoryEntries, maxHistoryBytes);
         }
         if (! reply.send)
             return;
@@ -649,14 +686,14 @@ void HostServer::sendText (const juce::String& text)
 std::vector<HostServer::Frame> HostServer::getFrames() const
 {
     std::lock_guard lock (impl->mutex);
-    return impl->frames;
+    return impl->frames.list();
 }
 
 std::vector<HostServer::Frame> HostServer::getFramesOf (int connection) const
 {
     std::vector<Frame> result;
     std::lock_guard lock (impl->mutex);
-    for (const auto& frame : impl->frames)
+    for (const auto& [frame, size] : impl->frames.entries)
         if (frame.connection == connection)
             result.push_back (frame);
     return result;
@@ -665,24 +702,37 @@ std::vector<HostServer::Frame> HostServer::getFramesOf (int connection) const
 std::vector<HostServer::Handshake> HostServer::getHandshakes() const
 {
     std::lock_guard lock (impl->mutex);
-    return impl->handshakes;
+    return impl->handshakes.list();
 }
 
 std::vector<HostServer::Invocation> HostServer::getHandledInvocations() const
 {
     std::lock_guard lock (impl->mutex);
-    return impl->handledInvocations;
+    return impl->handledInvocations.list();
 }
 
 std::vector<HostServer::Invocation> HostServer::getInvocations() const
 {
     std::lock_guard lock (impl->mutex);
-    return impl->invocations;
+    return impl->invocations.list();
 }
 
 int HostServer::getConnectionCount() const
 {
     std::lock_guard lock (impl->mutex);
     return impl->connectionCount;
+}
+
+int HostServer::getInvocationCount() const
+{
+    std::lock_guard lock (impl->mutex);
+    return impl->invocationCount;
+}
+
+void HostServer::setHistoryLimits (int maxEntries, std::int64_t maxBytes)
+{
+    std::lock_guard lock (impl->mutex);
+    impl->maxHistoryEntries = juce::jmax (1, maxEntries);
+    impl->maxHistoryBytes = maxBytes;
 }
 } // namespace standin

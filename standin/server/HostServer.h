@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,8 +12,9 @@ namespace standin
 {
 // The host's WebSocket remote interface as the application meets it, on 127.0.0.1: it
 // accepts the handshake, answers the connect message with a session token, hands every
-// invocation to a handler and sends back what the handler returns. It records every frame
-// it receives. Switches make it misbehave the ways a real host can.
+// invocation to a handler and sends back what the handler returns. It keeps the frames and
+// invocations it received most recently (a bounded history: a long run of big frames must
+// not fill the memory). Switches make it misbehave the ways a real host can.
 //
 // Its own thread does the networking; handlers and the frame callback run there. Every
 // other call may come from any thread.
@@ -79,6 +81,13 @@ public:
 
     int getPort() const;
 
+    // How much of what was received is kept: the newest entries of each list, at most this
+    // many and, counting the text each came in, at most this many bytes (the newest entry is
+    // always kept).
+    static constexpr int defaultHistoryEntries = 4096;
+    static constexpr std::int64_t defaultHistoryBytes = 32 * 1024 * 1024;
+    void setHistoryLimits (int maxEntries, std::int64_t maxBytes);
+
     // The token issued in reply to every connect message (default "standin-token").
     void setIssuedToken (juce::String token);
 
@@ -113,6 +122,7 @@ public:
     // Sends a text message on the newest connection.
     void sendText (const juce::String& text);
 
+    // The newest frames, handshakes and invocations, oldest first.
     std::vector<Frame> getFrames() const;
     std::vector<Frame> getFramesOf (int connection) const;
     std::vector<Handshake> getHandshakes() const;
@@ -120,6 +130,8 @@ public:
     // Those whose handler has returned: what a handler does to a score is done by then.
     std::vector<Invocation> getHandledInvocations() const;
     int getConnectionCount() const;
+    // Of every invocation received, also those no longer kept.
+    int getInvocationCount() const;
 
 private:
     struct Impl;

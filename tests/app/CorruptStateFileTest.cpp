@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "support/AppProcess.h"
 #include "support/FakeHostProcess.h"
 #include "support/ScopedEnvironmentVariable.h"

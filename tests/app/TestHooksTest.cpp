@@ -1,5 +1,5 @@
-#include "engine/CrashHandler.h"
-#include "engine/KitPaths.h"
+#include "engine/kit/CrashHandler.h"
+#include "engine/state/KitPaths.h"
 #include "engine/platform/DialogService.h"
 #include "support/AppProcess.h"
 #include "support/ScopedEnvironmentVariable.h"

@@ -1,5 +1,5 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
 #include "standin/host/StandinHost.h"
 #include "support/AppProcess.h"
 #include "support/FakeHostProcess.h"

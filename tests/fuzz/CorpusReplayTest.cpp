@@ -30,6 +30,7 @@ TEST_P (CorpusReplay, EveryInputOfTheCorpusPasses)
 
 INSTANTIATE_TEST_SUITE_P (Targets, CorpusReplay,
                           ::testing::Values ("stateFile", "midiFile", "scoreData", "metaData", "hostReply",
-                                             "hostLinkFiles", "pluginLanguage"),
+                                             "hostLinkFiles", "pluginLanguage", "toolPayload", "toolState", "audioFile",
+                                             "scoreDescription", "standinFrames"),
                           [] (const auto& info) { return std::string (info.param); });
 } // namespace

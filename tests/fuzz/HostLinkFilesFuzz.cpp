@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "engine/IProductMessageHandler.h"
-#include "engine/KitPaths.h"
+#include "engine/comm/IProductMessageHandler.h"
+#include "engine/state/KitPaths.h"
 #include "engine/comm/Comm.h"
 #include "engine/core/db/TextFileDatabase.h"
 #include "engine/utils/LeadingInt.h"
@@ -69,13 +69,13 @@ QUILL_FUZZ_TARGET (hostLinkFiles)
 
     if (input.mode == 5)
     {
+        // Read from the file, as the database reads it: the sanitizers see a read past the
+        // end of what the file held.
         core::db::TextFileDatabase database ("Preferences", "automation");
-        juce::StringArray lines;
-        // The file's bytes arrive in a block of their own, aligned as the framework's reading
-        // of UTF-16 expects.
-        const juce::MemoryBlock bytes (input.data, input.size);
-        lines.addLines (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
-        database.loadLinesToMap (lines);
+        const auto file = database.getDatabaseFile();
+        file.getParentDirectory().createDirectory();
+        file.replaceWithData (input.data, input.size);
+        database.loadFileToMap();
         database.getVarFromMap ("section", "key");
         return;
     }

@@ -13,7 +13,7 @@ QUILL_FUZZ_TARGET (scoreData)
 
     nox::Score score { juce::ValueTree (nox::Score::SCORE) };
     quill::test::FakeNoxara noxara;
-    nox::score::io::ScoreLoader loader (score, noxara);
+    nox::score::io::ScoreLoader loader (score, noxara.getTransport());
 
     if (input.mode == 2)
     {

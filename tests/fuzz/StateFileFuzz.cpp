@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "engine/TreeFiles.h"
+#include "engine/state/TreeFiles.h"
 
 // A state file: what parses must write and read back as the same tree.
 QUILL_FUZZ_TARGET (stateFile)

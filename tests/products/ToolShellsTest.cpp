@@ -1,6 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistrations.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistrations.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/bnk/BrannockTool.h"
 #include "products/bwy/Bellwyn.h"
 #include "products/crv/Corrovan.h"
@@ -8,7 +8,7 @@
 #include "products/fnx/Fennimax.h"
 #include "products/izt/Istrelle.h"
 #include "products/mrq/MrqProduct.h"
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/otq/Ostrolin.h"
 #include "products/qwl/Quorrel.h"
 #include "products/sdq/Sandivar.h"
@@ -42,16 +42,16 @@ const Shell shells[] = {
     { "QWL", "Quorrel", "Quorrel", "STATE", "state.xml", false, nullptr },
     { "SDQ", "Sandivar", "Sandivar", "SDQ_STATE", "Sandivar.xml", false, "preferences.xml" },
     { "OTQ", "Ostrolin", "Ostrolin", "STATE", "state.xml", true, nullptr },
-    { "FNX", "Fennimax", "Fennimax", "FNX_STATE", "Fennimax.xml", false, nullptr },
+    { "FNX", "Fennimax", "Fennimax", "FNX_STATE", "Fennimax.xml", true, nullptr },
     { "DVX", "Drumlish", "Drumlish", "STATE", "state.xml", true, nullptr },
     { "BWY", "Bellwyn", "Bellwyn", "STATE", nullptr, false, nullptr },
-    { "TRV", "TorvaneTool", "Torvane Automatic Parts Creator", "TRV_STATE", "TorvaneTool.xml", false, nullptr },
+    { "TRV", "TorvaneTool", "Torvane Automatic Parts Creator", "TRV_STATE", "TorvaneTool.xml", true, nullptr },
     { "TZQ", "Tessaly", "Tessaly", "TZQ_STATE", "Tessaly.xml", false, nullptr },
     { "CRV", "Corrovan", "Corrovan", "CRV_STATE", "Corrovan.xml", false, nullptr },
     { "MRQ", "Marnet", "Marnet", "MRQ_STATE", "state.xml", false, "library.xml" },
-    { "BNK", "BrannockTool", "Brannock Tool", "BNK_STATE", "BrannockTool.xml", false, nullptr },
-    { "IZT", "Istrelle", "Istrelle", "IZT_STATE", "Istrelle.xml", false, nullptr },
-    { "WDK", "Wendrake", "Wendrake", "WDK_STATE", "Wendrake.xml", false, nullptr },
+    { "BNK", "BrannockTool", "Brannock Tool", "BNK_STATE", "BrannockTool.xml", true, nullptr },
+    { "IZT", "Istrelle", "Istrelle", "IZT_STATE", "Istrelle.xml", true, nullptr },
+    { "WDK", "Wendrake", "Wendrake", "WDK_STATE", "Wendrake.xml", true, nullptr },
 };
 
 juce::ValueTree stateOf (Product& p)

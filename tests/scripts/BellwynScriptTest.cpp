@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "products/bwy/BwyActionsApplyLayoutScript.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/PageLayout.h"
@@ -88,21 +88,22 @@ TEST_F (BellwynScriptTest, PagesBecomeBreakTypesOfTheirBars)
     struct Case
     {
         const char* script;
-        const char* types; // bars 1 to 14 after applying it to the sample without its breaks
+        const char* types; // bars 1 to 14 after applying it to the sample without its breaks (7: none given)
         const char* reported;
     };
     const Case cases[] {
-        { "8a3", "11212114111111", "8a3 - 14a2" },
+        { "8a3", "11212114777777", "8a3 - 14a2" },
         { "8a3 - 14a2", "11212114112114", "8a3 - 14a2" },
         // One-bar systems get their break too.
-        { "3a3", "22411111111111", "3a3 - 14a3" },
+        { "3a3", "22477777777777", "3a3 - 14a3" },
         { "4a2 - 14a3", "12141121112114", "4a2 - 14a3" },
-        // Bars past the end are left out: the page ends with the score.
-        { "8a3 - 20a2", "11212114111114", "8a3 - 14a2" },
-        { "8a3 - 30a2 - 40a1", "11212114111114", "8a3 - 14a2" },
+        // Bars past the end are left out: the page ends with the score, and its first system,
+        // cut short there, keeps bars 9 to 14 together.
+        { "8a3 - 20a2", "11212114111114", "8a3 - 14a1" },
+        { "8a3 - 30a2 - 40a1", "11212114111114", "8a3 - 14a1" },
         // A page ending before it starts has no systems, and its last bar ends a page.
-        { "5a2 - 3a1", "11414111111111", "3a1 - 5a1 - 14a3" },
-        { "", "11111111111111", "12a3 - 14a1" },
+        { "5a2 - 3a1", "11414777777777", "3a1 - 5a1 - 14a3" },
+        { "", "77777777777777", "12a3 - 14a1" },
     };
     for (const auto& c : cases)
     {
@@ -110,7 +111,7 @@ TEST_F (BellwynScriptTest, PagesBecomeBreakTypesOfTheirBars)
         juce::String error;
         ASSERT_TRUE (host->openScoreFile (juce::File (QUILL_SOURCE_DIR).getChildFile ("standin/samples/wind-trio.json"), error)) << error;
         for (auto& bar : model().bars)
-            bar.breakType = 1;
+            bar.breakType = standin::ScoreModel::kDefaultBreak;
         apply (c.script);
         EXPECT_EQ (breakTypes(), c.types);
         EXPECT_EQ (score().redrawWrites, juce::Array<bool> ({ false, true }));

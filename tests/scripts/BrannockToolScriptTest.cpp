@@ -11,7 +11,7 @@ namespace brannock_tool_script_test
 {
 using standin::ScoreModel;
 
-constexpr const char* stickingStyle = "text.staff.space.percussion.stickings";
+constexpr const char* stickingStyle = "text.staff.technique";
 
 // One note-rest of a fixture: a row token as the drummers' shorthand writes it. The duration in
 // ticks; g before it: an acciaccatura at the place of the next note; A: accented; /3 or /6: in a

@@ -1,7 +1,7 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
 #include "support/FakeActionSender.h"
@@ -128,6 +128,8 @@ struct DrumlishScriptTest : ::testing::Test
     std::unique_ptr<standin::StandinHost> host;
 };
 
+// The key goes only with a passage (without one the tool opens with an empty payload, so that
+// its window can say what to select: seen on the real window in DvxWindowRoadTest).
 TEST_F (DrumlishScriptTest, RunOpensTheToolWithTheKeyOfAPassageOnly)
 {
     const auto outbox = KitPaths::getTempDirectory().getChildFile ("hostOutbox.txt");
@@ -141,7 +143,7 @@ TEST_F (DrumlishScriptTest, RunOpensTheToolWithTheKeyOfAPassageOnly)
     outcome = host->call ("NOX_Drumlish", "Run");
     ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
     EXPECT_EQ ((int) outcome.result, 0);
-    EXPECT_FALSE (outbox.loadFileAsString().contains ("DVX"));
+    EXPECT_FALSE (outbox.loadFileAsString().contains ("srcKeyName")) << outbox.loadFileAsString();
     // Nor does Apply touch anything without a passage.
     const auto before = allMusic();
     EXPECT_FALSE ((bool) toKey ("Bb"));

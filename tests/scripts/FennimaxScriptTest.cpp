@@ -1,7 +1,7 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
 #include "support/FakeActionSender.h"
@@ -124,6 +124,8 @@ TEST_F (FennimaxScriptTest, TagsAreAddedPerStaffAndRemovedPerStem)
     EXPECT_EQ (tags (4), juce::StringArray());
 }
 
+// The host renders under a name of its own (".render" before the extension), never over the
+// stem's file, which the application puts in place once the render is complete.
 TEST_F (FennimaxScriptTest, ExportSelectsTheTaggedStavesAndTheHostWritesTheFile)
 {
     // Tags in staves 2 and 4: the passage covers staff 2's bars, then staff 4 joins.
@@ -133,8 +135,11 @@ TEST_F (FennimaxScriptTest, ExportSelectsTheTaggedStavesAndTheHostWritesTheFile)
     call ("addStemFromSelection", R"({"newStemId":3})");
     selectStaves (1, 1);
 
+    const auto usersFile = folder.getChildFile ("Strings.aiff");
+    ASSERT_TRUE (usersFile.replaceWithText ("kept"));
     auto reply = exportStem (3, "Strings");
-    const auto file = folder.getChildFile ("Strings.aiff");
+    EXPECT_EQ (usersFile.loadFileAsString(), "kept");
+    const auto file = folder.getChildFile ("Strings.render.aiff");
     EXPECT_EQ (reply["stemId"].toString() + " " + reply["status"].toString() + " " + reply["file"].toString(),
                "3 Exported " + file.getFullPathName());
     const auto& sel = model().selection;
@@ -155,7 +160,7 @@ TEST_F (FennimaxScriptTest, ExportSelectsTheTaggedStavesAndTheHostWritesTheFile)
     for (const auto& c : cases)
     {
         reply = exportStem (3, juce::String ("S-") + c.format, c.format, c.depth, c.rate, "128kbps");
-        const auto written = folder.getChildFile (juce::String ("S-") + c.format + c.extension);
+        const auto written = folder.getChildFile (juce::String ("S-") + c.format + ".render" + c.extension);
         EXPECT_EQ (reply["file"].toString(), written.getFullPathName()) << c.format;
         ASSERT_TRUE (written.existsAsFile()) << c.format;
         auto facts = quill::test::soxInfo (written, "-r") + " " + quill::test::soxInfo (written, "-c");
@@ -163,7 +168,7 @@ TEST_F (FennimaxScriptTest, ExportSelectsTheTaggedStavesAndTheHostWritesTheFile)
             facts << " " << quill::test::soxInfo (written, "-b");
         EXPECT_EQ (facts, c.soxi) << c.format;
     }
-    EXPECT_EQ (quill::test::soxInfo (folder.getChildFile ("S-Mp3.mp3"), "-t"), "mp3");
+    EXPECT_EQ (quill::test::soxInfo (folder.getChildFile ("S-Mp3.render.mp3"), "-t"), "mp3");
 }
 
 TEST_F (FennimaxScriptTest, NamesAndMissingStavesFailOrAreCleaned)
@@ -173,14 +178,14 @@ TEST_F (FennimaxScriptTest, NamesAndMissingStavesFailOrAreCleaned)
 
     auto reply = exportStem (1, "../up/and:away");
     EXPECT_EQ (reply["status"].toString(), "Exported");
-    EXPECT_EQ (reply["file"].toString(), folder.getChildFile ("..upandaway.aiff").getFullPathName());
+    EXPECT_EQ (reply["file"].toString(), folder.getChildFile ("..upandaway.render.aiff").getFullPathName());
     EXPECT_FALSE (folder.getParentDirectory().getChildFile ("up").exists());
 
     reply = exportStem (1, "/:\\");
     EXPECT_EQ (reply["stemId"].toString() + " " + reply["status"].toString() + " [" + reply["file"].toString() + "]", "1 Failed []");
     reply = exportStem (2, "Untagged");
     EXPECT_EQ (reply["status"].toString(), "Failed");
-    EXPECT_FALSE (folder.getChildFile ("Untagged.aiff").exists());
+    EXPECT_FALSE (folder.getChildFile ("Untagged.render.aiff").exists());
 
     reply = exportStem (0, "");
     EXPECT_FALSE ((bool) reply);

@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/SimulatedSelection.h"
 #include "support/TestEnvironment.h"
@@ -218,7 +218,8 @@ TEST_F (MarnetScriptTest, FailuresLeaveTheEarlierDiagramAndRedrawOn)
         select (note);
         c.breakIt();
 
-        insert();
+        // The host's box and the reply, which the tool's window shows.
+        EXPECT_EQ (insert().result["error"].toString(), "The diagram could not be placed in the score.");
 
         ASSERT_EQ (host->getRecords().messageBoxes.size(), 1);
         const auto message = host->getRecords().messageBoxes[0];

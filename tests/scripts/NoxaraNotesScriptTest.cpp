@@ -42,6 +42,9 @@ struct NotesScore
     {
         return *score->getModel().findBar (1, 1)->objects[(size_t) potIndex]->notes[(size_t) noteIndex];
     }
+
+    // A note cannot be selected alone: the script selects its chord.
+    bool chordSelected (int potIndex) { return score->getModel().findBar (1, 1)->objects[(size_t) potIndex]->selected; }
 };
 
 struct NoxaraNotesScriptTest : ::testing::Test, NotesScore
@@ -176,20 +179,21 @@ TEST_F (NoxaraNotesScriptTest, WrittenNotesChangeOnlyHowTheyPlay)
     EXPECT_EQ (written (0, 1).originalDuration, 300);
     EXPECT_FALSE (written (2, 0).useOriginalDeltaSr);
     EXPECT_FALSE (written (2, 0).useOriginalDuration);
-    // Both changed notes, and only they, are selected, and the view goes to them. The rest
-    // (note-rest 2) and a note index past the chord are skipped.
-    EXPECT_TRUE (written (0, 1).selected);
-    EXPECT_TRUE (written (2, 0).selected);
-    EXPECT_FALSE (written (0, 0).selected);
+    // The chords of both changed notes, and only they, are selected, and the view goes to
+    // them. The rest (note-rest 2) and a note index past the chord are skipped.
+    EXPECT_TRUE (chordSelected (0));
+    EXPECT_TRUE (chordSelected (2));
+    EXPECT_FALSE (chordSelected (1));
     EXPECT_FALSE (score->getModel().selection.isPassage);
-    EXPECT_EQ (standin.host->getDesk().commands, juce::StringArray ({ "go_to_selection" }));
+    EXPECT_EQ (standin.host->getDesk().viewMovesToSelection, 1);
+    EXPECT_TRUE (standin.host->getDesk().commands.isEmpty());
 
     // "F" for both: back to notated playback, selected.
     call ("noteSound", "W,1,1,1,1,,F,F");
     EXPECT_FALSE (written (0, 1).useOriginalDeltaSr);
     EXPECT_FALSE (written (0, 1).useOriginalDuration);
-    EXPECT_TRUE (written (0, 1).selected);
-    EXPECT_FALSE (written (2, 0).selected);
+    EXPECT_TRUE (chordSelected (0));
+    EXPECT_FALSE (chordSelected (2));
 
     // Erasing a written note switches its playback values off and never deletes it.
     call ("noteSound", "W,1,1,3,0,,40,50");
@@ -201,16 +205,16 @@ TEST_F (NoxaraNotesScriptTest, WrittenNotesChangeOnlyHowTheyPlay)
     EXPECT_FALSE (written (2, 0).useOriginalDeltaSr);
     EXPECT_FALSE (written (2, 0).useOriginalDuration);
     EXPECT_EQ (written (2, 0).originalDeltaSr, 40);
-    EXPECT_TRUE (written (2, 0).selected);
+    EXPECT_TRUE (chordSelected (2));
 
     // Velocity: "T" plays with the given one, anything else with the notated; no selection change.
-    standin.host->getDesk().commands.clear();
+    const auto viewMoves = standin.host->getDesk().viewMovesToSelection;
     call ("noteVel", "1,1,W,1,0,,T,33;1,1,W,3,0,,F,12");
     EXPECT_TRUE (written (0, 0).useOriginalVelocity);
     EXPECT_EQ (written (0, 0).originalVelocity, 33);
     EXPECT_FALSE (written (2, 0).useOriginalVelocity);
-    EXPECT_FALSE (written (0, 0).selected);
-    EXPECT_TRUE (standin.host->getDesk().commands.isEmpty());
+    EXPECT_FALSE (chordSelected (0));
+    EXPECT_EQ (standin.host->getDesk().viewMovesToSelection, viewMoves);
 }
 
 TEST_F (NoxaraNotesScriptTest, WithoutAWorkingScoreNothingChanges)

@@ -146,7 +146,7 @@ void fetchAndLoad (const juce::String& sample, ScoreModel& model, Loaded& loaded
     const auto reply = standin.call ("retrieveScore", arg);
     ASSERT_TRUE (reply.isObject());
     const auto text = juce::JSON::toString (reply, true);
-    ASSERT_TRUE (nox::score::io::ScoreLoader (loaded.score, loaded.noxara)
+    ASSERT_TRUE (nox::score::io::ScoreLoader (loaded.score, loaded.noxara.getTransport())
                      .load (juce::JSON::parse (text), nox::score::io::DecodeMode::full));
 }
 

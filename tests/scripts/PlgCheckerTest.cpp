@@ -1,4 +1,4 @@
-#include "engine/PlgFileContents.h"
+#include "engine/state/PlgFileContents.h"
 #include "support/PlgChecker.h"
 
 #include <EmbeddedScripts.h>

@@ -1,7 +1,7 @@
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/NoteSpelling.h"
 #include "standin/score/SimulatedSelection.h"
@@ -294,7 +294,7 @@ TEST_F (QuorrelScriptTest, WrittenOutRunFromC4ToC5)
         EXPECT_EQ (nr->duration, 16);
         ASSERT_EQ (pitchesOf (nr), std::vector<int> { expected[i] }) << i;
         EXPECT_EQ (nr->notes[0]->hidden, i == 7) << i;
-        EXPECT_EQ (nr->notes[0]->passes[0], i == 0) << i;
+        EXPECT_EQ (nr->passes[0], i == 0) << i;
         EXPECT_EQ (nr->beam, i == 0 ? 0 : 3) << i;
         EXPECT_TRUE (nr->flipped) << i; // low notes: stems turned down
     }
@@ -384,8 +384,8 @@ TEST_F (QuorrelScriptTest, FirstChordShapesTheLastOneWithThePedalling)
     ASSERT_EQ (pitchesOf (last), (std::vector<int> { 66, 69, 72 })); // F sharp, A, C
     EXPECT_EQ (last->notes[0]->diatonicPitch, 38);
     EXPECT_EQ (standin::NoteSpelling::accidental (*last->notes[0]), 1);
-    EXPECT_EQ (last->notes[0]->accidentalType, 2);
-    EXPECT_EQ (last->notes[1]->accidentalType, 0);
+    EXPECT_EQ (last->notes[0]->accidentalStyle, 2); // cautionary
+    EXPECT_EQ (last->notes[1]->accidentalStyle, 0);
     // One line per pair of notes.
     EXPECT_EQ (linesOf (1, 1, "line.staff.plain").size(), 3u);
 }
@@ -399,7 +399,7 @@ TEST_F (QuorrelScriptTest, APedalIsFoundByTheLetterOfASharpOrFlatNote)
         const char* what;
         int pitch, diatonic;
         const char* pedaling;
-        int pitchAfter, accidentalType;
+        int pitchAfter, accidentalStyle; // 2: cautionary
     };
     const Case cases[] {
         { "F sharp, F pedal sharp, D pedal flat", 66, 38, "b---#--", 66, 2 },
@@ -421,7 +421,7 @@ TEST_F (QuorrelScriptTest, APedalIsFoundByTheLetterOfASharpOrFlatNote)
         ASSERT_EQ (chord->notes.size(), 1u);
         EXPECT_EQ (chord->notes[0]->pitch, c.pitchAfter);
         EXPECT_EQ (chord->notes[0]->diatonicPitch, c.diatonic);
-        EXPECT_EQ (chord->notes[0]->accidentalType, c.accidentalType);
+        EXPECT_EQ (chord->notes[0]->accidentalStyle, c.accidentalStyle);
     }
 }
 

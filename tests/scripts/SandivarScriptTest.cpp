@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "standin/host/StandinHost.h"
 #include "standin/score/NoteSpelling.h"
 #include "standin/score/SimulatedSelection.h"
@@ -257,7 +257,7 @@ TEST_F (SandivarScriptTest, AFailedWriteLeavesTheEarlierDiagram)
     auto earlier = addGraphic (1, 1, 0, "<svg id='earlier'/>");
     select (note);
     folder().getChildFile ("temp_diagram.svg").createDirectory();
-    insert ("111111");
+    EXPECT_EQ (insert ("111111").result["error"].toString(), "The diagram could not be placed in the score.");
     EXPECT_FALSE (earlier->deleted);
     EXPECT_EQ (graphics (1, 1).size(), 1u);
     ASSERT_EQ (host->getRecords().messageBoxes.size(), 1);
@@ -274,9 +274,9 @@ TEST_F (SandivarScriptTest, AutoInsertListsTiesOnceAndChordNotesEach)
                   R"({"passage": {"firstBar": 1, "lastBar": 2, "topStaff": 1, "bottomStaff": 1}})");
     const auto reply = call ("autoInsert").result;
     EXPECT_EQ (juce::JSON::toString (reply, true),
-               R"([{"staff": 1, "bar": 1, "position": 0, "nameOct": "Bb4"}, {"staff": 1, "bar": 1, "position": 512, "nameOct": "C5"}, )"
-               R"({"staff": 1, "bar": 1, "position": 768, "nameOct": "B#4"}, {"staff": 1, "bar": 1, "position": 768, "nameOct": "E4"}, )"
-               R"({"staff": 1, "bar": 2, "position": 0, "nameOct": "D5"}])");
+               R"([{"staff": 1, "bar": 1, "position": 0, "nameOct": "Bb4", "pitch": 70}, {"staff": 1, "bar": 1, "position": 512, "nameOct": "C5", "pitch": 72}, )"
+               R"({"staff": 1, "bar": 1, "position": 768, "nameOct": "B#4", "pitch": 60}, {"staff": 1, "bar": 1, "position": 768, "nameOct": "E4", "pitch": 64}, )"
+               R"({"staff": 1, "bar": 2, "position": 0, "nameOct": "D5", "pitch": 74}])");
 }
 
 TEST_F (SandivarScriptTest, AutoInsertApplyPlacesTheRecordsThatHaveAFingering)
@@ -318,8 +318,8 @@ TEST_F (SandivarScriptTest, TransposingNeedsAPassage)
     openOneStaff (quarterNotes);
     select (objectsOf (1, 1)[0]);
     const auto outcome = call ("transpose", transposeArg ("G4", "NakaiTab", -1, "4", 0));
-    EXPECT_EQ (outcome.result, juce::var (false));
-    EXPECT_EQ (host->getRecords().messageBoxes, juce::StringArray ({ "Please select a passage to transpose first." }));
+    EXPECT_EQ (juce::JSON::toString (outcome.result, true), R"({"success": false, "error": "Please select a passage to transpose first."})");
+    EXPECT_TRUE (host->getRecords().messageBoxes.isEmpty());
     EXPECT_EQ (notesOf (1, 1), juce::StringArray ({ "F#4:0", "G4:0", "Bb4:0", "C6:0" }));
     EXPECT_TRUE (score->redrawWrites.isEmpty());
 }

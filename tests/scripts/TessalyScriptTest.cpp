@@ -242,8 +242,10 @@ TEST_F (TessalyScriptTest, PreviewMarksSitOnTheWrittenStep)
     EXPECT_EQ (mark->dx, 0.0);
     EXPECT_EQ (mark->magneticLayout, "SuppressDodge");
     EXPECT_EQ (mark->color, 16711680);
-    EXPECT_EQ (mark->alpha, 0.5);
-    EXPECT_EQ (mark->drawOrder, 931);
+    EXPECT_EQ (mark->colorAlpha, 128);
+    // The mark was selected only to colour it: the user's selection is as it was.
+    EXPECT_FALSE (mark->selected);
+    EXPECT_TRUE (noteRestAt (2, 1, 0)->selected);
     EXPECT_EQ (score->redrawWrites, juce::Array<bool> ({ false, true }));
 }
 
@@ -252,6 +254,7 @@ TEST_F (TessalyScriptTest, APreviewReplacesOnlyTheEarlierMarksAtItsPlace)
     ScoreModel::BarObject foreign;
     foreign.kind = ScoreModel::Kind::symbol;
     foreign.symbolIndex = 720;
+    foreign.color = 16711680; // the user's own red mark, not translucent
     model().addObject (1, 1, foreign);
 
     const auto args = [] (const char* pitches) {
@@ -263,7 +266,7 @@ TEST_F (TessalyScriptTest, APreviewReplacesOnlyTheEarlierMarksAtItsPlace)
     call ("preview", args ("[62]"));
     auto placed = marks (1, 1);
     ASSERT_EQ (placed.size(), 2u);
-    EXPECT_EQ (placed[0]->drawOrder, 0) << "a symbol drawn in another order stays";
+    EXPECT_EQ (placed[0]->colorAlpha, 255) << "an opaque symbol of the same number and colour stays";
     EXPECT_EQ (placed[1]->dy, -80);
 
     select (noteRestAt (1, 1, 256));
@@ -278,7 +281,7 @@ TEST_F (TessalyScriptTest, APreviewReplacesOnlyTheEarlierMarksAtItsPlace)
     call ("preview", args ("[]"));
     placed = marks (1, 1);
     ASSERT_EQ (placed.size(), 2u);
-    EXPECT_EQ (placed[0]->drawOrder, 0);
+    EXPECT_EQ (placed[0]->colorAlpha, 255);
     EXPECT_EQ (placed[1]->position, 256);
     EXPECT_EQ (score->redrawWrites, juce::Array<bool> ({ false, true }));
 

@@ -204,8 +204,8 @@ TEST_F (TorvaneToolScriptTest, APianoPartHasTwoStavesWhateverTheTemplateHolds)
 TEST_F (TorvaneToolScriptTest, PdfsOfPartsAndOfTheFullScore)
 {
     fetch();
-    // A part never made: no PDF, no message, and the run goes on.
-    EXPECT_TRUE ((bool) run (1, "MakePdfs", ""));
+    // A part never made: no PDF, no message, and the answer says that nothing was made.
+    EXPECT_FALSE ((bool) run (1, "MakePdfs", ""));
     EXPECT_FALSE (folder.getChildFile ("parts/Oboe.pdf").exists());
     EXPECT_TRUE (messages().isEmpty());
 
@@ -230,10 +230,10 @@ TEST_F (TorvaneToolScriptTest, EveryFailureIsToldAndRedrawComesBackOn)
     const Case cases[] {
         { "no template", [] {}, "CreateParts", "", false, "Error: Please specify a template file first." },
         { "template missing", [] {}, "CreateParts", path + "x", false, "Error: could not find the template file:\n" + path + "x" },
-        { "parts folder blocked", [this] { folder.getChildFile ("parts").replaceWithText ("a file"); }, "CreateParts", path, true,
+        { "parts folder blocked", [this] { folder.getChildFile ("parts").replaceWithText ("a file"); }, "CreateParts", path, false,
           "Error: Could not create the destination folder for the parts.\n\n" + folder.getFullPathName() + "/parts" },
         { "not a score", [this] { templateFile.getSiblingFile ("bad.sib").replaceWithText ("{}"); }, "CreateParts",
-          templateFile.getSiblingFile ("bad.sib").getFullPathName(), true, "" },
+          templateFile.getSiblingFile ("bad.sib").getFullPathName(), false, "" },
     };
     for (const auto& c : cases)
     {

@@ -152,7 +152,7 @@ struct WendrakeScriptTest : ::testing::Test
 TEST_F (WendrakeScriptTest, DrawsAtTheSelectionAndLaterSystemStarts)
 {
     const auto outcome = apply ({ sharp45, quarterFlat41 }, false);
-    EXPECT_TRUE (outcome.value.isNull());
+    EXPECT_TRUE ((bool) outcome.result);
 
     const struct
     {

@@ -1,6 +1,6 @@
 #include "support/AppOnStandin.h"
 
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/comm/web-socket/WebSocketManager.h"
 #include "engine/platform/DialogService.h"
 #include "support/AppProcess.h"

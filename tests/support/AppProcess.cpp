@@ -1,6 +1,6 @@
 #include "support/AppProcess.h"
 
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/platform/SingleInstance.h"
 
 namespace quill::test

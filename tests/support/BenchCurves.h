@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/core/CameraState.h"
+#include "products/nox/model/CameraState.h"
 #include "products/nox/model/Curve.h"
 #include "products/nox/model/Score.h"
 

@@ -1,6 +1,6 @@
 #include "support/CloseButtonPress.h"
 
-#include "engine/GadgetCloseButton.h"
+#include "engine/gadget/GadgetCloseButton.h"
 #include "support/Pixels.h"
 
 namespace quill::test

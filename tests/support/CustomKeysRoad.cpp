@@ -1,6 +1,6 @@
 #include "support/CustomKeysRoad.h"
 
-#include "engine/ProductMgr.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "standin/score/SimulatedScore.h"
 #include "support/StandinRoad.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IActionSender.h"
+#include "engine/product/IActionSender.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "support/KeyEditorRoad.h"
 
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

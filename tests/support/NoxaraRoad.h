@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Kit.h"
+#include "engine/kit/Kit.h"
 #include "engine/comm/web-socket/WebSocketAction.h"
 #include "standin/host/StandinHost.h"
 #include "standin/server/HostServer.h"

@@ -1,9 +1,9 @@
 #include "support/NoxaraStandin.h"
 
-#include "engine/EngineInstall.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "support/FakeActionSender.h"
 
 #include <gtest/gtest.h>

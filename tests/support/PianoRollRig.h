@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/lanes/PianoRollLane.h"
 #include "products/nox/lanes/RollGrid.h"

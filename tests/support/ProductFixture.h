@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
 

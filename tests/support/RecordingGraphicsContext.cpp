@@ -155,6 +155,38 @@ const juce::Font& RecordingGraphicsContext::getFont() { return target.getFont();
 void RecordingGraphicsContext::drawGlyph (int glyphNumber, const juce::AffineTransform& transform)
 {
     ++other.glyphs;
+
+    // The renderer draws the glyph's outline, one unit high, at the font's height and
+    // horizontal scale, then moved by the transform.
+    const auto& font = target.getFont();
+    Glyph glyph;
+    if (auto typeface = font.getTypefacePtr())
+    {
+        juce::Path outline;
+        typeface->getOutlineForGlyph (glyphNumber, outline);
+        const auto height = font.getHeight();
+        glyph.ink = outline.getBoundsTransformed (juce::AffineTransform::scale (height * font.getHorizontalScale(), height)
+                                                      .followedBy (transform)
+                                                      .followedBy (state.transform));
+        for (juce::juce_wchar c = 32; c < 127 && glyph.character == 0; ++c)
+        {
+            juce::Array<int> numbers;
+            juce::Array<float> offsets;
+            typeface->getGlyphPositions (juce::String::charToString (c), numbers, offsets);
+            if (numbers.size() == 1 && numbers[0] == glyphNumber)
+                glyph.character = c;
+        }
+    }
+    glyphs.push_back (glyph);
+
     target.drawGlyph (glyphNumber, transform);
+}
+
+juce::String RecordingGraphicsContext::getGlyphText() const
+{
+    juce::String text;
+    for (const auto& glyph : glyphs)
+        text << juce::String::charToString (glyph.character == 0 ? '?' : glyph.character);
+    return text;
 }
 } // namespace quill::test

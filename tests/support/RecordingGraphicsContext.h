@@ -32,9 +32,20 @@ public:
         int total() const { return paths + lines + images + glyphs + nonPlainFills; }
     };
 
+    // A glyph drawn: its character (found again among the printable ones of its font; 0 when
+    // none matches) and where its ink lies, in the other context's pixels.
+    struct Glyph
+    {
+        juce::juce_wchar character = 0;
+        juce::Rectangle<float> ink;
+    };
+
     explicit RecordingGraphicsContext (juce::LowLevelGraphicsContext& target);
 
     const std::vector<Fill>& getFills() const { return fills; }
+    const std::vector<Glyph>& getGlyphs() const { return glyphs; }
+    // The characters of the glyphs drawn, in order.
+    juce::String getGlyphText() const;
     const OtherDrawing& getOtherDrawing() const { return other; }
     // Fills every recorded rectangle in its colour.
     void replay (juce::Graphics& g) const;
@@ -79,6 +90,7 @@ private:
     void record (juce::Rectangle<float> area);
 
     juce::LowLevelGraphicsContext& target;
+    std::vector<Glyph> glyphs;
     State state;
     std::vector<State> saved;
     std::vector<Fill> fills;

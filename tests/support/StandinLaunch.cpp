@@ -1,6 +1,7 @@
 #include "support/StandinLaunch.h"
 
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
+#include "engine/platform/SingleInstance.h"
 #include "support/AppProcess.h"
 #include "support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "engine/KitPaths.h"
 #include "engine/platform/DisplayPresence.h"
+#include "engine/state/KitPaths.h"
 
 #include <X11/Xlib.h>
 #undef Bool

@@ -1,6 +1,6 @@
 // The main of every test program: each test process, and in it each test, gets a HOME of its
 // own, so the kit root and every file the application writes land in a fresh temporary folder.
-#include "engine/CrashHandler.h"
+#include "engine/kit/CrashHandler.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

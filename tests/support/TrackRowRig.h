@@ -3,7 +3,7 @@
 #include "products/nox/core/TrackStyleSvc.h"
 #include "products/nox/editor/TrackHeader.h"
 #include "products/nox/editor/TrackLane.h"
-#include "products/nox/core/CameraState.h"
+#include "products/nox/model/CameraState.h"
 #include "products/nox/model/SnapSettings.h"
 #include "support/FakeNoxara.h"
 

@@ -76,7 +76,15 @@ void WebSocketManager::sendInvokePluginMsg (juce::String targetScript, juce::Str
         request.discardOnExpiry = discardOnExpiry;
 
         if (! shuttingDown)
-            startupRequests.clear(); // a newer request replaces the one still waiting
+        {
+            // A newer request replaces the one still waiting, which thereby gets no answer.
+            std::vector<Callback> replaced;
+            for (auto& waiting : startupRequests)
+                if (waiting.invoke.callback)
+                    replaced.push_back (std::move (waiting.invoke.callback));
+            WebSocketSession::failOnMessageThread (std::move (replaced));
+            startupRequests.clear();
+        }
         startupRequests.push_back (std::move (request));
 
         if (! threadActive)

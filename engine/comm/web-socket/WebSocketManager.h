@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AppState.h"
+#include "engine/state/AppState.h"
 #include "engine/comm/web-socket/WebSocketSession.h"
 #include "engine/platform/ICredentialStore.h"
 

@@ -1,9 +1,13 @@
 #include "engine/comm/web-socket/WebSocketSession.h"
 
+#include "engine/comm/web-socket/WebSocketAction.h"
+
 #include "engine/utils/JsonText.h"
 #include "engine/utils/VarInt.h"
 
 #include <juce_events/juce_events.h>
+
+#include <algorithm>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
@@ -61,16 +65,43 @@ void releaseOnMessageThread (std::vector<WebSocketSession::Callback> callbacks)
 }
 } // namespace
 
+void WebSocketSession::failOnMessageThread (std::vector<Callback> callbacks)
+{
+    if (callbacks.empty() || juce::MessageManager::getInstanceWithoutCreating() == nullptr)
+        return;
+
+    juce::MessageManager::callAsync ([failed = std::move (callbacks)] {
+        for (const auto& callback : failed)
+        {
+            try
+            {
+                if (callback)
+                    callback (WebSocketAction::failedReply());
+            }
+            catch (...)
+            {
+            }
+        }
+    });
+}
+
 WebSocketSession::~WebSocketSession()
 {
-    std::vector<Callback> dropped;
+    std::vector<Callback> unanswered;
     for (auto& [id, entry] : pendingResponses)
-        dropped.push_back (std::move (entry.callback));
+        unanswered.push_back (std::move (entry.callback));
     for (auto* queue : { &priorityQueue, &normalQueue })
         for (auto& invoke : *queue)
             if (invoke.callback)
-                dropped.push_back (std::move (invoke.callback));
-    releaseOnMessageThread (std::move (dropped));
+                unanswered.push_back (std::move (invoke.callback));
+
+    // No answer can come any more. At the application's own quit nobody waits for one;
+    // otherwise (the host went away, the connection failed) each request ends as failed, so
+    // that no tool shows its work as still going on.
+    if (closeRequested)
+        releaseOnMessageThread (std::move (unanswered));
+    else
+        failOnMessageThread (std::move (unanswered));
 
     closePromise.set_value();
 }
@@ -310,13 +341,23 @@ void WebSocketSession::matchReply (const juce::String& text)
 
     const auto returnValue = message.getProperty ("returnValue", juce::var());
     auto* returned = returnValue.getDynamicObject();
-    if (returned == nullptr)
-        return;
+    int msgId = returned != nullptr ? VarInt::read (returned->getProperty ("msgId")) : 0;
 
-    const int msgId = VarInt::read (returned->getProperty ("msgId"));
+    // The host answers a call whose script stopped with an error with "result" false, and
+    // may not name the request: it runs them one at a time, so it is the oldest one written.
+    const auto result = message.getProperty ("result", juce::var());
+    if (result.isBool() && ! (bool) result)
+    {
+        if (msgId == 0 && ! awaitingReplies.empty())
+            msgId = awaitingReplies.front();
+        forgetAwaited (msgId);
+        return failResponse (msgId);
+    }
+
     if (msgId == 0)
         return;
 
+    forgetAwaited (msgId);
     purgeExpiredResponses();
 
     if (auto entry = pendingResponses.find (msgId); entry != pendingResponses.end())
@@ -440,6 +481,24 @@ void WebSocketSession::queueRequest (PendingInvoke invoke, bool pressureLimited,
     postWriteNext();
 }
 
+void WebSocketSession::failResponse (int msgId)
+{
+    auto entry = pendingResponses.find (msgId);
+    if (entry == pendingResponses.end())
+        return;
+
+    std::vector<Callback> failed;
+    failed.push_back (std::move (entry->second.callback));
+    pendingResponses.erase (entry);
+    failOnMessageThread (std::move (failed));
+}
+
+void WebSocketSession::forgetAwaited (int msgId)
+{
+    if (auto it = std::find (awaitingReplies.begin(), awaitingReplies.end(), msgId); it != awaitingReplies.end())
+        awaitingReplies.erase (it);
+}
+
 void WebSocketSession::removeQueued (std::deque<PendingInvoke>& queue,
                                      const std::function<bool (const PendingInvoke&)>& predicate)
 {
@@ -525,6 +584,16 @@ void WebSocketSession::writeFront (bool priority)
         invoke.frameText = std::make_shared<std::string> (buildInvocationMessage (invoke));
 
     (priority ? priorityInFlightId : normalInFlightId) = invoke.msgId;
+
+    // Every invocation is answered, in the order written. Noted as its write starts, since the
+    // answer may be read before the write's completion is; the bound only guards against a
+    // host that never answers some of them.
+    if (std::find (awaitingReplies.begin(), awaitingReplies.end(), invoke.msgId) == awaitingReplies.end())
+    {
+        awaitingReplies.push_back (invoke.msgId);
+        if (awaitingReplies.size() > maxAwaitedReplies)
+            awaitingReplies.pop_front();
+    }
 
     connection->text (true);
     connection->async_write (asio::buffer (*invoke.frameText),

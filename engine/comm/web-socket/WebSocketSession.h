@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // One connection to the host's WebSocket remote interface, for one run of the network
 // thread: connecting and introducing the application, the two send queues of invocations,
@@ -103,6 +104,10 @@ public:
     bool isConnected() const;
     bool isWriteInFlight() const;
 
+    // Calls each callback once on the message thread with the failed reply (WebSocketAction),
+    // then releases it there.
+    static void failOnMessageThread (std::vector<Callback> callbacks);
+
     static std::string buildConnectMessage (const juce::String& token);
     static std::string buildInvocationMessage (const PendingInvoke& invoke);
 
@@ -133,6 +138,9 @@ private:
     std::optional<int> priorityInFlightId, normalInFlightId;
     std::deque<PendingInvoke> priorityQueue, normalQueue;
     std::unordered_map<int, PendingResponseEntry> pendingResponses;
+    // Ids of the invocations written and not answered yet, oldest first.
+    std::deque<int> awaitingReplies;
+    static constexpr std::size_t maxAwaitedReplies = 4096;
     bool closeRequested = false;
     std::promise<void> closePromise;
     juce::String sessionToken;
@@ -169,6 +177,8 @@ private:
     void onWritten (int gen, bool priority, int msgId, ErrorCode ec);
     void matchReply (const juce::String& text);
     void purgeExpiredResponses();
+    void failResponse (int msgId);
+    void forgetAwaited (int msgId);
     void removeQueued (std::deque<PendingInvoke>& queue, const std::function<bool (const PendingInvoke&)>& predicate);
     void eraseResponses (const std::function<bool (const PendingResponseEntry&)>& predicate);
     void beginClose();

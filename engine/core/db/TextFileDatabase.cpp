@@ -1,6 +1,6 @@
 #include "engine/core/db/TextFileDatabase.h"
 
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/platform/RegularFileReader.h"
 
 namespace core::db
@@ -9,6 +9,16 @@ namespace
 {
 // A settings database of older releases is a few kilobytes.
 constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
+
+// The file's text as the framework reads text, except for a file that holds nothing but a
+// UTF-8 byte-order mark: the framework reads one byte past the end of that.
+juce::String textOfFile (const juce::MemoryBlock& bytes)
+{
+    const auto* data = static_cast<const juce::uint8*> (bytes.getData());
+    if (bytes.getSize() == 3 && juce::CharPointer_UTF8::isByteOrderMark (data))
+        return {};
+    return juce::String::createStringFromData (data, (int) bytes.getSize());
+}
 } // namespace
 
 TextFileDatabase::TextFileDatabase (juce::String directoryName, juce::String databaseName)
@@ -29,7 +39,7 @@ void TextFileDatabase::loadFileToMap()
     // Older releases wrote UTF-8 or, after a byte-order mark, UTF-16: read as the framework
     // reads text, but only from a regular file of a sane size.
     if (platform::readRegularFile (getDatabaseFile(), maxFileBytes, bytes) == platform::RegularFileRead::ok)
-        lines.addLines (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
+        lines.addLines (textOfFile (bytes));
 
     loadLinesToMap (lines);
 }

@@ -5,8 +5,8 @@
 #include "products/nox/codecs/ScoreMetaDataCodec.h"
 #include "products/nox/codecs/StaffMetaDataCodec.h"
 #include "products/nox/codecs/TempoCurveLoader.h"
-#include "products/nox/core/KeyEditorState.h"
-#include "products/nox/lanes/PitchBendMapping.h"
+#include "products/nox/model/KeyEditorState.h"
+#include "products/nox/model/PitchBendScale.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"
 #include "products/nox/model/StaffType.h"
@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -596,10 +597,28 @@ void resetKeyEditorState (Score& score)
 
     state.ensureDefaults();
 }
+
+// Each roll's vertical place, by staff id: a refresh rebuilds the staves, and the key editor
+// must stay where it was.
+std::map<int, juce::var> rollScrollsByStaff (Score& score)
+{
+    std::map<int, juce::var> scrolls;
+    for (const auto& staff : score.getStaffList())
+        if (staff.hasProperty (Staff::pianoRollScrollY))
+            scrolls[static_cast<int> (staff[Staff::id])] = staff[Staff::pianoRollScrollY];
+    return scrolls;
+}
+
+void restoreRollScrolls (Score& score, const std::map<int, juce::var>& scrolls)
+{
+    for (auto staff : score.getStaffList())
+        if (const auto kept = scrolls.find (static_cast<int> (staff[Staff::id])); kept != scrolls.end())
+            staff.setProperty (Staff::pianoRollScrollY, kept->second, nullptr);
+}
 } // namespace
 
-ScoreLoader::ScoreLoader (Score& s, INoxara& n)
-    : score (s), noxara (n)
+ScoreLoader::ScoreLoader (Score& s, Transport& t)
+    : score (s), transport (t)
 {
 }
 
@@ -684,11 +703,12 @@ void ScoreLoader::loadHitPointsFromArray (const juce::var& list)
 void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
 {
     const auto full = mode == DecodeMode::full;
+    const auto rollScrolls = full ? std::map<int, juce::var>() : rollScrollsByStaff (score);
     score.clear();
 
     auto soundSet = score.getOrCreateSoundSet();
     soundSet.loadFromName (readText (reply, soundSetKey));
-    noxara.getTransport().tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
+    transport.tree.setProperty (Transport::playLineDelayMillis, soundSet.getPlayLineDelayMillis(), nullptr);
 
     auto title = MetaDataValues::unslashQuotes (readText (reply, titleKey));
 
@@ -727,5 +747,7 @@ void ScoreLoader::decode (const juce::DynamicObject& reply, DecodeMode mode)
     for (const auto& element : *staves)
         if (const auto* staffObject = element.getDynamicObject())
             decoder.decode (*staffObject);
+
+    restoreRollScrolls (score, rollScrolls);
 }
 } // namespace nox::score::io

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "products/nox/codecs/DecodeMode.h"
-#include "products/nox/core/INoxara.h"
 #include "products/nox/model/Score.h"
+#include "products/nox/model/Transport.h"
 
 namespace nox::score::io
 {
@@ -18,7 +18,8 @@ namespace nox::score::io
 class ScoreLoader
 {
 public:
-    ScoreLoader (Score& score, INoxara& noxara);
+    // The transport takes the sound set's play-line delay.
+    ScoreLoader (Score& score, Transport& transport);
     // Whether a reply has the score data's shape: an object with the "soundSet" text and the
     // "barList" and "staffList" arrays. The script answers false where it has no score data.
     static bool isScoreData (const juce::var& reply);
@@ -39,6 +40,6 @@ private:
     void decode (const juce::DynamicObject& reply, DecodeMode mode);
 
     Score& score;
-    INoxara& noxara;
+    Transport& transport;
 };
 } // namespace nox::score::io

@@ -1,7 +1,7 @@
 #include "products/nox/codecs/ScoreMetaDataCodec.h"
 
 #include "products/nox/codecs/MetaDataValues.h"
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 #include "products/nox/model/KeyEditorActiveTool.h"
 #include "products/nox/model/QuantizeValue.h"
 #include "products/nox/model/SnapSettings.h"

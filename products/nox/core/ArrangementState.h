@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/core/CameraState.h"
+#include "products/nox/model/CameraState.h"
 
 namespace nox
 {

@@ -1,6 +1,6 @@
 #include "products/nox/core/NoxPreferences.h"
 
-#include "engine/Product.h"
+#include "engine/product/Product.h"
 #include "products/nox/core/AutomLegacyConverter.h"
 
 namespace nox::preferences

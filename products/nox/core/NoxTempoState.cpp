@@ -1,6 +1,6 @@
 #include "products/nox/core/NoxTempoState.h"
 
-#include "products/nox/tempo/TempoBpmViewRange.h"
+#include "products/nox/core/TempoBpmViewRange.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "products/nox/model/CurvePoint.h"
-#include "products/nox/tempo/Snapping.h"
+#include "products/nox/core/Snapping.h"
 
 namespace nox
 {

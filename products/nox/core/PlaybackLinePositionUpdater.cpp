@@ -1,6 +1,7 @@
 #include "products/nox/core/PlaybackLinePositionUpdater.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
+#include "engine/utils/VarInt.h"
 #include "products/nox/core/actions/UpdatePlaybackLinePosition.h"
 #include "products/nox/model/Meter.h"
 #include "products/nox/model/Transport.h"
@@ -128,13 +129,13 @@ void PlaybackLinePositionUpdater::applyPlaybackLinePositionInfoOnMessageThread (
     if (meterText.isNotEmpty())
         transport.tree.setProperty (Transport::playLineMeter, Meter::fromString (meterText).toString(), nullptr);
 
-    const auto barId = static_cast<int> (object->getProperty ("currentPlaybackPosBar"));
-    const auto pos = static_cast<int> (object->getProperty ("currentPlaybackPosSr"));
+    const auto barId = VarInt::read (object->getProperty ("currentPlaybackPosBar"));
+    const auto pos = VarInt::read (object->getProperty ("currentPlaybackPosSr"));
     if (barId > 0)
         transport.setPlayLinePosWithDelay (barId, pos);
 
     if (object->hasProperty ("currentTimeMillis"))
         transport.tree.setProperty (Transport::timeMillis,
-                                    static_cast<juce::int64> (object->getProperty ("currentTimeMillis")), nullptr);
+                                    VarInt::read64 (object->getProperty ("currentTimeMillis")), nullptr);
 }
 } // namespace nox

@@ -1,6 +1,6 @@
 #include "products/nox/core/TransportMgr.h"
 
-#include "engine/Product.h"
+#include "engine/product/Product.h"
 #include "products/nox/core/actions/DataStr.h"
 #include "products/nox/model/Transport.h"
 

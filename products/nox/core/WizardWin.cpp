@@ -1,6 +1,6 @@
 #include "products/nox/core/WizardWin.h"
 
-#include "engine/AppVersion.h"
+#include "engine/state/AppVersion.h"
 
 namespace nox
 {

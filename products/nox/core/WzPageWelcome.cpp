@@ -1,7 +1,7 @@
 #include "products/nox/core/WzPageWelcome.h"
 
-#include "engine/AppVersion.h"
-#include "engine/ProjectInfo.h"
+#include "engine/state/AppVersion.h"
+#include "engine/state/ProjectInfo.h"
 #include "engine/gfx/FontTable.h"
 #include "products/nox/core/NoxState.h"
 

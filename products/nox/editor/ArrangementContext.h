@@ -1,7 +1,7 @@
 #pragma once
 
 #include "products/nox/core/ArrangementState.h"
-#include "products/nox/editor/LaneContext.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
 
 namespace nox
 {

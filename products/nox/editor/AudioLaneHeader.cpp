@@ -17,8 +17,14 @@ void AudioLaneHeader::wireNameAndPanel (juce::Component& owner, gui::MessageList
 {
     label.onClick = [&panel] (const juce::MouseEvent&)
     {
-        panel.toFront (true);
+        // Shown first: a hidden panel cannot take the keyboard. Typing then replaces the name.
         panel.setVisible (true);
+        panel.toFront (true);
+        auto& field = panel.getNameEditor();
+        field.grabKeyboardFocus();
+        // All of it chosen, from the end back to the start, so the field shows the start.
+        field.moveCaretToEnd (false);
+        field.moveCaretToTop (true);
     };
     owner.addAndMakeVisible (label);
     owner.addAndMakeVisible (solo);
@@ -68,6 +74,6 @@ void AudioLaneHeader::paintFace (juce::Graphics& g, const Staff& staff, TrackSty
     g.setColour (juce::Colours::white);
     g.setFont (gfx::getFont (gfx::FontStyle::style14));
     g.drawText (staff.tree[Staff::name].toString(), juce::Rectangle<int> (10, 4, textWidth, std::max (height - 8, 0)),
-                juce::Justification::topLeft, false);
+                juce::Justification::topLeft, true);
 }
 } // namespace nox

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ClickOutsideWatcher.h"
+#include "engine/gui/ClickOutsideWatcher.h"
 #include "engine/gui/MessageListener.h"
 #include "products/nox/editor/BtnMute.h"
 #include "products/nox/editor/BtnSolo.h"

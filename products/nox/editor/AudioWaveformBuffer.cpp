@@ -4,9 +4,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nox
 {
+namespace
+{
+// No format codes more samples per byte than this: FLAC's longest block of one repeated
+// value, 65535 samples, takes a dozen bytes; a Vorbis packet of a byte or two gives at most
+// 4096 samples.
+constexpr juce::int64 mostCompressedSamplesPerByte = 8192;
+
+// The most samples per channel a file of that size can hold in the reader's format.
+juce::int64 mostSamplesHeld (const juce::AudioFormatReader& reader, juce::int64 fileBytes)
+{
+    const auto format = reader.getFormatName();
+    if (format == "WAV file" || format == "AIFF file")
+    {
+        const auto bytesPerFrame = static_cast<juce::int64> (reader.numChannels) * ((reader.bitsPerSample + 7) / 8);
+        return fileBytes / std::max<juce::int64> (1, bytesPerFrame);
+    }
+
+    return fileBytes > std::numeric_limits<juce::int64>::max() / mostCompressedSamplesPerByte
+               ? std::numeric_limits<juce::int64>::max()
+               : fileBytes * mostCompressedSamplesPerByte;
+}
+} // namespace
+
 AudioWaveformBuffer::AudioWaveformBuffer()
 {
     formats.registerBasicFormats();
@@ -31,11 +55,15 @@ bool AudioWaveformBuffer::loadFromFile (const juce::File& file, const std::atomi
     if (stream == nullptr)
         return false;
 
+    const auto fileBytes = stream->getTotalLength();
     const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
-    if (reader == nullptr || reader->lengthInSamples <= 0 || reader->numChannels <= 0)
+    // The channel count comes from the header too: no format holds more than 65535.
+    if (reader == nullptr || reader->lengthInSamples <= 0 || reader->numChannels == 0 || reader->numChannels > 65535)
         return false;
 
-    const auto length = reader->lengthInSamples;
+    // The readers give silence past the end of what the file holds: a header may claim any
+    // length, and only what the file can hold is read.
+    const auto length = std::min (reader->lengthInSamples, mostSamplesHeld (*reader, fileBytes));
     const auto channels = static_cast<int> (reader->numChannels);
 
     juce::int64 perPeak = 1;
@@ -44,7 +72,9 @@ bool AudioWaveformBuffer::loadFromFile (const juce::File& file, const std::atomi
 
     std::vector<float> values (static_cast<size_t> ((length + perPeak - 1) / perPeak), 0.0f);
 
-    constexpr int blockSize = 65536;
+    // A header may claim thousands of channels: a block holds at most a million values.
+    constexpr int mostValuesPerBlock = 1 << 20;
+    const int blockSize = std::clamp (mostValuesPerBlock / channels, 1, 65536);
     juce::AudioBuffer<float> block (channels, blockSize);
 
     for (juce::int64 start = 0; start < length; start += blockSize)

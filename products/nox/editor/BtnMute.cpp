@@ -1,6 +1,6 @@
 #include "products/nox/editor/BtnMute.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/actions/DataStr.h"
 #include "products/nox/core/actions/StaffDataStrs.h"

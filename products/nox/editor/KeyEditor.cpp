@@ -341,7 +341,11 @@ void KeyEditor::updateTimeScrollLimits()
 {
     // A fresh handle: the bar index of a kept one hears this change only after the body does.
     const auto totalTicks = Score (score.tree).getTotalTicks();
-    viewportController->getScrollBar().setRangeLimits (0.0, (double) totalTicks, juce::dontSendNotification);
+    auto& bar = viewportController->getScrollBar();
+    bar.setRangeLimits (0.0, (double) totalTicks, juce::dontSendNotification);
+    // Narrower limits squeeze the thumb (while a refresh rebuilds the bars, down to nothing);
+    // it shows the view's place again as the bars come back. The view itself does not move.
+    bar.setCurrentRange (viewportController->getScrollX(), viewportController->getVisibleTicks(), juce::dontSendNotification);
 }
 
 bool KeyEditor::isPassedUpFromTrackLane (const juce::MouseEvent& e)

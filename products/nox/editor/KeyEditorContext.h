@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/nox/core/KeyEditorState.h"
-#include "products/nox/editor/LaneContext.h"
+#include "products/nox/model/KeyEditorState.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
 
 namespace nox
 {

@@ -4,6 +4,8 @@
 #include "products/nox/core/INoxara.h"
 #include "products/nox/lanes/AuMod.h"
 
+#include <initializer_list>
+
 namespace nox
 {
 KeyEditorHub::KeyEditorHub (INoxara& n, juce::DocumentWindow& window, KeyEditorContext context)
@@ -36,6 +38,14 @@ KeyEditorHub::KeyEditorHub (INoxara& n, juce::DocumentWindow& window, KeyEditorC
     miniBar.setWindow (&window);
     addAndMakeVisible (closeButton);
     addAndMakeVisible (maximizeButton);
+
+    // A click on the chrome leaves the keyboard where it was: a button holding the focus
+    // would take the next Return for a click (closing the editor, say).
+    for (auto* button : std::initializer_list<juce::Button*> { &closeButton, &maximizeButton, &configButton })
+    {
+        button->setWantsKeyboardFocus (false);
+        button->setMouseClickGrabsKeyboardFocus (false);
+    }
 }
 
 KeyEditorHub::~KeyEditorHub() = default;

@@ -59,7 +59,21 @@ bool KeyEditorWin::keyPressed (const juce::KeyPress& key)
 
 void KeyEditorWin::mouseEnter (const juce::MouseEvent&)
 {
-    setAlwaysOnTop (true);
+    if (keptOnTop)
+        setKeptOnTop (true);
     setWantsKeyboardFocus (true);
+}
+
+void KeyEditorWin::setKeptOnTop (bool shouldBeOnTop)
+{
+    keptOnTop = shouldBeOnTop;
+    if (isAlwaysOnTop() == shouldBeOnTop)
+        return;
+
+    const auto wasFullScreen = isFullScreen();
+    const auto state = getWindowStateAsString();
+    setAlwaysOnTop (shouldBeOnTop);
+    if (wasFullScreen && ! isFullScreen())
+        restoreWindowStateFromString (state);
 }
 } // namespace nox

@@ -24,8 +24,13 @@ public:
     // Every key is consumed: space plays or stops, Escape clears the note selection, Ctrl+Z
     // undoes and Ctrl+Y redoes in the score.
     bool keyPressed (const juce::KeyPress& key) override;
-    // Coming back over the window after another window took the top puts it on top again.
+    // Coming back over the window after another window took the top puts it on top again,
+    // unless the main tool has lowered it.
     void mouseEnter (const juce::MouseEvent& e) override;
+    // The main tool lowers the window while its configuration window is open and raises it
+    // afterwards. On some platforms a change of the always-on-top state makes a new desktop
+    // window; the full-screen state and the bounds to come back to go over to it.
+    void setKeptOnTop (bool shouldBeOnTop);
     void focusGained (FocusChangeType) override {}
     void focusLost (FocusChangeType) override {}
     void modifierKeysChanged (const juce::ModifierKeys&) override {}
@@ -37,5 +42,6 @@ public:
 private:
     INoxara& noxara;
     KeyEditorHub hub;
+    bool keptOnTop = true;
 };
 } // namespace nox

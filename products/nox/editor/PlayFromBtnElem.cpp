@@ -1,7 +1,7 @@
 #include "products/nox/editor/PlayFromBtnElem.h"
 
 #include "engine/gfx/Shapes.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 
 namespace nox::ruler
 {

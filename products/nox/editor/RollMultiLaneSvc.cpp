@@ -75,4 +75,15 @@ TrackLane* RollMultiLaneSvc::getTrackLane (const Staff& staff) const
 {
     return lanes.getTrackLane (staff.tree);
 }
+
+roll::RollPort* RollMultiLaneSvc::getRollPort (const Staff& staff) const
+{
+    auto* lane = getTrackLane (staff);
+    return lane == nullptr ? nullptr : &lane->getRollPort();
+}
+
+ToolCanvas& RollMultiLaneSvc::getCanvas() const
+{
+    return lanes;
+}
 } // namespace nox

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/editor/PlayFromBtnElem.h"
 #include "products/nox/editor/RulerMsg.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/tempo/HitPointLabelsContainer.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TransportMgr.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/editor/Ruler.h"
 #include "products/nox/editor/RulerHit.h"
 #include "products/nox/editor/RulerMsg.h"
@@ -72,6 +72,8 @@ void RulerTool::handleMouseDown (const juce::MouseEvent& e, const void* hitRecor
             if (hit.label != nullptr && hit.label->getHitPoint())
             {
                 pressedHitPoint = hit.label->getHitPoint()->tree;
+                // Seen before the form hears this press outside itself and goes.
+                formToShowAgain = hit.label->isOpen() && hit.label->getForm() == nullptr;
                 hit.label->setMouseStatus (HitPointLabelElem::MouseStatus::pressed);
             }
             break;
@@ -154,6 +156,9 @@ void RulerTool::releaseLabel (HitPointLabelElem& label)
 {
     if (! label.isOpen() && label.onClick)
         label.onClick (label);
+    else if (formToShowAgain && label.getMouseStatus() == HitPointLabelElem::MouseStatus::pressed)
+        label.showHitPointForm();
+    formToShowAgain = false;
 
     if (label.getHitPoint() && label.getMouseStatus() == HitPointLabelElem::MouseStatus::dragged)
     {

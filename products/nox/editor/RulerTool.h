@@ -1,8 +1,8 @@
 #pragma once
 
-#include "products/nox/editor/Cursors.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Cursors.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/model/Poser.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -69,6 +69,9 @@ private:
     // The pressed label is held by its hit point, not by the label itself: every reply to a
     // hit-point or tempo request rebuilds all labels, and one may arrive during the drag.
     std::optional<juce::ValueTree> pressedHitPoint;
+    // The pressed label was open with its form gone (a click outside the form took it away):
+    // a click without a drag shows the form again.
+    bool formToShowAgain = false;
     float zoomAnchorDocX = 0.0f;
     float zoomAnchorViewX = 0.0f;
     float zoomAtPress = 0.0f;

@@ -103,6 +103,7 @@ void TempoDisplay::paint (juce::Graphics& g)
 
     gfx::setFont (g, gfx::fontStyle (0));
     g.setColour (textColour);
-    g.drawText (getShownText(), 20, 0, 30, getHeight(), juce::Justification::centred, true);
+    // A three-figure tempo is a little wider than its box: it is narrowed to fit, not cut.
+    g.drawFittedText (getShownText(), 20, 0, 30, getHeight(), juce::Justification::centred, 1, 0.6f);
 }
 } // namespace nox

@@ -1,6 +1,6 @@
 #include "products/nox/editor/TrackHeightResizeHandle.h"
 
-#include "products/nox/editor/Cursors.h"
+#include "products/nox/editor/lanekit/Cursors.h"
 #include "products/nox/model/HeightMode.h"
 #include "products/nox/model/StaffMetaData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "products/nox/editor/AudioLane.h"
-#include "products/nox/editor/LaneContext.h"
-#include "products/nox/editor/ToolsTargetComponent.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
+#include "products/nox/editor/lanekit/ToolsTargetComponent.h"
 #include "products/nox/lanes/AutomationLane.h"
 #include "products/nox/lanes/PianoRollLane.h"
 #include "products/nox/lanes/VelocityLane.h"

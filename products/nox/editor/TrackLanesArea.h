@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/nox/editor/LaneContext.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -31,6 +31,8 @@ void TrackNameLabel::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (hovered ? 0x33666666u : 0x33000000u));
     g.setColour (juce::Colour (0x66ffffff));
     g.setFont (gfx::getFont (gfx::FontStyle::style14));
-    g.drawText (staff.tree[Staff::name].toString(), getLocalBounds(), juce::Justification::topLeft, false);
+    // The header's face draws the name under the label, 4 px narrower: both end a long name
+    // with the same ellipsis at the same place.
+    g.drawText (staff.tree[Staff::name].toString(), getLocalBounds().withTrimmedRight (4), juce::Justification::topLeft, true);
 }
 } // namespace nox

@@ -1,6 +1,6 @@
 #include "products/nox/editor/TrackPropsPanel.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "engine/gfx/FontTable.h"
 #include "engine/gfx/Shapes.h"
 #include "products/nox/core/INoxara.h"
@@ -33,8 +33,12 @@ TrackPropsPanel::~TrackPropsPanel()
 
 void TrackPropsPanel::syncFromState()
 {
-    nameEditor.setText (staff.tree[Staff::name].toString(), false);
-    shortNameEditor.setText (staff.tree[Staff::shortName].toString(), false);
+    // Each field shows the start of its text: a name longer than the field is cut at its end.
+    for (auto [field, key] : { std::pair { &nameEditor, Staff::name }, std::pair { &shortNameEditor, Staff::shortName } })
+    {
+        field->setText (staff.tree[key].toString(), false);
+        field->moveCaretToTop (false);
+    }
 
     syncedColour = {};
     syncedInitials = {};
@@ -120,7 +124,7 @@ void TrackPropsPanel::paint (juce::Graphics& g)
     gfx::fillRoundedRect (g, getLocalBounds().toFloat(), 3.0f, false, false, true, true);
     g.setColour (juce::Colours::white);
     g.setFont (gfx::getFont (gfx::FontStyle::style14));
-    g.drawText ("Short Name:", juce::Rectangle<int> (10, 30, getWidth() - 20, 20), juce::Justification::centredLeft, false);
+    g.drawFittedText ("Short Name:", juce::Rectangle<int> (10, 30, getWidth() - 20, 20), juce::Justification::centredLeft, 1, 0.5f);
 }
 
 void TrackPropsPanel::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)

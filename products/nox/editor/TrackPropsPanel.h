@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DarkTextEditor.h"
+#include "engine/gui/DarkTextEditor.h"
 #include "products/nox/model/Staff.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

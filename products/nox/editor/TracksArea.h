@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/LaneContext.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
 #include "products/nox/editor/TrackHeadersArea.h"
 #include "products/nox/editor/TrackLanesArea.h"
 #include "products/nox/editor/TrackLayoutManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/LaneContext.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
 #include "products/nox/lanes/IAuCon.h"
 #include "products/nox/model/Staff.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "products/nox/editor/Lane.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Lane.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/lanes/AuLaneHit.h"
 #include "products/nox/lanes/AuTagElem.h"
 #include "products/nox/model/Curve.h"

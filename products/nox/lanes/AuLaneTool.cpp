@@ -1,11 +1,13 @@
 #include "products/nox/lanes/AuLaneTool.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/lanes/AuLane.h"
 #include "products/nox/lanes/EditCurveSend.h"
 #include "products/nox/lanes/EraseCurveSend.h"
 #include "products/nox/model/QuantizeValue.h"
+
+#include <algorithm>
 
 namespace nox::au
 {
@@ -162,14 +164,52 @@ void AuLaneTool::erase (const juce::MouseEvent& e)
     if (! p.has_value())
         return;
 
+    const auto zoneBefore = eraseZoneColumns();
     eraseCurve.expandEraseZone (*p);
 
     auto& curve = lane.getCurve();
-    for (const auto& node : curve.findNodesIncl (eraseCurve.from, eraseCurve.to))
+    const auto erased = curve.findNodesIncl (eraseCurve.from, eraseCurve.to);
+    for (const auto& node : erased)
         curve.removeNode (node);
 
     eraserTrail.push_back (e.getPosition());
-    lane.repaint();
+
+    // A step changes the zone only where it grew, adds one trail mark, and changes the curve
+    // only between the nodes either side of what it erased.
+    const auto zoneAfter = eraseZoneColumns();
+    const auto height = static_cast<float> (lane.getHeight());
+    const auto columns = [&] (int x1, int x2)
+    {
+        if (x2 > x1)
+            lane.requestRepaint ({ static_cast<float> (x1), 0.0f, static_cast<float> (x2 - x1), height });
+    };
+    if (zoneBefore.has_value() && zoneAfter.has_value())
+    {
+        columns (std::min (zoneAfter->first, zoneBefore->first), std::max (zoneAfter->first, zoneBefore->first));
+        columns (std::min (zoneAfter->second, zoneBefore->second), std::max (zoneAfter->second, zoneBefore->second));
+    }
+    else if (zoneAfter.has_value())
+    {
+        columns (std::min (zoneAfter->first, zoneAfter->second), std::max (zoneAfter->first, zoneAfter->second));
+    }
+
+    lane.requestRepaint (trailMarkArea (eraserTrail.back()));
+
+    if (! erased.empty())
+        lane.repaintCurveBetween (erased.front().getPoser(), erased.back().getPoser());
+}
+
+std::optional<std::pair<int, int>> AuLaneTool::eraseZoneColumns() const
+{
+    if (eraseCurve.from.isClear() || eraseCurve.to.isClear())
+        return std::nullopt;
+
+    return std::make_pair (juce::roundToInt (lane.poserToViewX (eraseCurve.from)), juce::roundToInt (lane.poserToViewX (eraseCurve.to)));
+}
+
+juce::Rectangle<float> AuLaneTool::trailMarkArea (juce::Point<int> point)
+{
+    return { static_cast<float> (point.x) - 8.0f, static_cast<float> (point.y) - 8.0f, 16.0f, 16.0f };
 }
 
 void AuLaneTool::commitErase()
@@ -196,17 +236,15 @@ void AuLaneTool::sendEditCurveMessage()
 
 void AuLaneTool::paintHints (ToolCanvas& canvas, juce::Graphics& g)
 {
-    if (! eraseCurve.from.isClear() && ! eraseCurve.to.isClear())
+    if (const auto zone = eraseZoneColumns())
     {
-        const auto x1 = juce::roundToInt (lane.poserToViewX (eraseCurve.from));
-        const auto x2 = juce::roundToInt (lane.poserToViewX (eraseCurve.to));
         g.setColour (juce::Colour (0xffcccccc));
-        g.fillRect (x1, 0, x2 - x1, canvas.getHeight());
+        g.fillRect (zone->first, 0, zone->second - zone->first, canvas.getHeight());
     }
 
     g.setColour (juce::Colour (0xffbbbbbb));
     for (const auto& point : eraserTrail)
-        g.fillEllipse (static_cast<float> (point.x) - 8.0f, static_cast<float> (point.y) - 8.0f, 16.0f, 16.0f);
+        g.fillEllipse (trailMarkArea (point));
 }
 
 void AuLaneTool::onMouseMove (const juce::MouseEvent& e)

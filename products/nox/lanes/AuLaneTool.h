@@ -2,11 +2,12 @@
 
 #include "products/nox/core/actions/EditCurve.h"
 #include "products/nox/core/actions/EraseCurve.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/model/SnapSettings.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nox
@@ -43,6 +44,10 @@ public:
     void insertOrUpdate (const juce::MouseEvent& e);
     void erase (const juce::MouseEvent& e);
     void commitErase();
+    // The erase zone's first and last pixel columns as drawn; none while the zone is clear.
+    std::optional<std::pair<int, int>> eraseZoneColumns() const;
+    // Where one mark of the eraser's trail is drawn.
+    static juce::Rectangle<float> trailMarkArea (juce::Point<int> point);
     void sendEditCurveMessage();
 
     void onNodePanelPreSubmit();

@@ -1,6 +1,6 @@
 #include "products/nox/lanes/AuPref.h"
 
-#include "engine/AppVersion.h"
+#include "engine/state/AppVersion.h"
 #include "products/nox/core/INoxara.h"
 
 namespace nox::au::pref

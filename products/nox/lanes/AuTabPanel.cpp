@@ -78,8 +78,9 @@ void AuTabPanel::paint (juce::Graphics& g)
     const auto y = juce::roundToInt ((getHeight() - 20) / 2.0);
     g.setColour (juce::Colours::black);
     g.drawText (juce::String (index + 1), columns["show"], y, 40, 20, juce::Justification::centredLeft);
-    // Each caption ends just left of the control it names.
-    g.drawText ("CC#", columns["controlNum"] - 50, y, 40, 20, juce::Justification::centredRight);
+    // Each caption ends just left of the control it names; the controller's caption ends
+    // nearer to its box, clear of a row number of two figures.
+    g.drawText ("CC#", columns["controlNum"] - 44, y, 40, 20, juce::Justification::centredRight);
     g.drawText ("Color", columns["colorPreset"] - 50, y, 40, 20, juce::Justification::centredRight);
     g.drawText ("Label", columns["label"] - 50, y, 40, 20, juce::Justification::centredRight);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/Cursors.h"
+#include "products/nox/editor/lanekit/Cursors.h"
 
 namespace nox::roll
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/LaneContext.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
 #include "products/nox/model/Staff.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

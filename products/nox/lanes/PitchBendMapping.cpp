@@ -1,45 +1,17 @@
 #include "products/nox/lanes/PitchBendMapping.h"
 
 #include <cmath>
-#include <limits>
 
 namespace nox::midi
 {
 namespace
 {
-constexpr int sevenBitMax = 127;
-constexpr int sevenBitCentre = 64;
-constexpr int extendedMax = 1023;
-constexpr int extendedCentre = 512;
-constexpr float extendedStepsPerSemitone = 256.0f;
-constexpr int wheelCentre = 8192;
 constexpr float dragGridSemitones = 0.05f;
 constexpr float maxBendSemitones = 2.0f;
 
 int scaleMax (bool isNotePerformer)
 {
-    return isNotePerformer ? extendedMax : sevenBitMax;
-}
-
-// Command texts are score content: read numbers wide and saturate, so that absurd digits
-// cannot overflow the arithmetic that follows.
-int readInt (const juce::String& text)
-{
-    const auto wide = text.getLargeIntValue();
-    return static_cast<int> (juce::jlimit (static_cast<juce::int64> (std::numeric_limits<int>::min()),
-                                           static_cast<juce::int64> (std::numeric_limits<int>::max()),
-                                           wide));
-}
-
-// The integer after the first comma at or after `from`; 0 without a comma or digits.
-int parseIntAfterComma (const juce::String& text, int from)
-{
-    const auto comma = text.indexOfChar (juce::jmax (0, from), ',');
-
-    if (comma < 0)
-        return 0;
-
-    return readInt (text.substring (comma + 1).trim());
+    return isNotePerformer ? extendedPitchBendMax : sevenBitPitchBendMax;
 }
 } // namespace
 
@@ -61,38 +33,14 @@ int pitchBendValToViewY (int value, int viewHeight, int margin, bool isNotePerfo
     return margin + juce::roundToInt (static_cast<float> (max - value) / static_cast<float> (max) * static_cast<float> (usable));
 }
 
-int decodePitchBendCommandText (const juce::String& text, bool isNotePerformer)
-{
-    const auto letter = text.indexOfChar ('B');
-
-    if (letter < 0)
-        return isNotePerformer ? extendedCentre : sevenBitCentre;
-
-    if (! isNotePerformer)
-        return juce::jlimit (0, sevenBitMax, parseIntAfterComma (text, letter));
-
-    const auto comma = text.indexOfChar (letter + 1, ',');
-
-    if (comma < 0)
-        return extendedCentre;
-
-    const auto lowText = text.substring (letter + 1, comma).trim();
-    const auto low = lowText.isEmpty() ? 0 : (readInt (lowText) & 0x7f);
-    const auto high = parseIntAfterComma (text, comma);
-
-    const auto wheel = static_cast<juce::int64> (low) + 128 * static_cast<juce::int64> (high);
-    const auto value = (wheel - wheelCentre) / 2 + extendedCentre;
-    return static_cast<int> (juce::jlimit (static_cast<juce::int64> (0), static_cast<juce::int64> (extendedMax), value));
-}
-
 int semitonesToPitchBendNpVal (float semitones)
 {
-    return juce::jlimit (0, extendedMax, juce::roundToInt (semitones * extendedStepsPerSemitone + static_cast<float> (extendedCentre)));
+    return juce::jlimit (0, extendedPitchBendMax, juce::roundToInt (semitones * extendedPitchBendStepsPerSemitone + static_cast<float> (extendedPitchBendCentre)));
 }
 
 int snapPitchBendNpValToDragGrid (int value)
 {
-    const auto semitones = static_cast<float> (value - extendedCentre) / extendedStepsPerSemitone;
+    const auto semitones = static_cast<float> (value - extendedPitchBendCentre) / extendedPitchBendStepsPerSemitone;
     auto snapped = static_cast<float> (juce::roundToInt (semitones / dragGridSemitones)) * dragGridSemitones;
     snapped = juce::jlimit (-maxBendSemitones, maxBendSemitones, snapped);
     return semitonesToPitchBendNpVal (snapped);
@@ -102,7 +50,7 @@ juce::String formatPitchBendTagLabel (int value, bool isNotePerformer)
 {
     if (isNotePerformer)
     {
-        const auto semitones = static_cast<float> (value - extendedCentre) / extendedStepsPerSemitone;
+        const auto semitones = static_cast<float> (value - extendedPitchBendCentre) / extendedPitchBendStepsPerSemitone;
 
         if (std::abs (semitones) < 0.005f)
             return "0";
@@ -110,7 +58,7 @@ juce::String formatPitchBendTagLabel (int value, bool isNotePerformer)
         return (semitones > 0.0f ? "+" : "") + juce::String (semitones, 2);
     }
 
-    const auto offset = value - sevenBitCentre;
+    const auto offset = value - sevenBitPitchBendCentre;
     return (offset > 0 ? "+" : "") + juce::String (offset);
 }
 } // namespace nox::midi

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "products/nox/model/PitchBendScale.h"
 
-// Pitch bend lives on one of two scales, chosen per score by its sound set: the 7-bit scale of
-// every MIDI controller (0..127, centre 64), or with NotePerformer an extended scale of
-// 0..1023 (centre 512, 256 steps per semitone, +-2 semitones).
+// Where the two pitch-bend scales meet the lane: pixel rows, the drawing grid and the tag text.
 namespace nox::midi
 {
 // The value shown at a lane pixel row; rows beyond the margins clamp to the scale's ends.
@@ -12,10 +10,6 @@ int viewYToPitchBendVal (int viewY, int viewHeight, int margin, bool isNotePerfo
 
 // The lane pixel row of a value.
 int pitchBendValToViewY (int value, int viewHeight, int margin, bool isNotePerformer);
-
-// The node value of a stored pitch-bend command text ("~B", "~-B" or "~.B" and two numbers:
-// on the extended scale the low and high 7 bits of the wheel value, otherwise 0 and the value).
-int decodePitchBendCommandText (const juce::String& text, bool isNotePerformer);
 
 // Extended-scale value of a semitone offset.
 int semitonesToPitchBendNpVal (float semitones);

@@ -3,7 +3,7 @@
 #include "engine/gfx/FontTable.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TrackStyleSvc.h"
-#include "products/nox/editor/Tool.h"
+#include "products/nox/editor/lanekit/Tool.h"
 #include "products/nox/lanes/RollGridTool.h"
 #include "products/nox/lanes/IRollPort.h"
 #include "products/nox/lanes/RollNote.h"

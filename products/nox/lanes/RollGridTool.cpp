@@ -1,12 +1,10 @@
 #include "products/nox/lanes/RollGridTool.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/actions/DataStr.h"
-#include "products/nox/editor/Lane.h"
-#include "products/nox/editor/RollMultiLaneSvc.h"
-#include "products/nox/editor/TrackLane.h"
-#include "products/nox/editor/TrackLanesArea.h"
+#include "products/nox/editor/lanekit/Lane.h"
+#include "products/nox/lanes/IRollLanes.h"
 #include "products/nox/lanes/CommandNoteInsert.h"
 #include "products/nox/lanes/NoteErase.h"
 #include "products/nox/lanes/NoteSound.h"
@@ -45,8 +43,8 @@ void forEachScoreNote (Score& score, Visit&& visit)
 }
 } // namespace
 
-RollGridTool::RollGridTool (RollMultiLaneSvc& lanes, Lane& timeLane, KeyEditorState& state, INoxara& tools)
-    : multiLane (lanes), container (&lanes.getContainer()), lane (timeLane), editorState (state.tree), noxara (tools)
+RollGridTool::RollGridTool (IRollLanes& lanes, Lane& timeLane, KeyEditorState& state, INoxara& tools)
+    : multiLane (lanes), container (&lanes.getCanvas()), lane (timeLane), editorState (state.tree), noxara (tools)
 {
     editorState.tree.addListener (this);
     onActiveToolChanged (KeyEditorActiveTool::fromString (editorState.tree[KeyEditorState::activeTool].toString()).value
@@ -294,12 +292,12 @@ void RollGridTool::phantomPress (const juce::MouseEvent& e, const RollHitResult&
     if (! e.mods.isLeftButtonDown() || e.eventComponent == nullptr)
         return;
 
-    auto* trackLane = multiLane.getTrackLane (hit.staff);
-    if (trackLane == nullptr)
+    auto* port = multiLane.getRollPort (hit.staff);
+    if (port == nullptr)
         return;
 
     const auto local = e.getEventRelativeTo (e.eventComponent).position;
-    const auto row = trackLane->getRollPort().viewToDocY (local.y) / RollPort::natKeyHeightPx;
+    const auto row = port->viewToDocY (local.y) / RollPort::natKeyHeightPx;
     const auto pitch = 127 - static_cast<int> (std::floor (row));
     // Below the lowest key (a keyboard shorter than the view) or above the highest there is no
     // note to draw.

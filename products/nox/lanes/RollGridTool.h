@@ -1,9 +1,9 @@
 #pragma once
 
-#include "products/nox/core/KeyEditorState.h"
-#include "products/nox/editor/Cursors.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/model/KeyEditorState.h"
+#include "products/nox/editor/lanekit/Cursors.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/lanes/EditNoteSubMode.h"
 #include "products/nox/lanes/RollHitResult.h"
 #include "products/nox/model/KeyEditorActiveTool.h"
@@ -19,8 +19,7 @@ namespace nox
 {
 class INoxara;
 class Lane;
-class RollMultiLaneSvc;
-class TrackLanesArea;
+class IRollLanes;
 } // namespace nox
 
 namespace nox::roll
@@ -44,7 +43,7 @@ public:
     static constexpr int phantomVelocity = 100;
 
     // `lane` converts view x and widths to score time; any lane of the key editor's context.
-    RollGridTool (RollMultiLaneSvc& lanes, Lane& lane, KeyEditorState& editorState, INoxara& noxara);
+    RollGridTool (IRollLanes& lanes, Lane& lane, KeyEditorState& editorState, INoxara& noxara);
     ~RollGridTool() override;
 
     void handleMouseDown (const juce::MouseEvent& e, const void* hit) override;
@@ -87,8 +86,8 @@ private:
     void abandonGesture();
     bool phantomNoteIsLive() const;
 
-    RollMultiLaneSvc& multiLane;
-    juce::Component::SafePointer<TrackLanesArea> container;
+    IRollLanes& multiLane;
+    juce::Component::SafePointer<ToolCanvas> container;
     Lane& lane;
     KeyEditorState editorState;
     INoxara& noxara;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/LaneElem.h"
+#include "products/nox/editor/lanekit/LaneElem.h"
 #include "products/nox/lanes/IRollNote.h"
 #include "products/nox/model/Note.h"
 

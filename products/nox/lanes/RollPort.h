@@ -1,8 +1,8 @@
 #pragma once
 
-#include "products/nox/core/KeyEditorState.h"
-#include "products/nox/editor/LaneContext.h"
-#include "products/nox/editor/ToolsTargetComponent.h"
+#include "products/nox/model/KeyEditorState.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
+#include "products/nox/editor/lanekit/ToolsTargetComponent.h"
 #include "products/nox/lanes/IRollPort.h"
 #include "products/nox/model/Staff.h"
 

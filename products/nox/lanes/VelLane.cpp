@@ -56,20 +56,32 @@ std::map<int, PositionSelectionState> VelLane::buildPositionSelectionMap() const
     return map;
 }
 
-bool VelLane::isStickHit (const juce::ValueTree& tree, float x, int& tick) const
+bool VelLane::isStickHit (const juce::ValueTree& tree, float from, float to, int& tick) const
 {
     tick = getRollNoteGlobalPos (Note (tree));
+    return isStickAtTickHit (tick, from, to);
+}
+
+bool VelLane::isStickAtTickHit (int tick, float from, float to) const
+{
     const auto stickX = tickPositionToViewX (tick);
-    return stickX <= x && x <= stickX + hitWidth;
+    return stickX <= to && from <= stickX + hitWidth;
 }
 
 std::map<int, std::vector<juce::ValueTree>> VelLane::findNotesAtViewX (float x) const
 {
-    std::map<int, std::vector<juce::ValueTree>> found;
+    return findNotesBetweenViewX (x, x);
+}
 
-    forEachNote ([this, x, &found] (const juce::ValueTree& tree) {
+std::map<int, std::vector<juce::ValueTree>> VelLane::findNotesBetweenViewX (float fromX, float toX) const
+{
+    std::map<int, std::vector<juce::ValueTree>> found;
+    const auto from = std::min (fromX, toX);
+    const auto to = std::max (fromX, toX);
+
+    forEachNote ([this, from, to, &found] (const juce::ValueTree& tree) {
         int tick = 0;
-        if (isStickHit (tree, x, tick))
+        if (isStickHit (tree, from, to, tick))
             found[tick].push_back (tree);
     });
 
@@ -88,7 +100,7 @@ VelLane::Hit VelLane::classifyHit (float x, float) const
     for (const auto& child : notes)
     {
         int tick = 0;
-        if (child.hasType (Note::NOTE) && isStickHit (child, x, tick))
+        if (child.hasType (Note::NOTE) && isStickHit (child, x, x, tick))
             return { Hit::stick, tick };
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "products/nox/editor/Lane.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Lane.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/lanes/PositionSelectionState.h"
 #include "products/nox/lanes/TickSpanIndex.h"
 #include "products/nox/lanes/VelTagElem.h"
@@ -56,6 +56,10 @@ public:
     std::map<int, PositionSelectionState> buildPositionSelectionMap() const;
     // The notes whose stick is hit at x, by global tick (ascending), note-list order inside.
     std::map<int, std::vector<juce::ValueTree>> findNotesAtViewX (float x) const;
+    // The same for every stick hit somewhere between two view x (in either order).
+    std::map<int, std::vector<juce::ValueTree>> findNotesBetweenViewX (float fromX, float toX) const;
+    // Whether the stick at the global tick is hit somewhere from view x `from` to `to` (from <= to).
+    bool isStickAtTickHit (int tick, float from, float to) const;
     // Where some notes of a position are selected, only those are edited; otherwise all are.
     static bool shouldApplyVelocityToNote (const Note& note, const PositionSelectionState& state);
     // y is not used: a stick is hit over the whole height of the lane.
@@ -87,7 +91,8 @@ private:
     // Calls the function for every NOTE of the staff, in note-list order.
     template <typename Visit>
     void forEachNote (Visit&& visit) const;
-    bool isStickHit (const juce::ValueTree& note, float x, int& tick) const;
+    // Whether the note's stick is hit somewhere from x `from` to x `to` (from <= to).
+    bool isStickHit (const juce::ValueTree& note, float from, float to, int& tick) const;
     // A written note that plays the score's own velocity shows as a dashed line, not a stick.
     static bool isDashed (const Note& note);
     // The indexed sticks that may draw inside the clip, in note-list order; the index is

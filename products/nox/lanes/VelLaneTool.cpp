@@ -1,9 +1,11 @@
 #include "products/nox/lanes/VelLaneTool.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/actions/DataStr.h"
 #include "products/nox/lanes/VelLane.h"
+
+#include <algorithm>
 
 namespace nox::ve
 {
@@ -55,11 +57,13 @@ void VelLaneTool::handleMouseDown (const juce::MouseEvent& e, const void*)
         setMode (mode);
 
     updateVelocities (e.position.x, e.position.y);
+    lastPoint = e.position;
 }
 
 void VelLaneTool::handleMouseDrag (const juce::MouseEvent& e)
 {
-    updateVelocities (e.position.x, e.position.y);
+    updateVelocitiesAlong (lastPoint, e.position);
+    lastPoint = e.position;
 }
 
 void VelLaneTool::handleMouseUp (const juce::MouseEvent&)
@@ -73,18 +77,46 @@ void VelLaneTool::paintHints (ToolCanvas&, juce::Graphics&)
 
 void VelLaneTool::updateVelocities (float x, float y)
 {
-    const auto value = lane.viewYToVal (juce::roundToInt (y));
-    const auto positions = lane.buildPositionSelectionMap();
+    updateVelocitiesAlong ({ x, y }, { x, y });
+}
 
-    for (const auto& [tick, notes] : lane.findNotesAtViewX (x))
+void VelLaneTool::updateVelocitiesAlong (juce::Point<float> from, juce::Point<float> to)
+{
+    const auto positions = lane.buildPositionSelectionMap();
+    const auto found = lane.findNotesBetweenViewX (from.x, to.x);
+    const auto hitAt = [&] (int tick, float x) { return lane.isStickAtTickHit (tick, x, x); };
+
+    const auto apply = [&] (int tick, const std::vector<juce::ValueTree>& notes)
     {
-        const auto found = positions.find (tick);
-        const auto state = found != positions.end() ? found->second : PositionSelectionState {};
+        // A stick under the mouse takes the mouse's height, as at a press; one under the
+        // previous point was set then. One passed in between takes the height the straight
+        // line from point to point has over the middle of the stick.
+        auto y = to.y;
+        if (! hitAt (tick, to.x))
+        {
+            if (hitAt (tick, from.x))
+                return;
+            const auto middle = lane.tickPositionToViewX (tick) + static_cast<float> (VelLane::stickWidth) / 2.0f;
+            const auto x = std::clamp (middle, std::min (from.x, to.x), std::max (from.x, to.x));
+            y = from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x);
+        }
+
+        const auto position = positions.find (tick);
+        const auto state = position != positions.end() ? position->second : PositionSelectionState {};
+        const auto value = lane.viewYToVal (juce::roundToInt (y));
 
         for (const auto& note : notes)
             if (VelLane::shouldApplyVelocityToNote (Note (note), state))
                 updateVelForNote (note, value);
-    }
+    };
+
+    // In the order the mouse passes the sticks, which is the order the request lists them.
+    if (to.x < from.x)
+        for (auto it = found.rbegin(); it != found.rend(); ++it)
+            apply (it->first, it->second);
+    else
+        for (const auto& [tick, notes] : found)
+            apply (tick, notes);
 
     lane.repaint();
 }

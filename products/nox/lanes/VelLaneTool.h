@@ -1,9 +1,9 @@
 #pragma once
 
 #include "products/nox/core/actions/NoteVel.h"
-#include "products/nox/editor/Cursors.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Cursors.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 
 namespace nox
 {
@@ -15,7 +15,7 @@ namespace nox::ve
 class VelLane;
 
 // The mouse tool of one velocity lane. The left button draws: every note whose stick the
-// mouse passes takes the velocity of the mouse's height (where some notes of a chord are
+// mouse passes, also between two of its events, takes the velocity of the mouse's height (where some notes of a chord are
 // selected, only those). Ctrl or the right button resets: written notes play the score's own
 // velocity again. The model changes at once; each gesture ends in one "noteVel" request
 // listing every note it touched, once, in the order first touched.
@@ -41,6 +41,9 @@ public:
     void onMouseMove (const juce::MouseEvent& e);
 
     void updateVelocities (float x, float y);
+    // Every stick between two mouse points takes the height the straight line between them
+    // has where it meets the stick: a quick stroke skips none.
+    void updateVelocitiesAlong (juce::Point<float> from, juce::Point<float> to);
     void updateVelForNote (juce::ValueTree note, int value);
     void commitEdit();
 
@@ -56,6 +59,8 @@ private:
     INoxara& noxara;
     int mode = modeNone;
     actions::NoteVel touched;
+    // Where the mouse was at the gesture's last event.
+    juce::Point<float> lastPoint;
     cursors::Type cursor = cursors::normal;
 };
 } // namespace nox::ve

@@ -136,12 +136,16 @@ void Score::setBarLength (int barId, int length)
 
 void Score::refreshBarsGlobalPosFromBar (Bar& bar)
 {
-    const auto previous = bar.tree.getSibling (-1);
-    auto start = previous.isValid() ? Bar (previous).getGlobalPos() + Bar (previous).getLength() : 0;
-
     auto list = bar.tree.getParent();
 
-    for (auto i = list.indexOf (bar.tree); i >= 0 && i < list.getNumChildren(); ++i)
+    // A bar is found in its list by a walk; a score built bar by bar refreshes from its last
+    // bar each time, so that one is tried first and building stays linear.
+    const auto count = list.getNumChildren();
+    const auto first = count > 0 && list.getChild (count - 1) == bar.tree ? count - 1 : list.indexOf (bar.tree);
+    const auto previous = list.getChild (first - 1);
+    auto start = previous.isValid() ? Bar (previous).getGlobalPos() + Bar (previous).getLength() : 0;
+
+    for (auto i = first; i >= 0 && i < list.getNumChildren(); ++i)
     {
         auto current = list.getChild (i);
         current.setProperty (Bar::globalPos, start, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

@@ -1,6 +1,6 @@
 #include "products/nox/tempo/EditTempoCurve.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/INoxara.h"
 #include "products/nox/model/PlacedChildren.h"
 #include "products/nox/tempo/TempoRequestParts.h"

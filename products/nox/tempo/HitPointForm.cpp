@@ -2,7 +2,7 @@
 
 #include "engine/gfx/FontTable.h"
 #include "products/nox/core/INoxara.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/tempo/DeleteHitPoint.h"
 #include "products/nox/tempo/EditHitPoint.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/DeleteLater.h"
 #include "engine/gfx/FontTable.h"
-#include "products/nox/editor/ILane.h"
+#include "products/nox/editor/lanekit/ILane.h"
 #include "products/nox/tempo/HitPointForm.h"
 
 #include <cmath>

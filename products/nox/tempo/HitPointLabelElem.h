@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/LaneElem.h"
+#include "products/nox/editor/lanekit/LaneElem.h"
 #include "products/nox/model/HitPoint.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,9 +1,10 @@
 #include "products/nox/tempo/HitPointLabelsContainer.h"
 
 #include "engine/utils/JsonText.h"
+#include "engine/utils/VarInt.h"
 #include "products/nox/core/INoxara.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/core/ReplyAppliers.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/model/Score.h"
 #include "products/nox/tempo/AddHitPoint.h"
 
@@ -20,7 +21,7 @@ int hitPointAddedIdOf (const juce::var& reply)
     if (object == nullptr || ! object->hasProperty ("addedId"))
         return -1;
 
-    return static_cast<int> (object->getProperty ("addedId"));
+    return VarInt::read (object->getProperty ("addedId"));
 }
 } // namespace
 

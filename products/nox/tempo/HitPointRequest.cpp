@@ -1,6 +1,6 @@
 #include "products/nox/tempo/HitPointRequest.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/core/actions/DataStr.h"
 
 namespace nox::actions

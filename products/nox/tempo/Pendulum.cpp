@@ -1,7 +1,7 @@
 #include "products/nox/tempo/Pendulum.h"
 
 #include "engine/gfx/Shapes.h"
-#include "products/nox/tempo/TempoBpmViewRange.h"
+#include "products/nox/core/TempoBpmViewRange.h"
 
 #include <cmath>
 

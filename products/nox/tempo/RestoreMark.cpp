@@ -1,6 +1,6 @@
 #include "products/nox/tempo/RestoreMark.h"
 
-#include "engine/IProductActionSender.h"
+#include "engine/product/IProductActionSender.h"
 #include "products/nox/tempo/TempoRequestParts.h"
 
 namespace nox::actions

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Combo.h"
 #include "products/nox/core/NoxTempoState.h"
-#include "products/nox/tempo/Snapping.h"
+#include "products/nox/core/Snapping.h"
 
 namespace nox
 {

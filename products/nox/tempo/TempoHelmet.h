@@ -1,7 +1,7 @@
 #pragma once
 
 #include "products/nox/core/NoxTempoState.h"
-#include "products/nox/editor/TrayHelmet.h"
+#include "products/nox/editor/lanekit/TrayHelmet.h"
 #include "products/nox/tempo/ChompBtn.h"
 #include "products/nox/tempo/NodeReachShapeSwitch.h"
 #include "products/nox/tempo/Pendulum.h"

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/FontTable.h"
 #include "products/nox/model/PlacedChildren.h"
-#include "products/nox/tempo/TempoBpmViewRange.h"
+#include "products/nox/core/TempoBpmViewRange.h"
 
 #include <cmath>
 #include <limits>

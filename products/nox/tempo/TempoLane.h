@@ -1,9 +1,9 @@
 #pragma once
 
 #include "products/nox/core/NoxTempoState.h"
-#include "products/nox/editor/Lane.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Lane.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/model/Curve2.h"
 #include "products/nox/tempo/TempoMarkElem.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/FontTable.h"
 #include "engine/gfx/Shapes.h"
-#include "products/nox/editor/ILane.h"
+#include "products/nox/editor/lanekit/ILane.h"
 #include "products/nox/model/Score.h"
 
 namespace nox

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/nox/editor/LaneElem.h"
+#include "products/nox/editor/lanekit/LaneElem.h"
 #include "products/nox/model/CurvePoint.h"
 
 #include <juce_data_structures/juce_data_structures.h>

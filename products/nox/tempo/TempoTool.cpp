@@ -1,7 +1,7 @@
 #include "products/nox/tempo/TempoTool.h"
 
 #include "products/nox/core/INoxara.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/tempo/TempoLane.h"
 #include "products/nox/tempo/TempoMarkElem.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "products/nox/editor/Cursors.h"
-#include "products/nox/editor/Tool.h"
-#include "products/nox/editor/ToolCanvas.h"
+#include "products/nox/editor/lanekit/Cursors.h"
+#include "products/nox/editor/lanekit/Tool.h"
+#include "products/nox/editor/lanekit/ToolCanvas.h"
 #include "products/nox/tempo/EditTempoCurve.h"
 #include "products/nox/tempo/EraseTempoCurve.h"
 #include "products/nox/tempo/RestoreMark.h"

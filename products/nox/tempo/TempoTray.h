@@ -1,7 +1,7 @@
 #pragma once
 
 #include "products/nox/core/NoxTempoState.h"
-#include "products/nox/editor/LaneContext.h"
+#include "products/nox/editor/lanekit/LaneContext.h"
 #include "products/nox/model/Curve2.h"
 #include "products/nox/tempo/TempoCurveLoadingOverlay.h"
 #include "products/nox/tempo/TempoHelmet.h"

@@ -1,5 +1,5 @@
-#include "engine/IProductMessageHandler.h"
-#include "engine/KitPaths.h"
+#include "engine/comm/IProductMessageHandler.h"
+#include "engine/state/KitPaths.h"
 #include "engine/comm/ActionStoreScoreState.h"
 #include "engine/comm/Comm.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "engine/Fonts.h"
+#include "engine/gfx/Fonts.h"
 #include "engine/gfx/FontTable.h"
 #include "engine/platform/FontFamilyMap.h"
 #include "support/Pixels.h"

@@ -1,4 +1,4 @@
-#include "engine/VexaLookAndFeel.h"
+#include "engine/gui/VexaLookAndFeel.h"
 #include "engine/platform/CrashAlert.h"
 #include "engine/platform/DialogService.h"
 #include "support/Pixels.h"

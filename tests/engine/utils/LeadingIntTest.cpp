@@ -76,6 +76,29 @@ TEST (VarIntTest, NumbersOutsideTheIntRangeNeverOverflow)
     for (const auto& [value, expected] : cases)
         EXPECT_EQ (VarInt::read (value), expected) << value.toString();
 }
+
+TEST (VarIntTest, NumbersOutsideTheInt64RangeNeverOverflow)
+{
+    constexpr auto max64 = std::numeric_limits<juce::int64>::max();
+    constexpr auto min64 = std::numeric_limits<juce::int64>::min();
+    const std::pair<juce::var, juce::int64> cases[] {
+        { juce::var (1e300), max64 },
+        { juce::var (9223372036854775808.0), max64 },      // 2^63, the first double beyond
+        { juce::var (-9223372036854775808.0), min64 },     // -2^63 fits
+        { juce::var (-1e300), min64 },
+        { juce::var (std::numeric_limits<double>::quiet_NaN()), 0 },
+        { juce::var (1.7e12), 1700000000000LL },
+        { juce::var ((juce::int64) 0x100000005LL), 0x100000005LL },
+        { juce::var ("99999999999999999999"), max64 },
+        { juce::var ("-9223372036854775808"), min64 },
+        { juce::var (" -12 ms"), -12 },
+        { juce::var (false), 0 },
+        { juce::var(), 0 },
+    };
+
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ (VarInt::read64 (value), expected) << value.toString();
+}
 } // namespace
 } // namespace leading_int_test
 } // namespace

@@ -1,6 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
-#include "engine/VexaLookAndFeel.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/gui/VexaLookAndFeel.h"
 #include "products/bnk/BrannockTool.h"
 #include "support/CloseButtonPress.h"
 #include "support/FakeActionSender.h"
@@ -49,7 +49,7 @@ TEST_F (BrannockToolGuiTest, ApplySendsTheOptionAsTheDrawerSetsIt)
     EXPECT_EQ (sender.sent[0].internalName, "BrannockTool");
     EXPECT_EQ (sender.sent[0].method, "apply");
     EXPECT_FALSE (sender.sent[0].pressureLimited);
-    EXPECT_FALSE (sender.sent[0].hasCallback);
+    EXPECT_TRUE (sender.sent[0].hasCallback);
     EXPECT_EQ (lastArgJson(), R"({"showRudimentNames": false})");
 
     auto& toggle = window->getDrawer().getShowNamesButton();

@@ -1,6 +1,7 @@
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/DialogService.h"
 #include "products/bwy/Bellwyn.h"
 #include "support/FakeActionSender.h"
@@ -81,7 +82,8 @@ TEST_F (BellwynTest, EveryOpeningAsksForThePagesAndOpensOnlyOnTheAnswer)
 
 TEST_F (BellwynTest, AnswersWithoutPagesKeepTheStateAndStillOpenTheWindow)
 {
-    for (const auto* reply : { R"({"pageCount": 0, "pageList": []})", R"({"pageList": [{"index": 0}]})", "false", "[1]", "\"text\"" })
+    for (const auto* reply : { R"({"pageCount": 0, "pageList": []})", R"({"pageList": [{"index": 0}]})", "false", "[1]", "\"text\"",
+                               R"({"pageCount": 1e300, "pageList": []})" })
     {
         SCOPED_TRACE (reply);
         openWith (juce::JSON::parse (reply));
@@ -102,10 +104,29 @@ TEST_F (BellwynTest, ApplyingSendsThePagesWithoutWaitingForAnAnswer)
     ASSERT_EQ (sender.sent.size(), 2u);
     EXPECT_EQ (sender.sent[1].method, "applyLayoutScript");
     EXPECT_FALSE (sender.sent[1].pressureLimited);
-    EXPECT_FALSE (sender.sent[1].hasCallback);
+    EXPECT_TRUE (sender.sent[1].hasCallback) << "to hear of a failure";
     EXPECT_EQ (juce::JSON::toString (sender.sent[1].arg, true),
                juce::JSON::toString (BwyActions::ApplyLayoutScript::layoutScriptToVar ("4a2 - 14a3"), true));
     EXPECT_TRUE (alerts.isEmpty());
+}
+
+// A request whose answer can no longer come: the window opens on the pages it had, and both
+// requests say what happened.
+TEST_F (BellwynTest, FailedRequestsAreShown)
+{
+    openWith (juce::JSON::parse (twoPages));
+    tool().processHostMessageStr ("USER_TRIGGER", "");
+    sender.sent.back().onResponse (WebSocketAction::failedReply());
+    ASSERT_NE (tool().getGadget(), nullptr);
+    EXPECT_EQ (tool().getGadget()->getEditor().getText(), "8a3 - 14a2");
+    EXPECT_EQ (alerts, juce::StringArray { WebSocketAction::failedReplyMessage });
+
+    alerts.clear();
+    tool().applyLayoutScript ("4a2 - 14a3");
+    sender.sent.back().onResponse (WebSocketAction::failedReply());
+    EXPECT_EQ (alerts, juce::StringArray { WebSocketAction::failedReplyMessage });
+    sender.sent.back().onResponse (juce::var());
+    EXPECT_EQ (alerts.size(), 1) << "an answer is no failure";
 }
 
 TEST_F (BellwynTest, AScriptThatCannotBeReadIsShownAndNothingIsSent)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace bwy
 {
 namespace
@@ -141,6 +143,14 @@ TEST (BwyLayoutScriptTest, TheReportReplacesEveryPageAndSkipsWhatIsNotAPage)
 
     BwyStateLoader::load (state, juce::JSON::parse (R"({"pageCount": 1, "pageList": "none"})"));
     EXPECT_EQ (state.getPageList().size(), 0);
+
+    // Numbers beyond the int range read as its nearest end, never as a plain cast's overflow.
+    BwyStateLoader::load (state, juce::JSON::parse (R"({"pageCount": 1, "pageList": [
+        {"index": 1e300, "firstBar": -1e300, "barCount": 4.0e9, "systemCount": "12 systems"}]})"));
+    ASSERT_EQ (state.getPageList().size(), 1);
+    EXPECT_EQ (state.getPageList().getPage (0).getFirstBar(), std::numeric_limits<int>::min());
+    EXPECT_EQ (state.getPageList().getPage (0).getBarCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ (state.getPageList().getPage (0).getSystemCount(), 12);
 }
 } // namespace bwy_layout_script_test
 } // namespace

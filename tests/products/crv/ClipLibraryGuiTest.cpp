@@ -1,6 +1,6 @@
 #include "products/crv/ClipLibraryDrawer.h"
 
-#include "engine/TreeFiles.h"
+#include "engine/state/TreeFiles.h"
 #include "products/crv/Constants.h"
 #include "support/Pixels.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 #include "products/crv/Corrovan.h"
 
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/crv/CrvGadget.h"
 #include "support/FakeActionSender.h"
 #include "support/CloseButtonPress.h"

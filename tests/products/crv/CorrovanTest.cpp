@@ -1,7 +1,7 @@
 #include "products/crv/Corrovan.h"
 
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/platform/DialogService.h"
 #include "products/crv/MidiFileImport.h"
 #include "products/crv/MidiFixtures.h"
@@ -307,7 +307,7 @@ TEST_F (CorrovanTest, TheWatchedFileIsReadAgainAndSilentlyKeptWhenItBreaks)
     EXPECT_EQ ((int) state().getImportChipContentVar()["staffList"][0]["noteList"][0]["pitch"], 67);
 }
 
-TEST_F (CorrovanTest, CloseWritesTheStateQuittingDoesNot)
+TEST_F (CorrovanTest, CloseAndQuittingBothWriteTheState)
 {
     ASSERT_TRUE (stateFile.getParentDirectory().createDirectory().wasOk());
     ASSERT_TRUE (stateFile.replaceWithText (R"(<CRV_STATE exportChipContent="{&quot;title&quot;: &quot;kept&quot;}"/>)"));
@@ -318,7 +318,11 @@ TEST_F (CorrovanTest, CloseWritesTheStateQuittingDoesNot)
 
     state().setIncludeAutomation (false);
     mgr.shutDownAllProducts();
-    EXPECT_FALSE (stateFile.loadFileAsString().contains ("includeAutomation"));
+    {
+        const auto stored = juce::ValueTree::fromXml (stateFile.loadFileAsString());
+        EXPECT_FALSE ((bool) stored[State::includeAutomation]);
+        EXPECT_TRUE (stored[State::exportChipContent].toString().contains ("kept"));
+    }
 
     window = nullptr;
     opened();

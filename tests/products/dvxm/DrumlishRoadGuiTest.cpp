@@ -1,5 +1,5 @@
-#include "engine/Kit.h"
-#include "engine/ProductMgr.h"
+#include "engine/kit/Kit.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
 #include "products/dvxm/Drumlish.h"
 #include "standin/host/StandinHost.h"

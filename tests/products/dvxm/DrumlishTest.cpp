@@ -1,5 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/platform/DialogService.h"
 #include "products/dvxm/Drumlish.h"
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
@@ -19,10 +20,21 @@ struct DrumlishTest : ::testing::Test
     ProductMgr mgr { sender, registry };
 
     juce::File stateFile = quill::test::getTempFolder().getChildFile ("Drumlish/state.xml");
+    juce::StringArray alerts;
+
+    void SetUp() override
+    {
+        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& r) {
+            alerts.add (r.message);
+            return platform::DialogService::Answer::confirmed;
+        });
+    }
 
     void TearDown() override
     {
         mgr.shutDownAllProducts();
+        quill::test::pumpMessagesFor (20); // notices come on a later turn
+        platform::DialogService::setInterceptorForTesting (nullptr);
         stateFile.deleteFile();
     }
 
@@ -68,7 +80,9 @@ TEST_F (DrumlishTest, PayloadSetsTheSourceKeyAndPointsTheDialAtIt)
         { R"({"srcKeyName":"A major","srcKeyIsMajor":1,})", "A_Major", "Major" },
         { R"({"srcKeyName":"Eb major","srcKeyIsMajor":1})", "Eb_Major", "Major" },
         { R"({"srcKeyIsMajor":1,})", "C_Major", "Major" }, // no name: built from an empty one
-        { "", "C_Minor", "Minor" },                         // nothing readable: not major
+        { "{", "C_Minor", "Minor" },                        // nothing readable: not major
+        { R"({"srcKeyName":"Eb","srcKeyIsMajor":1,})", "Eb_Major", "Major" },
+        { "", "Eb_Major", "Major" },                        // no passage selected: the dial stays
     };
     for (const auto& c : cases)
     {
@@ -79,6 +93,31 @@ TEST_F (DrumlishTest, PayloadSetsTheSourceKeyAndPointsTheDialAtIt)
         EXPECT_FALSE (state.hasProperty (DvxState::selectedInterval)) << c.payload;
     }
     EXPECT_TRUE (sender.sent.empty());
+}
+
+// Payloads the framework's JSON reader crashed on or read into undefined behaviour: the tool
+// opens on the defaults of an unreadable payload and says so once; a number too long for an
+// integer is still read.
+TEST_F (DrumlishTest, AnUnreadablePayloadOpensOnTheDefaultsAndIsToldOnce)
+{
+    auto& tool = product();
+    auto state = tool.getState();
+    tool.processHostMessageStr ("USER_TRIGGER", R"({"srcKeyName":"A","srcKeyIsMajor":1234567890123456789012,})");
+    EXPECT_EQ (state[dvx::IDs::sourceKey].toString(), "A_Major");
+    tool.processHostMessageStr ("USER_TRIGGER", R"({"srcKeyName":"A","srcKeyIsMajor":-12345678901234567890})");
+    EXPECT_EQ (state[dvx::IDs::sourceKey].toString(), "A_Major");
+
+    for (const auto& payload : { juce::String::repeatedString ("[", 50000), juce::String ("{\"srcKeyName\":") })
+    {
+        tool.processHostMessageStr ("USER_TRIGGER", payload);
+        EXPECT_EQ (state[dvx::IDs::sourceKey].toString(), "C_Minor");
+        ASSERT_NE (tool.getGadget(), nullptr);
+        // Notices come in order: one for a readable payload above would come first.
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! alerts.isEmpty(); }));
+        EXPECT_EQ (alerts.size(), 1);
+        EXPECT_TRUE (alerts[0].contains ("Drumlish")) << alerts[0];
+        alerts.clear();
+    }
 }
 
 TEST_F (DrumlishTest, ArgumentsFollowTheModeInAFixedMemberOrder)

@@ -1,7 +1,7 @@
 // The key modulation window on the real tool: its buttons and toggles write the tool's state
 // or send the tool's requests, its layout, and its place on the screen kept between openings.
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/dvxm/Drumlish.h"
 #include "support/CloseButtonPress.h"
 #include "support/FakeActionSender.h"

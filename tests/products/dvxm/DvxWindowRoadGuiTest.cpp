@@ -2,6 +2,8 @@
 // process) on the serenade in A major runs the tool's menu entry, which launches the real
 // application; the test drags the dial's needle and presses "Transpose" with real mouse
 // events through the X test extension.
+#include "products/dvxm/Drumlish.h"
+#include "standin/score/SimulatedSelection.h"
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
 #include "support/PassagePitches.h"
@@ -92,6 +94,29 @@ TEST_F (DvxWindowRoadTest, DraggingTheNeedleToBFlatAndTransposingMovesThePassage
     EXPECT_EQ (passagePitches(), expected);
     EXPECT_EQ (handledCalls ("NOX_Drumlish", "Apply"), 1);
     EXPECT_TRUE (dialogLog.loadFileAsString().isEmpty()) << dialogLog.loadFileAsString();
+}
+
+// Nothing selected: the window opens all the same and says what to select, and so does
+// "Transpose", which changes nothing.
+TEST_F (DvxWindowRoadTest, WithoutAPassageTheWindowOpensAndSaysWhatToSelect)
+{
+    const auto before = passagePitches();
+    standin::SimulatedSelection::clear (score->getModel());
+    auto told = [this] {
+        int count = 0;
+        for (const auto& line : juce::StringArray::fromLines (dialogLog.loadFileAsString()))
+            count += line.contains (Drumlish::noPassageMessage) ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE (openFromTheMenu());
+    ASSERT_TRUE (quill::test::waitFor ([&] { return told() == 1; }, 20000)) << dialogLog.loadFileAsString();
+
+    moveTo (transposeButton);
+    ASSERT_TRUE (xdotool ({ "click", "1" }));
+    ASSERT_TRUE (quill::test::waitFor ([&] { return told() == 2; }, 20000)) << dialogLog.loadFileAsString();
+    EXPECT_EQ (passagePitches(), before);
+    for (const auto& e : host->getInvocationErrors())
+        ADD_FAILURE() << e.toString();
 }
 } // namespace dvx_window_road_test
 } // namespace

@@ -1,15 +1,10 @@
-#include "engine/Kit.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
-#include "engine/platform/Opener.h"
 #include "products/fnx/Fennimax.h"
-#include "standin/host/StandinHost.h"
-#include "standin/server/HostServer.h"
-#include "support/StandinRoad.h"
+#include "support/SampleFileRoad.h"
 #include "support/SoundFileTools.h"
 #include "support/TestEnvironment.h"
-#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -21,34 +16,12 @@ namespace
 namespace fennimax_road_test
 {
 
-// The stem export tool on the whole road in one process: the kernel and its host link here,
-// the stand-in's server on its own thread running the real scripts on the serenade, whose
-// file lies in a folder of the host's sandbox.
-struct FennimaxRoadTest : ::testing::Test
+// The stem export tool on the whole road in one process, over the serenade.
+struct FennimaxRoadTest : quill::test::SampleFileRoad
 {
-    FennimaxRoadTest()
-    {
-        host = quill::test::loadToolScripts (kit.getProductMgr(), { "FNX" });
-        folder = host->getUserFolder().getChildFile ("Scores/Serenade");
-        score = quill::test::openSampleAs (*host, "serenade-in-a.json", folder.getChildFile ("Serenade in A.sib"));
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-        platform::Opener::setInterceptorForTesting ([this] (const juce::File& f) { opened.add (f); });
-    }
+    FennimaxRoadTest() : SampleFileRoad ("FNX", "serenade-in-a.json", "Scores/Serenade/Serenade in A.sib") {}
 
-    ~FennimaxRoadTest() override
-    {
-        platform::Opener::setInterceptorForTesting (nullptr);
-        kit.getComm()->shutDown();
-        server.stop();
-    }
-
-    Fennimax* openTool()
-    {
-        const auto run = host->call ("NOX_Fennimax", "Run");
-        EXPECT_TRUE (run.succeeded()) << run.error.toString();
-        EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
-        return dynamic_cast<Fennimax*> (kit.getProductMgr().findProductByCode ("FNX"));
-    }
+    Fennimax* openTool() { return dynamic_cast<Fennimax*> (runFromMenu ("NOX_Fennimax")); }
 
     juce::ValueTree stemList (Fennimax& tool) { return tool.getScoreState().getChildWithName (FnxScoreState::StemList::type); }
 
@@ -57,20 +30,6 @@ struct FennimaxRoadTest : ::testing::Test
         auto stem = FnxScoreState (tool.getScoreState()).findStemById (id);
         return stem ? stem->getTree()[FnxScoreState::Stem::exportStatus].toString() : juce::String ("none");
     }
-
-    void reportErrors()
-    {
-        for (const auto& e : host->getInvocationErrors())
-            ADD_FAILURE() << e.toString();
-    }
-
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
-    juce::File folder;
-    juce::Array<juce::File> opened;
 };
 } // namespace fennimax_road_test
 
@@ -95,7 +54,7 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     tool->getState().setProperty (FnxState::audioFormat, "Wav", nullptr);
     tool->exportStems();
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
-    reportErrors();
+    reportScriptErrors();
     const auto wav = folder.getChildFile ("Fl_Vln-I.wav");
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false).size(), 1);
     ASSERT_TRUE (wav.existsAsFile());
@@ -119,7 +78,46 @@ TEST_F (FennimaxRoadTest, AStemOfTwoStavesIsExportedAndKeptInTheScore)
     ASSERT_EQ (stemList (*tool).getNumChildren(), 1);
     EXPECT_EQ (statusOf (*tool, 1), "Exported");
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+    reportScriptErrors();
+}
+
+// The host renders under a name of its own: a second export in another format replaces only
+// the stem's file of that format. A window closed while its stem was exporting stores the stem
+// as under way; reopened, the stem shows as made because its file is there.
+TEST_F (FennimaxRoadTest, AnotherFormatKeepsTheEarlierFilesAndAStemCutShortShowsAsMade)
+{
+    auto* tool = openTool();
+    ASSERT_NE (tool, nullptr);
+    score->getModel().selection = { true, 1, 2, 1, 2, 0, 1024, { 1, 2 } };
+    tool->addStemFromSelection();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return stemList (*tool).getNumChildren() == 1; }, 10000));
+
+    const auto aiff = folder.getChildFile ("Fl_Vln-I.aiff"), wav = folder.getChildFile ("Fl_Vln-I.wav");
+    juce::StringArray formats { "Aiff", "Wav" };
+    for (const auto& format : formats)
+    {
+        SCOPED_TRACE (format);
+        tool->getState().setProperty (FnxState::audioFormat, format, nullptr);
+        stemList (*tool).getChild (0).setProperty (FnxScoreState::Stem::exportStatus, "Idle", nullptr);
+        tool->exportStems();
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
+    }
     reportErrors();
+    ASSERT_TRUE (aiff.existsAsFile());
+    EXPECT_EQ (quill::test::soxInfo (aiff, "-t"), "aiff");
+    EXPECT_EQ (quill::test::soxInfo (wav, "-t"), "wav");
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false).size(), 2);
+
+    // Closed right after the press: the score keeps the stem as under way.
+    stemList (*tool).getChild (0).setProperty (FnxScoreState::Stem::exportStatus, "Idle", nullptr);
+    tool->exportStems();
+    tool->getGadget()->onClose();
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return score->otherInformation.contains ("Processing"); }, 10000))
+        << score->otherInformation;
+    tool = openTool();
+    EXPECT_EQ (statusOf (*tool, 1), "Exported");
+    EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
 }
 
 TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
@@ -131,9 +129,9 @@ TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
     tool->addStemFromSelection();
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return stemList (*tool).getNumChildren() == 1; }, 10000));
 
-    // A folder in the way of the stem's file: the host renders nothing there, and its script
-    // answers "Exported" all the same.
-    const auto blocker = folder.getChildFile ("Fl_Vln-I.aiff");
+    // A folder in the way of the host's render: the host renders nothing there, and its
+    // script answers "Exported" all the same.
+    const auto blocker = folder.getChildFile ("Fl_Vln-I.render.aiff");
     ASSERT_TRUE (blocker.createDirectory().wasOk());
     tool->getState().setProperty (FnxState::audioFormat, "Wav", nullptr);
     tool->exportStems();
@@ -141,7 +139,7 @@ TEST_F (FennimaxRoadTest, ARenderThatWritesNoFileIsShownAsFailed)
     EXPECT_EQ (statusOf (*tool, 1), "Failed");
     EXPECT_FALSE (folder.getChildFile ("Fl_Vln-I.wav").exists());
     EXPECT_TRUE (opened.isEmpty()) << "the folder opens for a stem exported only";
-    reportErrors();
+    reportScriptErrors();
 }
 } // namespace
 } // namespace fnx

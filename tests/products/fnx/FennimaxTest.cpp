@@ -1,5 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/DialogService.h"
 #include "engine/platform/Opener.h"
 #include "products/fnx/Fennimax.h"
@@ -42,9 +43,9 @@ struct FennimaxTest : ::testing::Test
     void TearDown() override
     {
         mgr.shutDownAllProducts();
+        quill::test::pumpMessagesFor (20); // windows replaced on a trigger, and notices, go on a later turn
         platform::DialogService::setInterceptorForTesting (nullptr);
         platform::Opener::setInterceptorForTesting (nullptr);
-        quill::test::pumpMessagesFor (20); // windows replaced on a trigger go on a later turn
         quill::test::getTempFolder().getChildFile ("Fennimax").deleteRecursively();
     }
 
@@ -123,6 +124,37 @@ TEST_F (FennimaxTest, PayloadSplitsFolderAndStoredStems)
         EXPECT_EQ (tree.getChildWithName (FnxScoreState::StemList::type).getNumChildren(), c.stems) << c.payload;
     }
     EXPECT_EQ (sender.connectionRequests, (int) std::size (cases));
+}
+
+// A state stored in a score from elsewhere: one that hung the XML reader, one nested deep
+// enough to overflow the stack, one cut short. The tool opens empty and says so once.
+TEST_F (FennimaxTest, AStoredStateThatCannotBeReadOpensEmptyAndIsToldOnce)
+{
+    juce::String deep;
+    for (int i = 0; i < 100000; ++i)
+        deep << "<E>";
+    const juce::String payloads[] {
+        R"(a|<E w=""><??>b)",
+        "a|" + deep,
+        "a|<SCORE_STATE exportFolder=\"/x\"",
+    };
+    // A readable state, or none stored, is not told: the notices come in order, so a notice
+    // of these would come before the first one below.
+    product().processHostMessageStr ("USER_TRIGGER", "/m/S|" + FennimaxTest::stateXml ({ { 8, "Fl", -1 } }, 8));
+    product().processHostMessageStr ("USER_TRIGGER", "/m/S|");
+    for (const auto& payload : payloads)
+    {
+        auto& tool = product();
+        tool.processHostMessageStr ("USER_TRIGGER", payload);
+        const auto tree = tool.getScoreState();
+        EXPECT_EQ (tree.getNumChildren(), 0) << payload.substring (0, 40);
+        EXPECT_EQ (tree[FnxScoreState::exportFolder].toString(), "a") << payload.substring (0, 40);
+        EXPECT_NE (tool.getGadget(), nullptr);
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! alerts.isEmpty(); })) << payload.substring (0, 40);
+        EXPECT_EQ (alerts.size(), 1);
+        EXPECT_TRUE (alerts[0].contains ("Fennimax")) << alerts[0];
+        alerts.clear();
+    }
 }
 
 TEST_F (FennimaxTest, StemNamesFromShortNames)
@@ -241,6 +273,7 @@ TEST_F (FennimaxTest, FailuresAreNotShownAsSuccess)
         { object (R"({"stemId":1,"status":"Exported","file":")" + wrongName.getFullPathName() + "\"}"), "Failed", true },
         { object (R"({"stemId":1,"status":"Exported","file":")" + unreadable.getFullPathName() + "\"}"), "Failed", true },
         { object (R"({"stemId":1,"status":"Exported","file":"A.aiff"})"), "Failed", true },
+        { WebSocketAction::failedReply(), "Failed", false }, // the script stopped, or the host went away
     };
     for (const auto& c : cases)
     {
@@ -257,6 +290,41 @@ TEST_F (FennimaxTest, FailuresAreNotShownAsSuccess)
     for (const auto& f : { outside, wrongName, unreadable })
         EXPECT_TRUE (f.loadFileAsString().contains ("not")) << f.getFullPathName();
     EXPECT_FALSE (work.getChildFile ("A.wav").exists());
+}
+
+// A stem stored while its export was under way (the window closed before the reply) is
+// settled on the next opening by its file in the export folder.
+TEST_F (FennimaxTest, StemsStoredWhileExportingShowWhetherTheirFileWasMade)
+{
+    struct Case { const char* stored; const char* fileThere; const char* shown; };
+    const Case cases[] {
+        { "Processing", "A.wav", "Exported" },
+        { "Processing", "A.mp3", "Exported" },
+        { "Cued", "A.aiff", "Exported" },
+        { "Processing", nullptr, "Failed" },
+        { "Processing", "B.wav", "Failed" },  // another stem's file
+        { "Exported", nullptr, "Exported" },
+        { "Failed", "A.wav", "Failed" },
+        { "Idle", "A.wav", "Idle" },
+    };
+    auto& tool = product();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.stored) + " " + (c.fileThere != nullptr ? c.fileThere : "no file"));
+        for (const auto& f : work.findChildFiles (juce::File::findFiles, false))
+            f.deleteFile();
+        if (c.fileThere != nullptr)
+        {
+            ASSERT_TRUE (work.getChildFile (c.fileThere).replaceWithText ("audio"));
+        }
+
+        juce::ValueTree tree (FnxScoreState::type);
+        Stem stem (1, "A");
+        stem.getTree().setProperty (Stem::exportStatus, c.stored, nullptr);
+        FnxScoreState (tree).getOrCreateStemList().appendStem (stem);
+        tool.processHostMessageStr ("USER_TRIGGER", work.getFullPathName() + "|" + tree.toXmlString (juce::XmlElement::TextFormat().singleLine()));
+        EXPECT_EQ (status (1), c.shown);
+    }
 }
 
 TEST_F (FennimaxTest, AReplyForARemovedStemMarksNothingAndTheRunGoesOn)

@@ -93,6 +93,17 @@ TEST (IztAccidentalGroup, ReadsWritesAndSumsItsAccidentals)
     for (const auto& [text, types] : cases)
         EXPECT_EQ (AccidentalGroup::fromString (text).getAccidentals(), types) << text;
     EXPECT_EQ (AccidentalGroup().calcMilliSemitonesOffset(), 0);
+
+    // Text the framework's reader overflowed on: nesting deep enough for the stack, an integer
+    // too long for 64 bits. The first cannot be read; the second is read.
+    const auto deep = juce::String::repeatedString ("[", 100000);
+    EXPECT_TRUE (AccidentalGroup::fromString (deep).isEmpty());
+    EXPECT_FALSE (AccidentalGroup::canRead (deep));
+    const auto longNumber = R"({"accidentals": ["Flat", 12345678901234567890123]})";
+    EXPECT_EQ (AccidentalGroup::fromString (longNumber).getAccidentals(), (std::vector<Type> { Type::Flat, Type::Plus }));
+    for (const auto* text : { "", longNumber, R"({"accidentals": []})" })
+        EXPECT_TRUE (AccidentalGroup::canRead (text)) << text;
+    EXPECT_FALSE (AccidentalGroup::canRead ("not json"));
     EXPECT_EQ (AccidentalGroup().toString(), R"({"accidentals": []})");
 }
 } // namespace accidental_test

@@ -49,11 +49,13 @@ TEST_F (IstrelleWindowTest, CloseWritesTheGroupAndItIsThereOnTheNextStart)
     EXPECT_EQ (State (next.getState()).getActiveAccidentalGroup().toString(), R"({"accidentals": ["UpThirteen", "Minus"]})");
 }
 
-TEST_F (IstrelleWindowTest, QuittingWithTheWindowOpenWritesNothing)
+TEST_F (IstrelleWindowTest, QuittingWithTheWindowOpenKeepsTheGroup)
 {
     product().openInterface ("");
+    State (product().getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["Minus"]})"));
     mgr.shutDownAllProducts();
-    EXPECT_FALSE (stateFile.exists());
+    EXPECT_TRUE (stateFile.existsAsFile());
+    EXPECT_EQ (State (product().getState()).getActiveAccidentalGroup().toString(), R"({"accidentals": ["Minus"]})");
 }
 
 TEST_F (IstrelleWindowTest, ReopeningReplacesTheWindowOnTheSameTree)

@@ -1,6 +1,8 @@
-#include "engine/ProductMgr.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
+#include "engine/platform/DialogService.h"
 #include "products/izt/Istrelle.h"
+#include "standin/score/SimulatedSelection.h"
 #include "support/CustomKeysRoad.h"
 #include "support/TestEnvironment.h"
 
@@ -45,15 +47,8 @@ TEST_F (IstrelleRoadTest, ApplyPlacesSpritesAndTunesNotePerformer)
 
     State (tool->getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["Sharp", "Plus"]})"));
     tool->getGadget()->onApply();
-    EXPECT_EQ (tool->getState()[State::activeAccidentalGroup].toString(), R"({"accidentals": []})");
     ASSERT_TRUE (quill::test::pumpMessagesUntil (
-        [this] {
-            for (const auto& invocation : server.getHandledInvocations())
-                if (invocation.targetScript == "NOX_Istrelle" && invocation.method == "applyAccidentalGroup")
-                    return true;
-            return false;
-        },
-        10000));
+        [&] { return tool->getState()[State::activeAccidentalGroup].toString() == R"({"accidentals": []})"; }, 10000));
     for (const auto& e : host->getInvocationErrors())
         ADD_FAILURE() << e.toString();
 
@@ -83,6 +78,36 @@ TEST_F (IstrelleRoadTest, ApplyPlacesSpritesAndTunesNotePerformer)
     ASSERT_EQ (answers.size(), 1);
     EXPECT_EQ (answers[0], juce::var (true));
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+}
+
+// With nothing selected the script places nothing: the group stays, and the window says what
+// to select.
+TEST_F (IstrelleRoadTest, WithNothingSelectedTheGroupStaysAndTheWindowSaysSo)
+{
+    juce::StringArray shown;
+    platform::DialogService::setInterceptorForTesting ([&] (const platform::DialogService::Request& r) {
+        shown.add (r.message);
+        return platform::DialogService::Answer::confirmed;
+    });
+    const auto run = host->call ("NOX_Istrelle", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
+    auto* tool = dynamic_cast<Istrelle*> (kit.getProductMgr().findProductByCode ("IZT"));
+    ASSERT_NE (tool, nullptr);
+
+    standin::SimulatedSelection::clear (score->getModel());
+    const juce::String group = R"({"accidentals": ["Flat", "Minus"]})";
+    State (tool->getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (group));
+    tool->getGadget()->onApply();
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! shown.isEmpty(); }, 10000));
+    platform::DialogService::setInterceptorForTesting (nullptr);
+    EXPECT_EQ (shown, juce::StringArray { Istrelle::noNotesMessage });
+    EXPECT_EQ (tool->getState()[State::activeAccidentalGroup].toString(), group);
+    for (int staff = 1; staff <= 4; ++staff)
+        for (auto& o : score->getModel().findBar (staff, 5)->objects)
+            EXPECT_NE (o->kind, ScoreModel::Kind::graphic);
+    for (const auto& e : host->getInvocationErrors())
+        ADD_FAILURE() << e.toString();
 }
 } // namespace istrelle_road_test
 } // namespace

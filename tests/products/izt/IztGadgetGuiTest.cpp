@@ -1,3 +1,4 @@
+#include "engine/platform/DialogService.h"
 #include "products/izt/AccidentalGroupSvgBuilder.h"
 #include "products/izt/Istrelle.h"
 #include "support/GadgetButtonClick.h"
@@ -142,6 +143,7 @@ TEST_F (IztGadgetTest, ApplySendsAndDarkensEverything)
     ASSERT_EQ (sender.sent.size(), 1u);
     EXPECT_EQ (sender.sent[0].method, "applyAccidentalGroup");
     EXPECT_EQ ((int) sender.sent[0].arg["accidentalOffsetMilli"], 171 + 215 - 27 + 72);
+    sender.sent[0].onResponse (true); // the script placed the group
 
     EXPECT_EQ (groupText(), R"({"accidentals": []})");
     EXPECT_TRUE (litButtons().empty());
@@ -153,9 +155,16 @@ TEST_F (IztGadgetTest, ApplySendsAndDarkensEverything)
     EXPECT_TRUE (isDark (image.getPixelAt (0, 40)));
     EXPECT_FALSE (window().getApplyButton().isPressed());
 
+    juce::StringArray shown;
+    platform::DialogService::setInterceptorForTesting ([&] (const platform::DialogService::Request& r) {
+        shown.add (r.message);
+        return platform::DialogService::Answer::confirmed;
+    });
     quill::test::clickGadgetButton (window().getApplyButton());
+    platform::DialogService::setInterceptorForTesting (nullptr);
     EXPECT_EQ (sender.sent.size(), 1u);
     EXPECT_EQ (groupText(), R"({"accidentals": []})");
+    EXPECT_EQ (shown, juce::StringArray { Istrelle::emptyGroupMessage });
 }
 
 // A change of the group from elsewhere (another window on the same tree, a state file) is shown.

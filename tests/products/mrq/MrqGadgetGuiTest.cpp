@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/platform/DialogService.h"
 #include "products/mrq/MrqGadget.h"
 #include "products/mrq/MrqProduct.h"

@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/mrq/MrqProduct.h"
 #include "products/mrq/MrqSvgBuilder.h"
 #include "support/CloseButtonPress.h"
@@ -121,14 +121,15 @@ TEST_F (MrqProductTest, CloseWritesBothFilesAndDeletesTheWindowAfterwards)
     EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return window == nullptr; }));
 }
 
-TEST_F (MrqProductTest, QuittingWithTheWindowOpenWritesNothing)
+TEST_F (MrqProductTest, QuittingWithTheWindowOpenKeepsStateAndLibrary)
 {
     auto& tool = product();
     tool.openInterface ("");
     MrqState (tool.getState()).setDiagramSize (MrqDiagramSize::Small);
+    tool.getLibrary().setProperty ("marker", "kept", nullptr);
     mgr.shutDownAllProducts();
-    EXPECT_FALSE (stateFile.exists());
-    EXPECT_FALSE (libraryFile.exists());
+    EXPECT_EQ (MrqState (product().getState()).getDiagramSize(), MrqDiagramSize::Small);
+    EXPECT_EQ (product().getLibrary()["marker"].toString(), "kept");
 }
 
 TEST_F (MrqProductTest, ClosedThenQuitBeforeTheWindowIsDeleted)

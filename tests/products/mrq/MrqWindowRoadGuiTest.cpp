@@ -2,7 +2,7 @@
 // on the string-quartet sample with a cello note selected runs the tool's menu entry, which
 // launches the real application; the test draws a chord in its window with real mouse clicks
 // and keys through the X test extension, inserts it and keeps it in the library.
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "products/mrq/MrqFingering.h"
 #include "products/mrq/MrqSvgBuilder.h"
 #include "support/AppOnStandin.h"

@@ -2,7 +2,7 @@
 // on the lead-sheet sample runs the tool's menu entry, which launches the real application;
 // its window opens and the test presses the main button with a real mouse click through the
 // X test extension. The line comes back into the simulated score.
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
 #include "support/TestEnvironment.h"

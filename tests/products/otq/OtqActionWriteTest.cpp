@@ -14,7 +14,7 @@ Score scoreFrom (const char* xml)
     return Score (juce::ValueTree::fromXml (xml));
 }
 
-TEST (OtqActionWrite, ListsTheFirstStaffWithAllItsBarsAndNotes)
+TEST (OtqActionWrite, ListsTheFirstStaffWithTheBarsThatGotNotes)
 {
     const struct
     {
@@ -37,12 +37,13 @@ TEST (OtqActionWrite, ListsTheFirstStaffWithAllItsBarsAndNotes)
              </NOTE_LIST></STAFF_BAR></STAFF_BAR_LIST></STAFF></STAFF_LIST></SCORE>)",
           R"({"score": {"staffList": [{"staffNum": 1, "staffBarList": [{"barNumber": 1, "noteList": [)"
           R"({"position": 256, "duration": 256, "pitch": 44, "diatonicPitch": 0, "info": ""}]}]}]}})" },
-        { "bars without notes, with or without a note list, are listed empty",
+        { "bars the line did not reach, with or without a note list, are left out so they keep their notes",
           R"(<SCORE><STAFF_LIST><STAFF staffNum="1"><STAFF_BAR_LIST>
                <STAFF_BAR barNumber="1"><CHORD_LIST/></STAFF_BAR><STAFF_BAR barNumber="2"><NOTE_LIST/></STAFF_BAR>
+               <STAFF_BAR barNumber="3"><NOTE_LIST><NOTE barNumber="3" position="0" duration="256" pitch="40"/></NOTE_LIST></STAFF_BAR>
              </STAFF_BAR_LIST></STAFF></STAFF_LIST></SCORE>)",
-          R"({"score": {"staffList": [{"staffNum": 1, "staffBarList": [{"barNumber": 1, "noteList": []}, )"
-          R"({"barNumber": 2, "noteList": []}]}]}})" },
+          R"({"score": {"staffList": [{"staffNum": 1, "staffBarList": [{"barNumber": 3, "noteList": [)"
+          R"({"position": 0, "duration": 256, "pitch": 40, "diatonicPitch": 0, "info": ""}]}]}]}})" },
         { "a first staff without bars, or no staff: an empty list",
           R"(<SCORE><STAFF_LIST><STAFF staffNum="1"/><STAFF staffNum="2"><STAFF_BAR_LIST/></STAFF></STAFF_LIST></SCORE>)",
           R"({"score": {"staffList": []}})" },

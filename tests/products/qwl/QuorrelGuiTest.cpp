@@ -1,5 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/platform/DialogService.h"
 #include "products/qwl/Quorrel.h"
 #include "support/FakeActionSender.h"
 #include "support/CloseButtonPress.h"
@@ -23,16 +24,37 @@ struct PayloadCase
 
 struct QuorrelTest : ::testing::Test
 {
+    QuorrelTest()
+    {
+        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& request) {
+            messages.add (request.message);
+            return platform::DialogService::Answer::confirmed;
+        });
+    }
+
+    ~QuorrelTest() override { platform::DialogService::setInterceptorForTesting ({}); }
+
+    juce::StringArray messages;
     quill::test::FakeActionSender sender;
     ProductRegistry registry;
     ProductMgr mgr { sender, registry };
 
     juce::File stateFile = quill::test::getTempFolder().getChildFile ("Quorrel/state.xml");
+    juce::StringArray alerts;
+
+    void SetUp() override
+    {
+        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& r) {
+            alerts.add (r.message);
+            return platform::DialogService::Answer::confirmed;
+        });
+    }
 
     void TearDown() override
     {
         mgr.shutDownAllProducts();
         quill::test::pumpMessagesFor (20);
+        platform::DialogService::setInterceptorForTesting (nullptr);
         stateFile.deleteFile();
     }
 
@@ -63,6 +85,30 @@ TEST_F (QuorrelTest, PayloadPresetsThePedalsAndEveryTriggerOpensAWindow)
         EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), c.pedaling) << c.payload;
         ASSERT_NE (tool.getGadget(), nullptr) << c.payload;
         EXPECT_TRUE (tool.getGadget()->isOnDesktop()) << c.payload;
+    }
+}
+
+// Payloads nested deep enough to overflow the framework's reader, or cut short: the pedals
+// stay, the window opens, and the user hears of it once. A number too long for an integer
+// still reads.
+TEST_F (QuorrelTest, AnUnreadablePayloadKeepsThePedalsAndIsToldOnce)
+{
+    auto& tool = product();
+    tool.getState().setProperty (QwlState::pedaling, "#b-#b-#", nullptr);
+    tool.processHostMessageStr ("USER_TRIGGER", R"({"name":"E major","isMajor":12345678901234567890123})");
+    EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), "##--##-");
+
+    for (const auto& payload : { juce::String::repeatedString ("[", 50000), juce::String ("{ not json") })
+    {
+        tool.getState().setProperty (QwlState::pedaling, "#b-#b-#", nullptr);
+        tool.processHostMessageStr ("USER_TRIGGER", payload);
+        EXPECT_EQ (tool.getState()[QwlState::pedaling].toString(), "#b-#b-#");
+        ASSERT_NE (tool.getGadget(), nullptr);
+        // Notices come in order: one for the readable payload above would come first.
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([this] { return ! alerts.isEmpty(); }));
+        EXPECT_EQ (alerts.size(), 1);
+        EXPECT_TRUE (alerts[0].contains ("Quorrel")) << alerts[0];
+        alerts.clear();
     }
 }
 
@@ -109,7 +155,7 @@ TEST_F (QuorrelTest, StoredOptionsTravelNormalised)
     EXPECT_EQ (tool.buildApplyArgument()["lineType"].toString(), "Wavy");
 }
 
-TEST_F (QuorrelTest, EveryApplyReplyIsFollowedByOnePostProcess)
+TEST_F (QuorrelTest, EveryApplyReplyButAFailureIsFollowedByOnePostProcess)
 {
     auto& tool = product();
     const juce::var replies[] { true, false, juce::var (new juce::DynamicObject()), juce::var() };
@@ -126,6 +172,14 @@ TEST_F (QuorrelTest, EveryApplyReplyIsFollowedByOnePostProcess)
         EXPECT_TRUE (sender.sent[1].arg.isVoid());
         EXPECT_FALSE (sender.sent[1].hasCallback);
     }
+    EXPECT_TRUE (messages.isEmpty());
+
+    // Nothing written: the window says why and nothing follows.
+    sender.sent.clear();
+    tool.apply();
+    sender.sent[0].onResponse (juce::JSON::parse (R"({"success": false, "error": "Select the notes to join with a glissando first."})"));
+    EXPECT_EQ (sender.sent.size(), 1u);
+    EXPECT_EQ (messages, juce::StringArray ("Select the notes to join with a glissando first."));
 }
 
 TEST_F (QuorrelTest, DiagramUndoAndRedoFromTheWindow)
@@ -140,7 +194,7 @@ TEST_F (QuorrelTest, DiagramUndoAndRedoFromTheWindow)
     ASSERT_EQ (sender.sent.size(), 3u);
     EXPECT_EQ (sender.sent[0].method, "insertDiagram");
     EXPECT_EQ (juce::JSON::toString (sender.sent[0].arg, true), R"({"pedaling": "--bb--b"})");
-    EXPECT_FALSE (sender.sent[0].hasCallback);
+    EXPECT_TRUE (sender.sent[0].hasCallback);
     EXPECT_EQ (sender.sent[1].method, "undo");
     EXPECT_EQ (sender.sent[2].method, "redo");
     for (size_t i = 1; i < 3; ++i)
@@ -154,7 +208,7 @@ TEST_F (QuorrelTest, DiagramUndoAndRedoFromTheWindow)
     EXPECT_EQ (sender.sent.back().arg["pedaling"].toString(), "-------");
 }
 
-TEST_F (QuorrelTest, TwoTriggersReplaceTheWindowAndWriteNothing)
+TEST_F (QuorrelTest, TwoTriggersReplaceTheWindowAndWriteNothingUntilTheToolGoes)
 {
     auto& tool = product();
     tool.openInterface ("");
@@ -166,8 +220,9 @@ TEST_F (QuorrelTest, TwoTriggersReplaceTheWindowAndWriteNothing)
     EXPECT_EQ (tool.getGadget()->getState().getTree(), tool.getState());
     EXPECT_FALSE (stateFile.exists());
 
+    // Quitting with the window open keeps the state as closing does.
     mgr.shutDownAllProducts();
-    EXPECT_FALSE (stateFile.exists());
+    EXPECT_TRUE (stateFile.existsAsFile());
 }
 
 TEST_F (QuorrelTest, CloseButtonStoresTheStateAndDeletesTheWindowAfterwards)

@@ -1,4 +1,4 @@
-#include "engine/VexaLookAndFeel.h"
+#include "engine/gui/VexaLookAndFeel.h"
 #include "products/qwl/QwlGadget.h"
 #include "support/GadgetButtonClick.h"
 #include "support/GestureDriver.h"

@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/platform/DialogService.h"
 #include "engine/platform/FileChooserService.h"
 #include "engine/platform/Opener.h"

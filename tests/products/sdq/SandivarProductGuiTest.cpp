@@ -1,5 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/platform/DialogService.h"
 #include "products/sdq/Sandivar.h"
 #include "products/sdq/SdqFactoryPreset.h"
 #include "support/FakeActionSender.h"
@@ -21,6 +22,18 @@ struct SandivarProductTest : ::testing::Test
 
     juce::File stateFile = quill::test::getTempFolder().getChildFile ("Sandivar/Sandivar.xml");
     juce::File preferencesFile = quill::test::getKitRoot().getChildFile ("Preferences/Sandivar/preferences.xml");
+
+    SandivarProductTest()
+    {
+        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& request) {
+            messages.add (request.message);
+            return platform::DialogService::Answer::confirmed;
+        });
+    }
+
+    ~SandivarProductTest() override { platform::DialogService::setInterceptorForTesting ({}); }
+
+    juce::StringArray messages;
 
     void TearDown() override
     {
@@ -60,7 +73,7 @@ TEST_F (SandivarProductTest, InsertDiagramSendsSixHolesAndTheFluteType)
     EXPECT_EQ (sender.sent[0].internalName, "Sandivar");
     EXPECT_EQ (sender.sent[0].method, "insertDiagram");
     EXPECT_FALSE (sender.sent[0].pressureLimited);
-    EXPECT_FALSE (sender.sent[0].hasCallback);
+    EXPECT_TRUE (sender.sent[0].hasCallback);
     EXPECT_EQ (lastArgJson(), R"({"fingering": "000000", "fluteType": "SixHole"})");
 
     const std::pair<const char*, const char*> cases[] {
@@ -88,14 +101,23 @@ TEST_F (SandivarProductTest, AutoInsertRepliesBecomeFingerings)
         const char* reply;
         const char* fluteType;
         const char* sent; // nullptr: nothing sent
+        juce::String message; // empty: none
     } cases[] {
         { "canned, one note the preset lacks", cannedNotes, "SixHole",
           R"({"fluteType": "SixHole", "fingerings": [{"staff": 1, "bar": 2, "position": 0, "nameOct": "F#4", "fingering": "111111"}, )"
           R"({"staff": 1, "bar": 2, "position": 256, "nameOct": "G4"}, )"
-          R"({"staff": 1, "bar": 3, "position": 0, "nameOct": "A5", "fingering": "0011H0"}]})" },
+          R"({"staff": 1, "bar": 3, "position": 0, "nameOct": "A5", "fingering": "0011H0"}]})",
+          "The preset has no fingering for G4. Those notes have no diagram." },
         { "five holes", R"([{"staff": 2, "bar": 1, "position": 0, "nameOct": "D5"}, 7, "x"])", "FiveHole",
           R"({"fluteType": "FiveHole", "fingerings": [{"staff": 2, "bar": 1, "position": 0, "nameOct": "D5", "fingering": "101010"}, 7, "x"]})" },
-        { "empty", "[]", "SixHole", R"({"fluteType": "SixHole", "fingerings": []})" },
+        { "spelt otherwise than the preset: found by the sounding pitch, the name first",
+          R"([{"staff": 1, "bar": 5, "position": 256, "nameOct": "Bb4", "pitch": 70}, {"staff": 1, "bar": 5, "position": 512, "nameOct": "C5", "pitch": 61}])",
+          "SixHole",
+          R"({"fluteType": "SixHole", "fingerings": [{"staff": 1, "bar": 5, "position": 256, "nameOct": "Bb4", "pitch": 70, "fingering": "111101"}, )"
+          R"({"staff": 1, "bar": 5, "position": 512, "nameOct": "C5", "pitch": 61, "fingering": "111010"}]})" },
+        { "no note selected", "[]", "SixHole", nullptr, Sandivar::selectNotesText },
+        { "no note the preset knows", R"([{"staff": 1, "bar": 1, "position": 0, "nameOct": "C4", "pitch": 60}, {"staff": 1, "bar": 1, "position": 256, "nameOct": "G4"}])",
+          "SixHole", nullptr, "The preset has no fingering for C4, G4." },
         { "false", "false", "SixHole", nullptr },
         { "an object", R"({"nameOct": "F#4"})", "SixHole", nullptr },
     };
@@ -108,7 +130,9 @@ TEST_F (SandivarProductTest, AutoInsertRepliesBecomeFingerings)
         ASSERT_EQ (sender.sent.back().method, "autoInsert");
         EXPECT_TRUE (sender.sent.back().arg.isVoid());
         const auto before = sender.sent.size();
+        messages.clear();
         reply (c.reply);
+        EXPECT_EQ (messages, c.message.isEmpty() ? juce::StringArray() : juce::StringArray (c.message));
         if (c.sent == nullptr)
         {
             EXPECT_EQ (sender.sent.size(), before);
@@ -160,6 +184,32 @@ TEST_F (SandivarProductTest, AnEditedUserPresetCountsFromTheNextPress)
     EXPECT_EQ (sender.sent.back().arg["fingerings"][0]["fingering"].toString(), "111111") << "the factory preset again";
 }
 
+TEST_F (SandivarProductTest, AFailureReplyOfInsertOrTransposeIsShownOtherRepliesAreNot)
+{
+    auto& tool = product();
+    tool.openInterface ("");
+    const struct
+    {
+        const char* reply;
+        juce::String message;
+    } cases[] {
+        { R"({"success": false, "error": "Select a note or a passage where the diagram goes first."})",
+          "Select a note or a passage where the diagram goes first." },
+        { R"({"success": true})", {} },
+        { "null", {} },
+        { "false", {} },
+    };
+    for (const auto& send : std::initializer_list<std::function<void()>> { [&] { tool.insertDiagram(); }, [&] { tool.transpose(); } })
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.reply);
+            send();
+            messages.clear();
+            reply (c.reply);
+            EXPECT_EQ (messages, c.message.isEmpty() ? juce::StringArray() : juce::StringArray (c.message));
+        }
+}
+
 TEST_F (SandivarProductTest, TransposeSendsTheSettingsInOrder)
 {
     auto& tool = product();
@@ -167,7 +217,7 @@ TEST_F (SandivarProductTest, TransposeSendsTheSettingsInOrder)
     tool.getState().setProperty (SdqState::transposeFluteKey, "G4", nullptr);
     tool.getGadget()->onTranspose();
     ASSERT_EQ (sender.sent.back().method, "transpose");
-    EXPECT_FALSE (sender.sent.back().hasCallback);
+    EXPECT_TRUE (sender.sent.back().hasCallback);
     EXPECT_EQ (lastArgJson(), R"({"fluteKey": "G4", "intoNewPart": false, "newPartPlace": "Below", "newPartSize": "Small", )"
                               R"("direction": "NakaiTab", "playableNotesInfo": {"lowestPitch": 66, "highestPitch": 82, )"
                               R"("uncomfortablePitches": [67]}, "transposeInterval": {"degree": -1, "type": "4"}, "concertOctaves": 0})");
@@ -195,7 +245,7 @@ TEST_F (SandivarProductTest, TransposeSendsTheSettingsInOrder)
     EXPECT_FALSE (sender.sent.back().hasCallback);
 }
 
-TEST_F (SandivarProductTest, OnlyTheCloseButtonWritesTheFiles)
+TEST_F (SandivarProductTest, ReopeningWritesNoFileTheCloseButtonDoes)
 {
     auto& tool = product();
     tool.closeGadget();
@@ -231,14 +281,15 @@ TEST_F (SandivarProductTest, OnlyTheCloseButtonWritesTheFiles)
     EXPECT_TRUE (sender.sent.empty());
 }
 
-TEST_F (SandivarProductTest, QuittingWithTheWindowOpenWritesNothing)
+TEST_F (SandivarProductTest, QuittingWithTheWindowOpenKeepsStateAndPreferences)
 {
     auto& tool = product();
     tool.openInterface ("");
     SdqState (tool.getState()).setFluteType (SdqFluteType::FiveHole);
+    SdqPreferences (tool.getPreferences()).setPresetMode ("User");
     mgr.shutDownAllProducts();
-    EXPECT_FALSE (stateFile.exists());
-    EXPECT_FALSE (preferencesFile.exists());
+    EXPECT_EQ (SdqState (product().getState()).getFluteType().getId(), SdqFluteType::FiveHole);
+    EXPECT_EQ (product().getPreferences()[SdqPreferences::presetMode].toString(), "User");
 }
 
 TEST_F (SandivarProductTest, StoredStateIsReadAtConstruction)

@@ -1,13 +1,13 @@
-#include "engine/EngineInstall.h"
-#include "engine/Kit.h"
-#include "engine/KitPaths.h"
-#include "engine/ProductMgr.h"
+#include "engine/state/EngineInstall.h"
+#include "engine/kit/Kit.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
+#include "engine/platform/DialogService.h"
 #include "products/sdq/Sandivar.h"
 #include "products/sdq/SdqFactoryPreset.h"
 #include "products/sdq/SdqFingeringMapper.h"
 #include "standin/host/StandinHost.h"
-#include "standin/score/NoteSpelling.h"
 #include "standin/server/HostServer.h"
 #include "support/FluteDiagramHoles.h"
 #include "support/StandinRoad.h"
@@ -31,6 +31,10 @@ struct SandivarRoadTest : ::testing::Test
 {
     SandivarRoadTest()
     {
+        platform::DialogService::setInterceptorForTesting ([this] (const platform::DialogService::Request& request) {
+            messages.add (request.message);
+            return platform::DialogService::Answer::confirmed;
+        });
         kit.getProductMgr().installPlgFilesForProducts ({ "SDQ" });
         engine::installEnginePlgFileBeside (KitPaths::getKitRoot().getChildFile ("App/Noxara.app"));
 
@@ -49,6 +53,7 @@ struct SandivarRoadTest : ::testing::Test
     {
         kit.getComm()->shutDown();
         server.stop();
+        platform::DialogService::setInterceptorForTesting ({});
     }
 
     bool invoked (const juce::String& method) const
@@ -63,7 +68,7 @@ struct SandivarRoadTest : ::testing::Test
     standin::HostServer server;
     std::unique_ptr<standin::StandinHost> host;
     std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
+    juce::StringArray alerts, messages;
 };
 
 TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
@@ -85,8 +90,8 @@ TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
     sdq::SdqFingeringMapper factory { sdq::SdqPreferences() };
     factory.loadPresetFromString (sdq::SdqFactoryPreset::get());
 
-    // Where a diagram belongs: at each note-rest whose last note the preset knows, except the
-    // continuation of a tie.
+    // Where a diagram belongs: at each note-rest whose last note sounds a pitch the preset
+    // knows, however it is spelt, except the continuation of a tie.
     int expected = 0;
     for (int bar = 1; bar <= score->getModel().getBarCount(); ++bar)
     {
@@ -102,8 +107,7 @@ TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
             }
             for (auto& note : object->notes)
             {
-                const auto name = standin::NoteSpelling::name (*note);
-                if (const auto fingering = factory.getFingeringForNoteNameOct (sdq::SdqFluteType::SixHole, name); fingering && ! tiedBefore)
+                if (const auto fingering = factory.getFingeringForPitch (sdq::SdqFluteType::SixHole, note->pitch); fingering && ! tiedBefore)
                     notes[object->position] = fingering->toString();
                 tiedBefore = note->tied;
             }
@@ -111,7 +115,15 @@ TEST_F (SandivarRoadTest, AutoPlacesOneDiagramAtEveryNoteThePresetKnows)
         expected += (int) notes.size();
         EXPECT_EQ (diagrams, notes) << "bar " << bar;
     }
-    EXPECT_EQ (expected, 18);
+    EXPECT_EQ (expected, 19);
+    // The B flat of bar 5 gets the diagram of A sharp 4 in bar 1.
+    juce::String flat;
+    for (auto& object : score->getModel().findBar (1, 5)->objects)
+        if (object->kind == ScoreModel::Kind::graphic && object->position == 256)
+            flat = quill::test::fluteHolesDrawn (object->text);
+    EXPECT_EQ (flat, "111101");
+    // The G4 has no fingering in the preset: the window says so.
+    EXPECT_EQ (messages, juce::StringArray ("The preset has no fingering for G4. Those notes have no diagram."));
     EXPECT_TRUE (host->getInvocationErrors().isEmpty());
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
 }

@@ -101,6 +101,33 @@ TEST (SdqPresetParser, LookupIsExactAndLoadingReplacesTheTable)
     EXPECT_EQ (sdqLookup (mapper, SdqFluteType::FiveHole, "F#4"), "-");
 }
 
+TEST (SdqPresetParser, LookupByPitchFindsEverySpellingOfTheSound)
+{
+    SdqFingeringMapper mapper { SdqPreferences() };
+    EXPECT_FALSE (mapper.getFingeringForPitch (SdqFluteType::SixHole, 70).has_value()); // nothing loaded yet
+
+    // A user preset with sharps and flats, a name that is no note and a five-hole section.
+    mapper.loadPresetFromString ("A#4 = 111 101\nEb5 = 110 000\nCb5 = 111 100\nhigh = 000 111\n[FiveHole]\nA#4 = 11 101");
+    const struct
+    {
+        int pitch;
+        SdqFluteType::Id type;
+        const char* fingering;
+    } cases[] {
+        { 70, SdqFluteType::SixHole, "111101" },  // B flat 4 sounds as A sharp 4
+        { 75, SdqFluteType::SixHole, "110000" },  // D sharp 5 sounds as E flat 5
+        { 71, SdqFluteType::SixHole, "111100" },  // B4: the C flat 5 of the preset is one octave up in name only
+        { 72, SdqFluteType::SixHole, "-" },
+        { 82, SdqFluteType::SixHole, "-" },       // the octave above A sharp 4
+        { 70, SdqFluteType::FiveHole, "111010" }, // five holes, shown padded to six
+    };
+    for (const auto& c : cases)
+    {
+        const auto found = mapper.getFingeringForPitch (c.type, c.pitch);
+        EXPECT_EQ (found ? found->toString() : juce::String ("-"), c.fingering) << c.pitch;
+    }
+}
+
 TEST (SdqPresetChoice, FactoryUnlessTheUserFileExists)
 {
     const auto folder = quill::test::getTempFolder().getChildFile ("sdq-presets");

@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "products/sdq/Sandivar.h"
 #include "products/sdq/SdqConstants.h"
 #include "support/FakeActionSender.h"

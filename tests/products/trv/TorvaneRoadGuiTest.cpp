@@ -1,15 +1,10 @@
-#include "engine/Kit.h"
-#include "engine/ProductMgr.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
-#include "engine/platform/Opener.h"
 #include "products/trv/TorvaneTool.h"
-#include "standin/host/StandinHost.h"
 #include "standin/score/ScoreDescriptionLoader.h"
-#include "standin/server/HostServer.h"
+#include "support/SampleFileRoad.h"
 #include "support/SoundFileTools.h"
-#include "support/StandinRoad.h"
 #include "support/TestEnvironment.h"
-#include "support/ToolScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +15,12 @@ namespace
 {
 namespace torvane_road_test
 {
-// The parts tool on the whole road in one process: the kernel and its host link here, the
-// stand-in's server on its own thread running the real scripts on the wind trio, whose file
-// lies in a folder of the host's sandbox.
-struct TorvaneRoadTest : ::testing::Test
+// The parts tool on the whole road in one process, over the wind trio.
+struct TorvaneRoadTest : quill::test::SampleFileRoad
 {
-    TorvaneRoadTest()
-    {
-        host = quill::test::loadToolScripts (kit.getProductMgr(), { "TRV" });
-        folder = host->getUserFolder().getChildFile ("Scores/Trio");
-        score = quill::test::openSampleAs (*host, "wind-trio.json", folder.getChildFile ("Wind Trio.sib"));
-        quill::test::connectToStandin (kit.getComm()->getWebSocketManager(), *host, server, alerts);
-        platform::Opener::setInterceptorForTesting ([this] (const juce::File& f) { opened.add (f); });
-    }
+    TorvaneRoadTest() : SampleFileRoad ("TRV", "wind-trio.json", "Scores/Trio/Wind Trio.sib") {}
 
-    ~TorvaneRoadTest() override
-    {
-        platform::Opener::setInterceptorForTesting (nullptr);
-        kit.getComm()->shutDown();
-        server.stop();
-    }
-
-    TorvaneTool* openTool()
-    {
-        const auto run = host->call ("NOX_TorvaneTool", "Run");
-        EXPECT_TRUE (run.succeeded()) << run.error.toString();
-        EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
-        return dynamic_cast<TorvaneTool*> (kit.getProductMgr().findProductByCode ("TRV"));
-    }
+    TorvaneTool* openTool() { return dynamic_cast<TorvaneTool*> (runFromMenu ("NOX_TorvaneTool")); }
 
     static juce::String runStatus (TorvaneTool& tool) { return tool.getScoreState()[ScoreState::procedureExportStatus].toString(); }
 
@@ -62,19 +35,10 @@ struct TorvaneRoadTest : ::testing::Test
 
     void reportErrors()
     {
-        for (const auto& e : host->getInvocationErrors())
-            ADD_FAILURE() << e.toString();
+        reportScriptErrors();
         EXPECT_TRUE (host->getRecords().messageBoxes.isEmpty()) << host->getRecords().messageBoxes.joinIntoString ("\n");
         EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
     }
-
-    Kit kit { KitShellKind::plugin };
-    standin::HostServer server;
-    std::unique_ptr<standin::StandinHost> host;
-    std::shared_ptr<standin::SimulatedScore> score;
-    juce::StringArray alerts;
-    juce::File folder;
-    juce::Array<juce::File> opened;
 };
 } // namespace torvane_road_test
 
@@ -119,6 +83,71 @@ TEST_F (TorvaneRoadTest, PartScoresAndPdfsOfTheTrio)
     ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! opened.isEmpty(); }, 10000));
     EXPECT_EQ (opened, juce::Array<juce::File> { folder.getChildFile ("parts/Wind Trio.pdf") });
     EXPECT_TRUE (score->redrawWrites.isEmpty() || score->redrawWrites.getLast());
+    reportErrors();
+}
+
+// A template that is gone, or a ".sib" that is no score, makes no part: the run stops there
+// and the window says so, never "EXPORT FINISHED".
+TEST_F (TorvaneRoadTest, ATemplateThatMakesNoPartEndsTheRunAsFailed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (TorvaneTool&)> spoil;
+    };
+    const Case cases[] {
+        { "the template was deleted", [] (TorvaneTool& tool) { juce::File (tool.getState()[State::partTemplateFile].toString()).deleteFile(); } },
+        { "the template is no score", [this] (TorvaneTool& tool) {
+              const auto notAScore = folder.getChildFile ("Not a score.sib");
+              notAScore.replaceWithText ("plain text");
+              tool.getState().setProperty (State::partTemplateFile, notAScore.getFullPathName(), nullptr);
+          } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        if (auto* earlier = dynamic_cast<TorvaneTool*> (kit.getProductMgr().findProductByCode ("TRV")))
+            ScoreState (earlier->getScoreState()).clearPartList(); // so that the new list is waited for
+        auto* tool = openTool();
+        ASSERT_NE (tool, nullptr);
+        ScoreState state (tool->getScoreState());
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return state.getOrCreatePartList().getTree().getNumChildren() == 3; }, 10000));
+        c.spoil (*tool);
+        tool->createParts();
+        ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return runStatus (*tool) != "InProgress"; }, 30000));
+        EXPECT_EQ (runStatus (*tool), "Failed");
+        EXPECT_EQ (state.findPartByIndex (0)->getTree()[ScoreState::PartItem::exportStatus].toString(), "Failed");
+        EXPECT_EQ (state.findPartByIndex (1)->getTree()[ScoreState::PartItem::exportStatus].toString(), "Pending");
+        EXPECT_FALSE (folder.getChildFile ("parts/Flute.sib").exists());
+        EXPECT_TRUE (tool->getScoreState()[ScoreState::procedureMessage].toString().isNotEmpty());
+        for (const auto& e : host->getInvocationErrors())
+            ADD_FAILURE() << e.toString();
+    }
+}
+
+// Cancelled while the host makes a part: the host finishes it, and the part shows as made.
+TEST_F (TorvaneRoadTest, APartFinishedAfterACancelShowsAsMade)
+{
+    auto* tool = openTool();
+    ASSERT_NE (tool, nullptr);
+    ScoreState state (tool->getScoreState());
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return state.getOrCreatePartList().getTree().getNumChildren() == 3; }, 10000));
+    auto handled = [this] {
+        int n = 0;
+        for (const auto& invocation : server.getHandledInvocations())
+            n += invocation.method == "partsProcedureRun" ? 1 : 0;
+        return n;
+    };
+    tool->createParts();
+    tool->partsProcedureCancel();
+    EXPECT_EQ (runStatus (*tool), "Pending");
+    ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return handled() == 1; }, 30000));
+    ASSERT_TRUE (quill::test::pumpMessagesUntil (
+        [&] { return state.findPartByIndex (0)->getTree()[ScoreState::PartItem::exportStatus].toString() == "Finished"; }, 10000));
+    EXPECT_TRUE (folder.getChildFile ("parts/Flute.sib").existsAsFile());
+    EXPECT_EQ (state.findPartByIndex (1)->getTree()[ScoreState::PartItem::exportStatus].toString(), "Pending");
+    EXPECT_EQ (runStatus (*tool), "Pending");
+    EXPECT_EQ (handled(), 1);
     reportErrors();
 }
 } // namespace

@@ -1,5 +1,6 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/comm/web-socket/WebSocketAction.h"
 #include "engine/platform/Opener.h"
 #include "products/trv/FactoryTemplateMgr.h"
 #include "products/trv/TorvaneTool.h"
@@ -104,6 +105,7 @@ TEST_F (TorvaneToolTest, EnumerationsTravelAsTheirTexts)
     EXPECT_EQ (ExportMode::fromString ("makepdfs"), ExportMode::CreateParts);
     EXPECT_EQ (ExportStatus::toString (-1), "");
     EXPECT_EQ (ExportStatus::fromString ("Finished"), ExportStatus::Finished);
+    EXPECT_EQ (ExportStatus::fromString ("Failed"), ExportStatus::Failed);
     EXPECT_EQ (ExportStatus::fromString (""), ExportStatus::Pending);
 }
 
@@ -234,7 +236,7 @@ TEST_F (TorvaneToolTest, ADeselectedPartIsSkippedWithTheExactArguments)
     EXPECT_EQ (status (0), "InProgress");
     EXPECT_EQ (runStatus(), "InProgress");
 
-    replyToLast (false); // a part the script could not make still counts as done
+    replyToLast();
     ASSERT_EQ (sender.sent.size(), 2u);
     EXPECT_EQ (argOf (sender.sent[1]), oneLine (R"({"partTemplateFile":"/t/T.sib","currentPartIndex":2,"exportMode":"CreateParts"})"));
     EXPECT_EQ (status (0), "Finished");
@@ -282,7 +284,7 @@ TEST_F (TorvaneToolTest, RunsOverMissingIndicesEmptyListsAndNothingSelected)
     EXPECT_EQ (scoreState().getPartCount(), 2000000001);
 }
 
-TEST_F (TorvaneToolTest, CancelLeavesDonePartsAndDropsTheLateReply)
+TEST_F (TorvaneToolTest, CancelLeavesDonePartsAndTheLateReplyOnlyMarksItsPart)
 {
     openWith ({ { 0, "Flute", -1 }, { 1, "Oboe", -1 }, { 2, "Clarinet", -1 }, { 3, "Piano", -1 } });
     auto& tool = product();
@@ -295,14 +297,70 @@ TEST_F (TorvaneToolTest, CancelLeavesDonePartsAndDropsTheLateReply)
     EXPECT_EQ (status (0), "Finished");
     EXPECT_EQ (status (1), "Pending");
     EXPECT_EQ (runStatus(), "Pending");
+    // The host made the part it was at: it shows as made, and the run stays cancelled.
     late (true);
     EXPECT_EQ (sentIndices().size(), 2);
-    EXPECT_EQ (status (1), "Pending");
+    EXPECT_EQ (status (1), "Finished");
+    EXPECT_EQ (status (2), "Pending");
+    EXPECT_EQ (runStatus(), "Pending");
     EXPECT_EQ (scoreState().getCurrentPartIndex(), 1);
 
     // A cancel outside a run changes nothing.
     tool.partsProcedureCancel();
     EXPECT_EQ (runStatus(), "Pending");
+}
+
+// A part the script did not make, or whose answer can no longer come, ends the run as
+// failed with the reason for the window; a part not made after a cancel stays waiting.
+TEST_F (TorvaneToolTest, APartNotMadeEndsTheRunAsFailed)
+{
+    const auto existingTemplate = quill::test::TestEnvironment::getHome().getChildFile ("T.sib");
+    ASSERT_TRUE (existingTemplate.replaceWithText ("template"));
+    struct Case
+    {
+        const char* name;
+        ExportMode::Value mode;
+        juce::String templatePath;
+        juce::var reply;
+        const char* message;
+    };
+    const Case cases[] {
+        { "template gone", ExportMode::CreateParts, "/t/T.sib", false, "Part template not found" },
+        { "no template", ExportMode::CreateParts, "", false, "Part template not found" },
+        { "the part failed", ExportMode::CreateParts, existingTemplate.getFullPathName(), false, "Oboe was not made" },
+        { "its PDF failed", ExportMode::MakePdfs, "/t/T.sib", false, "Oboe was not made" },
+        { "no answer can come", ExportMode::CreateParts, existingTemplate.getFullPathName(), WebSocketAction::failedReply(),
+          "Sibelius did not answer" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        openWith ({ { 0, "Flute", -1 }, { 1, "Oboe", -1 }, { 2, "Piano", -1 } });
+        auto& tool = product();
+        tool.getState().setProperty (State::partTemplateFile, c.templatePath, nullptr);
+        c.mode == ExportMode::MakePdfs ? tool.makePdfs() : tool.createParts();
+        replyToLast();
+        replyToLast (c.reply);
+        EXPECT_EQ (sentIndices().joinIntoString (" "), "0 1");
+        EXPECT_EQ (status (0), "Finished");
+        EXPECT_EQ (status (1), "Failed");
+        EXPECT_EQ (status (2), "Pending");
+        EXPECT_EQ (runStatus(), "Failed");
+        EXPECT_EQ (scoreState().getTree()[ScoreState::procedureMessage].toString(), c.message);
+
+        // A new run starts from the first part again.
+        tool.createParts();
+        EXPECT_EQ (sentIndices().joinIntoString (" "), "0 1 0");
+        EXPECT_EQ (runStatus(), "InProgress");
+        EXPECT_EQ (status (1), "Pending");
+
+        // Cancelled, and the host then could not make the part: it stays waiting.
+        const auto late = sender.sent.back().onResponse;
+        tool.partsProcedureCancel();
+        late (c.reply);
+        EXPECT_EQ (status (0), "Pending");
+        EXPECT_EQ (runStatus(), "Pending");
+    }
 }
 
 TEST_F (TorvaneToolTest, PartPdfsAfterCreatePartsStartAgainFromTheFirstPart)

@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/platform/FileChooserService.h"
 #include "engine/platform/Opener.h"
 #include "products/trv/TorvaneTool.h"
@@ -28,6 +28,8 @@ juce::String lampColourName (juce::Colour c)
         return "yellow";
     if (std::abs (r - g) < 20 && std::abs (g - b) < 20)
         return "grey";
+    if (r > g + 60 && r > b + 60)
+        return "red";
     return "other " + c.toDisplayString (true);
 }
 
@@ -219,6 +221,39 @@ TEST_F (TrvGadgetTest, ARunShowsEachPartAtWorkAndTheEnd)
     // The head shows the end of the run, not the last part at work.
     const auto afterRun = quill::test::captureScreenWhen (status, [&] (const juce::Image& i) { return changedPixels (i, lastPartAtWork) > 20; });
     EXPECT_GT (changedPixels (afterRun, lastPartAtWork), 20);
+}
+
+// A part the host did not make ends the run in the window as failed, never "EXPORT FINISHED";
+// after a cancel, the part the host went on to make shows as made, its part score openable.
+TEST_F (TrvGadgetTest, AFailedPartAndAPartMadeAfterACancelShowAsTheyAre)
+{
+    auto& w = window();
+    w.addToDesktop (0);
+    w.setVisible (true);
+    answerPartList (scoreFile.getFullPathName(), { "Flute", "Oboe", "Piano" });
+    ASSERT_TRUE (folder.getChildFile ("parts").createDirectory());
+
+    quill::test::clickGadgetButton (w.getCreatePartsButton());
+    answerStep();
+    sender.sent.back().onResponse (juce::var (false));
+    EXPECT_EQ (w.getStatusInfo().getTitle(), "EXPORT FAILED");
+    EXPECT_EQ (w.getStatusInfo().getDetail(), "Oboe was not made");
+    const juce::String afterFailure[] { "green", "red", "grey" };
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ (lampOfRow (row), afterFailure[row]) << row;
+    EXPECT_FALSE (w.getCancelButton().enabled);
+
+    quill::test::clickGadgetButton (w.getCreatePartsButton());
+    answerStep();
+    ASSERT_EQ ((int) sender.sent.back().arg["currentPartIndex"], 1);
+    quill::test::clickGadgetButton (w.getCancelButton());
+    EXPECT_EQ (lampOfRow (1), "grey");
+    EXPECT_FALSE (partList().getRow (1).getSibButton().enabled);
+    answerStep(); // the host finishes the part it was at
+    EXPECT_EQ (lampOfRow (1), "green");
+    EXPECT_TRUE (partList().getRow (1).getSibButton().enabled);
+    EXPECT_EQ (lampOfRow (2), "grey");
+    EXPECT_EQ (w.getStatusInfo().getTitle(), "");
 }
 
 TEST_F (TrvGadgetTest, CancelAndOpenFolderFollowTheTrees)

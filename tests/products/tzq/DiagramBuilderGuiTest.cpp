@@ -1,4 +1,4 @@
-#include "engine/VexaLookAndFeel.h"
+#include "engine/gui/VexaLookAndFeel.h"
 #include "products/tzq/DiagramBuilder.h"
 #include "products/tzq/Fingering.h"
 

@@ -1,5 +1,5 @@
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
 #include "engine/platform/DialogService.h"
 #include "products/tzq/Fingering.h"
 #include "products/tzq/Tessaly.h"
@@ -311,10 +311,11 @@ TEST_F (TessalyProductTest, TheCloseButtonStoresTheStateAndQuittingDoesNot)
     EXPECT_EQ (stored.getType().toString(), "TZQ_STATE");
     EXPECT_EQ ((int) stored[State::firstVisibleFretLineIndex], 3);
 
+    // Quitting with the window open keeps the state as closing does.
     t.openInterface ("");
     t.getState().setProperty (State::firstVisibleFretLineIndex, 7, nullptr);
     mgr.shutDownAllProducts();
-    EXPECT_EQ ((int) juce::ValueTree::fromXml (stateFile.loadFileAsString())[State::firstVisibleFretLineIndex], 3);
+    EXPECT_EQ ((int) juce::ValueTree::fromXml (stateFile.loadFileAsString())[State::firstVisibleFretLineIndex], 7);
     EXPECT_TRUE (sender.sent.empty());
 }
 

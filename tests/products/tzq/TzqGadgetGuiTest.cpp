@@ -1,4 +1,4 @@
-#include "engine/VexaLookAndFeel.h"
+#include "engine/gui/VexaLookAndFeel.h"
 #include "products/tzq/Drawer.h"
 #include "products/tzq/FingeringCalculator.h"
 #include "products/tzq/TzqGadget.h"

@@ -28,7 +28,7 @@ juce::StringArray keysOf (const juce::var& object)
 
 TEST (WdkSignature, CompactRecordsKeepChildOrderAndOnlyTheFiveKeys)
 {
-    Signature signature (juce::ValueTree (Signature::type));
+    Signature signature { juce::ValueTree (Signature::type) };
     auto list = signature.getSlotList();
     list.appendChild (makeSlot (0, "Sharp", 45), nullptr);
     list.appendChild (makeSlot (1, "Flat", 41), nullptr);
@@ -114,7 +114,7 @@ TEST (WdkSignature, EmptySignaturesAndTheSlotList)
 
 TEST (WdkSignature, RepeatedSortOrdersStayInChildOrder)
 {
-    Signature signature (juce::ValueTree (Signature::type));
+    Signature signature { juce::ValueTree (Signature::type) };
     auto list = signature.getSlotList();
     list.appendChild (makeSlot (2, "Natural", 44), nullptr);
     list.appendChild (makeSlot (0, "QuarterSharp", 42), nullptr);

@@ -51,11 +51,13 @@ TEST_F (WendrakeWindowTest, CloseWritesTheSignatureAndItIsThereOnTheNextStart)
                R"([{"so": 0, "at": "QuarterSharp", "sid": 261, "dp": 43, "mso": 500}])");
 }
 
-TEST_F (WendrakeWindowTest, QuittingWithTheWindowOpenWritesNothing)
+TEST_F (WendrakeWindowTest, QuittingWithTheWindowOpenKeepsTheSignature)
 {
     product().openInterface ("");
+    State (product().getState()).getOrCreateSignature().getTree().setProperty ("probe", "kept", nullptr);
     mgr.shutDownAllProducts();
-    EXPECT_FALSE (stateFile.exists());
+    EXPECT_TRUE (stateFile.existsAsFile());
+    EXPECT_EQ (State (product().getState()).getOrCreateSignature().getTree()["probe"].toString(), "kept");
 }
 
 TEST_F (WendrakeWindowTest, ReopeningReplacesTheWindowOnTheSameTree)

@@ -1,6 +1,8 @@
-#include "engine/ProductMgr.h"
+#include "engine/product/ProductMgr.h"
 #include "engine/comm/Comm.h"
+#include "engine/platform/DialogService.h"
 #include "products/wdk/Wendrake.h"
+#include "standin/score/SimulatedSelection.h"
 #include "support/CustomKeysRoad.h"
 #include "support/TestEnvironment.h"
 
@@ -80,8 +82,31 @@ TEST_F (WendrakeRoadTest, ApplyDrawsTheSignatureAndItsBends)
     EXPECT_EQ (textsOf (2, 5, "~B"), (Texts { "0:~B0,68", "512:~B0,70", "512:~B0,62", "1024:~B0,64" }));
     const std::scoped_lock guard (lock);
     ASSERT_EQ (answers.size(), 1);
-    EXPECT_TRUE (answers[0].isVoid() || answers[0].isUndefined()) << juce::JSON::toString (answers[0]);
+    EXPECT_EQ (answers[0], juce::var (true)) << juce::JSON::toString (answers[0]);
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+}
+
+// Nothing selected: the script draws nothing, and the window says what to select beside the
+// host's own message box.
+TEST_F (WendrakeRoadTest, WithNothingSelectedTheWindowSaysWhatToSelect)
+{
+    juce::StringArray shown;
+    platform::DialogService::setInterceptorForTesting ([&] (const platform::DialogService::Request& r) {
+        shown.add (r.message);
+        return platform::DialogService::Answer::confirmed;
+    });
+    const auto run = host->call ("NOX_Wendrake", "Run");
+    ASSERT_TRUE (run.succeeded()) << run.error.toString();
+    EXPECT_EQ (kit.getComm()->processHostOutbox(), 1);
+    auto* tool = dynamic_cast<Wendrake*> (kit.getProductMgr().findProductByCode ("WDK"));
+    ASSERT_NE (tool, nullptr);
+    standin::SimulatedSelection::clear (score->getModel());
+    tool->getGadget()->onApply();
+    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return ! shown.isEmpty(); }, 10000));
+    platform::DialogService::setInterceptorForTesting (nullptr);
+    EXPECT_EQ (shown, juce::StringArray { Wendrake::noSelectionMessage });
+    EXPECT_EQ (host->getRecords().messageBoxes, juce::StringArray { Wendrake::noSelectionMessage });
+    EXPECT_TRUE (symbolsOf (1, 5).empty());
 }
 } // namespace wendrake_road_test
 } // namespace

@@ -28,7 +28,7 @@ struct WendrakeTest : quill::test::ProductFixture<Wendrake>
         EXPECT_EQ (sender.sent.back().internalName, "Wendrake");
         EXPECT_EQ (sender.sent.back().method, "apply");
         EXPECT_FALSE (sender.sent.back().pressureLimited);
-        EXPECT_FALSE (sender.sent.back().hasCallback);
+        EXPECT_TRUE (sender.sent.back().hasCallback);
         return juce::JSON::toString (sender.sent.back().arg, true, 15);
     }
 };

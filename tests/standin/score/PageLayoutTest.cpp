@@ -48,7 +48,8 @@ TEST (PageLayoutTest, BreaksEndSystemsAndPagesAndFixedCountsFillTheRest)
         { "no breaks", scoreWith (14, {}), "1-4 5-8 9-12 | 13-14" },
         { "the wind trio's breaks", scoreWith (14, { { 3, 2 }, { 5, 2 }, { 8, 4 }, { 11, 2 } }), "1-3 4-5 6-8 | 9-11 12-14" },
         { "a page break early", scoreWith (14, { { 2, 4 } }), "1-2 | 3-6 7-10 11-14" },
-        { "breaks other than 2 and 4 change nothing", scoreWith (6, { { 1, 1 }, { 2, 3 }, { 3, 5 } }), "1-4 5-6" },
+        { "middle-of-system and not-end-of-system keep a system going", scoreWith (9, { { 4, 1 }, { 5, 5 } }), "1-6 7-9" },
+        { "the other break types change nothing", scoreWith (6, { { 1, 8 }, { 2, 3 }, { 3, 6 } }), "1-4 5-6" },
         { "one-bar systems", scoreWith (5, { { 1, 2 }, { 2, 2 }, { 3, 2 }, { 4, 2 } }), "1-1 2-2 3-3 | 4-4 5-5" },
         { "a page break on the last bar", scoreWith (4, { { 4, 4 } }), "1-4" },
         { "one bar", scoreWith (1, {}), "1-1" },
@@ -87,7 +88,7 @@ TEST (PageLayoutTest, ScriptsReadAndWriteBreaksOnTheBarsOfEveryStaff)
     auto outcome = run ("s = Sibelius.ActiveScore;\nb = s.SystemStaff.NthBar(4);\n"
                         "return s.PageCount & ' ' & b.BreakType & ' ' & b.OnNthPage & ' ' & b.OnNthSystem;");
     ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
-    EXPECT_EQ (outcome.result.toString(), "2 1 1 1");
+    EXPECT_EQ (outcome.result.toString(), "2 7 1 1"); // never given one: the default
 
     // Written on a staff's bar, read on the system staff's: the break belongs to the bar.
     outcome = run ("s = Sibelius.ActiveScore;\nb = s.NthStaff(1).NthBar(1);\nb.BreakType = 2;\n"
@@ -99,8 +100,11 @@ TEST (PageLayoutTest, ScriptsReadAndWriteBreaksOnTheBarsOfEveryStaff)
     outcome = run ("Sibelius.ActiveScore.NthStaff(1).NthBar(1).BreakType = 'end';");
     EXPECT_FALSE (outcome.succeeded());
 
-    EXPECT_FALSE (standin::ScoreDescriptionLoader::loadText (R"({"bars": [{"breakType": "4"}], "staves": [{}]})", "d", model, error));
-    EXPECT_TRUE (error.contains ("bars[0].breakType")) << error;
+    for (const auto* bars : { R"([{"breakType": "4"}])", R"([{"breakType": 0}])", R"([{}, {"breakType": 9}])" })
+    {
+        EXPECT_FALSE (standin::ScoreDescriptionLoader::loadText (juce::String (R"({"bars": )") + bars + R"(, "staves": [{}]})", "d", model, error));
+        EXPECT_TRUE (error.contains ("].breakType")) << error;
+    }
     kitRoot.deleteRecursively();
 }
 } // namespace

@@ -153,6 +153,41 @@ TEST (ScoreDescriptionLoader, BrokenDescriptionsNameTheMember)
     EXPECT_TRUE (error.startsWith ("x.json: not JSON")) << error;
 }
 
+// Files the program once ended on: nesting deep enough to overflow the stack, numbers too
+// long for 64 bits, a lone byte-order mark, bytes that are not UTF-8. Each is refused with
+// the file's name, or read where it is a description.
+TEST (ScoreDescriptionLoader, HostileFilesAreRefusedByName)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("score-description-loader-test");
+    folder.deleteRecursively();
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* error; // empty: the description loads
+    };
+    const Case cases[] = {
+        { "deep.json", std::string (200000, '['), "deep.json: not JSON" },
+        { "deep-objects.json", "{\"bars\": " + std::string (200000, '{'), "deep-objects.json: not JSON" },
+        { "mark.json", "\xef\xbb\xbf", "mark.json: " },
+        { "latin1.json", "{\"title\": \"Caf\xe9\"}", "latin1.json: not UTF-8" },
+        { "marked.json", "\xef\xbb\xbf{\"bars\": [{}]}", "" },
+        { "long-number.json", R"({"bars": [{}], "playLine": {"bar": 12345678901234567890123}})", "long-number.json: playLine.bar" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = folder.getChildFile (c.name);
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+        ScoreModel model;
+        juce::String error;
+        const bool loaded = ScoreDescriptionLoader::loadFile (file, model, error);
+        EXPECT_EQ (loaded, juce::String (c.error).isEmpty()) << c.name << ": " << error;
+        EXPECT_TRUE (error.startsWith (c.error)) << error;
+    }
+    folder.deleteRecursively();
+}
+
 TEST (ScoreDescriptionLoader, TheTempoMapTimesTextsAndRampingLines)
 {
     ScoreModel model;

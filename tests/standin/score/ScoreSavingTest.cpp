@@ -6,6 +6,9 @@
 #include "support/SoundFileTools.h"
 
 #include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <map>
 
 namespace
 {
@@ -92,6 +95,59 @@ TEST_F (ScoreSavingTest, SavedScoresReadBackAsTheyWere)
     EXPECT_EQ (objects[2]->dx, -40.0);
 }
 
+// Every member a sample gives, at its place, with its value: "staves[3].bars[0].noteRests[1].pos".
+// Members that only repeat what the loader takes when they are missing are left out.
+void collectMembers (const juce::var& value, const juce::String& path, std::map<juce::String, juce::String>& members)
+{
+    if (auto* object = value.getDynamicObject())
+    {
+        for (const auto& property : object->getProperties())
+            collectMembers (property.value, (path.isEmpty() ? "" : path + ".") + property.name.toString(), members);
+        return;
+    }
+    if (auto* array = value.getArray())
+    {
+        // Objects of a bar are known by their place and voice, not by their order in the list
+        // (a description may list voice 2 after the whole of voice 1).
+        for (int i = 0; i < array->size(); ++i)
+        {
+            const auto& item = array->getReference (i);
+            const bool placed = item.hasProperty ("pos") && ! item.hasProperty ("bar") && ! item.hasProperty ("staff");
+            const auto voice = item.hasProperty ("voice") ? (int) item["voice"] : 1;
+            collectMembers (item, path + "[" + (placed ? "at " + item["pos"].toString() + " voice " + juce::String (voice) + " " + item["text"].toString() : juce::String (i)) + "]",
+                            members);
+        }
+        return;
+    }
+    const auto name = path.fromLastOccurrenceOf (".", false, false);
+    const bool loaderDefault = (value.isBool() && ! (bool) value && name != "major") || (name == "voice" && (int) value == 1)
+                               || (name == "mute" && value.toString() == "N") || (name == "dy" && (int) value == 0);
+    if (! loaderDefault)
+        members[path] = value.isInt() || value.isInt64() || value.isDouble() ? juce::String ((double) value) : juce::JSON::toString (value, true);
+}
+
+// What --dump writes for a sample keeps everything the sample gave: a round trip through the
+// writer and the loader gives the same description.
+TEST_F (ScoreSavingTest, DescriptionsOfTheSamplesKeepEverythingTheSamplesGive)
+{
+    for (const auto& sample : sampleFile ("").findChildFiles (juce::File::findFiles, false, "*.json"))
+    {
+        SCOPED_TRACE (sample.getFileName());
+        ScoreModel model;
+        juce::String error;
+        ASSERT_TRUE (standin::ScoreDescriptionLoader::loadFile (sample, model, error)) << error;
+        std::map<juce::String, juce::String> given, written;
+        collectMembers (juce::JSON::parse (sample), "", given);
+        collectMembers (juce::JSON::parse (standin::ScoreDescriptionWriter::toText (model)), "", written);
+        for (const auto& [path, value] : given)
+        {
+            const auto found = written.find (path);
+            EXPECT_TRUE (found != written.end() && found->second == value)
+                << path << " = " << value << " was written as " << (found != written.end() ? found->second : juce::String ("nothing"));
+        }
+    }
+}
+
 // The PDF is one the checker passes, with a page per laid-out page and the texts readable.
 TEST_F (ScoreSavingTest, PdfsHaveAPagePerLaidOutPageAndTheirTexts)
 {
@@ -108,6 +164,37 @@ TEST_F (ScoreSavingTest, PdfsHaveAPagePerLaidOutPageAndTheirTexts)
 
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE (standin::ScorePdfWriter::write (*score, folder.getChildFile ("missing/trio.pdf")));
+}
+// Note heads are drawn alone: nothing between a bar line and the bar's first head, and a
+// head on a bass staff sits where the bass clef puts it.
+TEST_F (ScoreSavingTest, PdfNoteHeadsStandAloneOnTheirStaffsClef)
+{
+    juce::String error;
+    auto score = host->openScoreText (R"({"title": "Heads", "bars": [{}], "staves": [
+        {"fullName": "Flute", "bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 64}]}]}]},
+        {"fullName": "Bass", "clef": "clef.bass", "bars": [{"bar": 1, "noteRests": [{"pos": 0, "duration": 256, "notes": [{"pitch": 43}]}]}]}]})",
+                                      error);
+    ASSERT_NE (score, nullptr) << error;
+    const auto pdf = folder.getChildFile ("heads.pdf");
+    ASSERT_TRUE (standin::ScorePdfWriter::write (*score, pdf));
+    quill::test::runForOutput ({ "pdftoppm", "-r", "288", "-f", "1", "-l", "1", "-png", pdf.getFullPathName(),
+                                 folder.getChildFile ("heads").getFullPathName() });
+    const auto page = juce::ImageFileFormat::loadFrom (folder.getChildFile ("heads-1.png"));
+    ASSERT_TRUE (page.isValid());
+    // Points of the page (72 to the inch) at 288 dots to the inch.
+    const auto dark = [&page] (double x, double y) { return page.getPixelAt ((int) (x * 4), (int) (y * 4)).getBrightness() < 0.5f; };
+
+    // The first system's staves: tops at 158 and 206 points, the bar line at 96, the heads at 102.
+    struct Case { const char* what; double x, y; bool isDark; };
+    const Case cases[] = {
+        { "the treble E4 on the bottom line", 102.0, 176.5, true },
+        { "between the bar line and the head, between lines", 97.5, 165.5, false },
+        { "between the bar line and the head, further down", 98.0, 170.5, false },
+        { "the bass G2 on the bottom line", 102.0, 224.5, true },
+        { "the bass G2 not where a treble G2 would stand", 102.0, 246.0, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (dark (c.x, c.y), c.isDark) << c.what;
 }
 } // namespace score_saving_test
 } // namespace

@@ -130,7 +130,7 @@ TEST_F (SimulatedNotesAndChordsTest, AddNoteJoinsAChordWritesOverRestsAndStopsPa
 TEST_F (SimulatedNotesAndChordsTest, NotesAreWalkedDeletedAndRespelt)
 {
     const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\nfound = CreateSparseArray();\n"
-                              "for each Note n in bar {\nfound.Push(n.Pitch & ':' & n.DiatonicPitch);\n}\n"
+                              "for each NoteRest nr in bar {\nfor each n in nr {\nfound.Push(n.Pitch & ':' & n.DiatonicPitch);\n}\n}\n"
                               "first = bar.NthBarObject(0);\nfirst[0].Delete();\n"
                               "n = bar.AddNote(256, 61, 256, False, 2);\nsharp = n.DiatonicPitch;\nn.DiatonicPitch = 36;\n"
                               "return found.Join(',') & '|' & sharp & '|' & n.DiatonicPitch;");
@@ -145,19 +145,11 @@ TEST_F (SimulatedNotesAndChordsTest, NotesAreWalkedDeletedAndRespelt)
                    CallOutcome::Status::failed)
             << spelling;
 
-    const auto walking = run ("for each Note n in Sibelius.ActiveScore.NthStaff(1).NthBar(1) {\nn.Delete();\n}");
+    const auto walking = run ("for each NoteRest nr in Sibelius.ActiveScore.NthStaff(1).NthBar(1) {\nfor each n in nr {\nn.Delete();\n}\n}");
     EXPECT_EQ (walking.status, CallOutcome::Status::failed);
     EXPECT_TRUE (walking.error.toString().contains ("while a for each walks that bar")) << walking.error.toString();
 }
 
-TEST_F (SimulatedNotesAndChordsTest, StavesOfAPassageComeFromTheTopDown)
-{
-    const auto outcome = run ("sel = Sibelius.ActiveScore.Selection;\nsel.SelectPassage(1, 2, 2, 2);\nsel.IncludeStaff(1);\n"
-                              "names = CreateSparseArray();\nfor each Staff s in sel {\nnames.Push(s.StaffNum);\n}\n"
-                              "sel.Clear();\nfor each Staff s in sel {\nnames.Push('none');\n}\nreturn names.Join(',');");
-    ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
-    EXPECT_EQ (outcome.result.toString(), "1,2");
-}
 // A new chord symbol is read from its name by the stand-in's own table; a name it cannot read
 // gives null and adds nothing.
 TEST_F (SimulatedNotesAndChordsTest, AddGuitarFrameReadsTheNameItIsGiven)
@@ -198,13 +190,13 @@ TEST_F (SimulatedNotesAndChordsTest, AddGuitarFrameReadsTheNameItIsGiven)
 TEST_F (SimulatedNotesAndChordsTest, ASymbolKeepsItsLook)
 {
     const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(2);\n"
-                              "s = bar.AddSymbol(256, 720);\nbefore = s.Color & ',' & s.Alpha & ',' & s.DrawOrder;\n"
-                              "s.Dx = 0;\ns.Dy = -96;\ns.UsesMagneticLayout = SuppressDodge;\ns.Color = 16711680;\n"
-                              "s.Alpha = 0.5;\ns.DrawOrder = 931;\nfound = '';\n"
+                              "s = bar.AddSymbol(256, 720);\nbefore = s.Color & ',' & s.ColorAlpha & ',' & s.DrawOrder;\n"
+                              "s.Dx = 0;\ns.Dy = -96;\ns.UsesMagneticLayout = SuppressDodge;\ns.Select();\ns.Color = 16711680;\n"
+                              "s.ColorAlpha = 128;\ns.Deselect();\ns.DrawOrder = 32;\nfound = '';\n"
                               "for each SymbolItem m in bar {\nfound = m.Type & '@' & m.Position & ' ' & m.Dy & ' ' & m.Color & ' '"
-                              " & m.Alpha & ' ' & m.DrawOrder & ' ' & m.UsesMagneticLayout;\n}\nreturn before & '|' & found;");
+                              " & m.ColorAlpha & ' ' & m.DrawOrder & ' ' & m.UsesMagneticLayout;\n}\nreturn before & '|' & found;");
     ASSERT_TRUE (outcome.succeeded()) << outcome.error.toString();
-    EXPECT_EQ (outcome.result.toString(), "0,1,0|SymbolItem@256 -96 16711680 0.5 931 SuppressDodge");
+    EXPECT_EQ (outcome.result.toString(), "0,255,0|SymbolItem@256 -96 16711680 128 32 SuppressDodge");
     const auto& objects = stage.score->getModel().findBar (1, 2)->objects;
     ASSERT_EQ (objects.size(), 1u);
     EXPECT_EQ (objects[0]->symbolIndex, 720);

@@ -156,6 +156,32 @@ TEST_F (SimulatedScoreTest, RotateCommandsTurnOnlyGraphicsSelectedAsObjects)
     EXPECT_EQ (run ("Sibelius.Execute('graphic_rotate_180');").status, CallOutcome::Status::failed);
 }
 
+// The extra staff of a keyboard or a harp is the lower staff of its grand staff, in the bass
+// clef; other instruments' extra staves keep the clef of the staff they were added to.
+TEST_F (SimulatedScoreTest, AnExtraStaffBelowTakesTheClefOfItsInstrumentsLowerStaff)
+{
+    struct Case { const char* style; const char* clef; };
+    const Case cases[] = {
+        { "instrument.keyboard.piano", "clef.bass" },
+        { "instrument.harp", "clef.bass" },
+        { "instrument.wind.flute", "clef.treble" },
+        { "instrument.strings.viola", "clef.alto" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.style);
+        auto& model = score->getModel();
+        model.staves[0].styleId = c.style;
+        model.staves[0].clefStyleId = c.style == juce::String ("instrument.strings.viola") ? "clef.alto" : "clef.treble";
+        model.staves.resize (1);
+        ASSERT_TRUE (run ("score = Sibelius.ActiveScore;\nscore.Selection.SelectPassage(1, 1, 1, 1);\nSibelius.Execute('add_stave_below');")
+                         .succeeded());
+        ASSERT_EQ (model.staves.size(), 2u);
+        EXPECT_EQ (model.staves[1].clefStyleId, juce::String (c.clef));
+        EXPECT_TRUE (model.staves[1].sharesInstrumentAbove);
+    }
+}
+
 TEST_F (SimulatedScoreTest, FoldersAreMadeOnlyInsideTheSandbox)
 {
     const auto inside = host->getUserFolder().getChildFile ("Made/Deeper").getFullPathName();
@@ -215,14 +241,71 @@ TEST_F (SimulatedScoreTest, TempoTextsAddedOrDeletedChangeTheTempoAtOnce)
     EXPECT_EQ (times.result, juce::var ("2000 3000 60 2000"));
 }
 
-TEST_F (SimulatedScoreTest, NotesAreSelectedAndTheSelectionClearsThem)
+TEST_F (SimulatedScoreTest, ANoteIsSelectedThroughItsNoteRestAndTheViewFollows)
 {
-    const auto selected = run ("score = Sibelius.ActiveScore;\nfor each NoteRest x in score.NthStaff(1).NthBar(1) {\nnr = x;\n}\nn = nr[0];\n"
-                               "n.Select();\nwas = n.Selected;\nscore.Selection.Clear();\nSibelius.Execute('go_to_selection');\n"
-                               "return was and (not n.Selected);");
+    const auto selected = run ("score = Sibelius.ActiveScore;\nn = score.NthStaff(1).NthBar(1).NthBarObject(0)[0];\n"
+                               "n.ParentNoteRest.Select();\nwas = n.ParentNoteRest.Selected;\n"
+                               "Sibelius.MoveActiveViewToSelection();\nscore.Selection.Clear();\n"
+                               "return was and (not n.ParentNoteRest.Selected);");
     ASSERT_TRUE (selected.succeeded()) << selected.error.toString();
     EXPECT_EQ (selected.result, juce::var (true));
-    EXPECT_EQ (host->getDesk().commands, juce::StringArray ({ "go_to_selection" }));
+    EXPECT_EQ (host->getDesk().viewMovesToSelection, 1);
+    EXPECT_TRUE (host->getDesk().commands.isEmpty());
+}
+
+// What the host's language guide does not give its objects stops the script with an error
+// naming the member, so that a script passing here does not stop inside the host.
+TEST_F (SimulatedScoreTest, MembersTheHostLacksStopTheScript)
+{
+    const juce::String note ("n = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(0)[0];\n");
+    const juce::String noteRest ("nr = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(0);\n");
+    const juce::String text ("t = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(1);\n");
+    struct Case
+    {
+        juce::String script, error;
+    };
+    const Case cases[] {
+        { note + "n.Select();", "a Note object has no method Select" },
+        { note + "n.Deselect();", "a Note object has no method Deselect" },
+        { note + "x = n.Selected;", "a Note object has no property Selected" },
+        { note + "n.SetPlayedOnNthPass(1, False);", "a Note object has no method SetPlayedOnNthPass" },
+        { note + "n.Accidental = 1;", "the property Accidental of a Note object can only be read" },
+        { note + "n.AccidentalType = 2;", "a Note object has no property AccidentalType" },
+        { note + "n.AccidentalStyle = 4;", "4 is not an accidental style" },
+        { noteRest + "x = nr.PlayedOnNthPass(1);", "a NoteRest object has no method PlayedOnNthPass" },
+        { noteRest + "nr.Transpose(1, 5, False, False);", "wrong number of arguments for NoteRest.Transpose" },
+        { text + "t.Alpha = 0.5;", "a Text object has no property Alpha to set" },
+        { text + "t.DrawOrder = 931;", "Text.DrawOrder: 931 is outside 0 to 32" },
+        { text + "t.DrawOrder = -1;", "Text.DrawOrder: -1 is outside 0 to 32" },
+        { text + "t.ColorAlpha = 256;", "Text.ColorAlpha: 256 is outside 0 to 255" },
+        { text + "t.Color = 16711680;", "Text.Color: the object must be selected" },
+        { text + "t.ColorAlpha = 128;", "Text.ColorAlpha: the object must be selected" },
+        { "Sibelius.ActiveScore.Save();", "wrong number of arguments for Score.Save" },
+        { "Sibelius.Execute('go_to_selection');", "no command go_to_selection" },
+        { "Sibelius.ActiveScore.NthStaff(1).NthBar(1).BreakType = 9;", "9 is not a break type" },
+        { "Sibelius.CloseAllWindowsForScore(Sibelius.ActiveScore, True);", "the host would ask whether to save" },
+        { "for each Staff s in Sibelius.ActiveScore.Selection {\nx = s;\n}", "for each Staff in a selection" },
+        { "for each Bar b in Sibelius.ActiveScore.Selection {\nx = b;\n}", "for each Bar in a selection" },
+        { "for each Note n in Sibelius.ActiveScore.Selection {\nx = n;\n}", "for each Note in a selection" },
+        { "for each Note n in Sibelius.ActiveScore.NthStaff(1).NthBar(1) {\nx = n;\n}", "for each Note in a bar" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto outcome = run (c.script);
+        EXPECT_EQ (outcome.status, CallOutcome::Status::failed) << c.script;
+        EXPECT_TRUE (outcome.error.toString().contains (c.error)) << c.script << "\n" << outcome.error.toString();
+    }
+    EXPECT_EQ (score->getModel().findBar (1, 1)->objects[1]->color, 0);
+    EXPECT_FALSE (score->getModel().closed);
+
+    // The documented forms of the same.
+    const auto documented = run (noteRest + text + "nr.SetPlayedOnNthPass(1, False);\nplays = nr.GetPlayedOnNthPass(1);\n"
+                                 "nr.Transpose(1, 5);\nt.Select();\nt.Color = 16711680;\nt.ColorAlpha = 128;\nt.DrawOrder = 32;\n"
+                                 "t.Deselect();\nnr[0].AccidentalStyle = 2;\nheard = 'plays';\nif (not plays) {\nheard = 'silent';\n}\n"
+                                 "return heard & ' ' & nr[0].Name & ' ' & t.Color & ' ' & t.ColorAlpha & ' ' & t.DrawOrder;");
+    ASSERT_TRUE (documented.succeeded()) << documented.error.toString();
+    EXPECT_EQ (documented.result, juce::var ("silent D4 16711680 128 32"));
+    EXPECT_EQ (score->getModel().findBar (1, 1)->objects[0]->notes[0]->accidentalStyle, 2);
 }
 
 TEST_F (SimulatedScoreTest, AddNoteJoinsTheNoteRestOfItsVoiceOrStopsOutsideItsBar)
@@ -271,9 +354,8 @@ TEST_F (SimulatedScoreTest, NotesAreAddedSpelledAndJoinTheirChord)
 {
     const auto outcome = run ("bar = Sibelius.ActiveScore.NthStaff(1).NthBar(1);\n"
                               "a = bar.AddNote(256, 61, 128);\n"         // C sharp
-                              "b = bar.AddNote(256, 64, 128, False, 1);\n" // joins the chord
+                              "b = bar.AddNote(256, 63, 128, False, 1, 37);\n" // E flat joins the chord
                               "c = a.ParentNoteRest.AddNote(63, False, 38);\n" // E flat spelled as F double flat
-                              "b.Accidental = -1;\n"                     // E becomes E flat
                               "a.DiatonicPitch = 36;\n"                  // C sharp respelled as D flat
                               "nr = a.ParentNoteRest;\n"
                               "names = '';\n"

@@ -66,9 +66,9 @@ struct SimulatedTranspositionTest : ::testing::Test
 
 TEST_F (SimulatedTranspositionTest, NotesShowTheirSpelling)
 {
-    EXPECT_EQ (result ("names = CreateSparseArray();\nfor each Note n in Sibelius.ActiveScore.Selection {\n"
+    EXPECT_EQ (result ("names = CreateSparseArray();\nfor each NoteRest nr in Sibelius.ActiveScore.Selection {\nfor each n in nr {\n"
                        "names.Push(n.Name & '/' & n.Accidental & '/' & n.DiatonicPitch);\n"
-                       "if (n.Tied) {\nnames.Push('tied');\n}\n}\nreturn names.Join(' ');"),
+                       "if (n.Tied) {\nnames.Push('tied');\n}\n}\n}\nreturn names.Join(' ');"),
                juce::var ("G4/0/39 Bb4/-1/41 C5/0/42 tied A4/0/40 C5/0/42"));
 }
 
@@ -114,7 +114,7 @@ TEST_F (SimulatedTranspositionTest, TransposeTakesTheHostsIntervalTypeCodes)
     }
 
     // Through a script: every note of the note-rest moves; text codes are read as numbers.
-    EXPECT_EQ (result ("nr = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(3);\nnr.Transpose(-1, '4', False, False);\n"
+    EXPECT_EQ (result ("nr = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(3);\nnr.Transpose(-1, '4', False);\n"
                        "return nr[0].Name & ' ' & nr[1].Name;"),
                juce::var ("G#4 B4"));
     const auto unknown = run ("nr = Sibelius.ActiveScore.NthStaff(1).NthBar(1).NthBarObject(0);\nnr.Transpose(1, 7, False);");

@@ -139,5 +139,47 @@ TEST (HostServer, AnInvocationCountsAsHandledOnlyOnceItsHandlerReturned)
     ASSERT_EQ (server.getHandledInvocations().size(), 1u);
     EXPECT_EQ (server.getHandledInvocations()[0].method, "retrieveScore");
 }
+
+// What a long run received is kept only in part: the newest frames and invocations within
+// the limits on their number and on the bytes they came in, the newest one always.
+TEST (HostServer, KeepsABoundedHistoryOfTheNewest)
+{
+    struct Case { const char* name; int maxEntries; std::int64_t maxBytes; std::vector<int> keptIds; };
+    // Six invocations of 139 bytes each (ids 1 to 6) after the 22-byte connect message.
+    const Case cases[] = {
+        { "by number", 3, 1 << 20, { 4, 5, 6 } },
+        { "by bytes", 100, 300, { 5, 6 } },
+        { "one bigger than the limit", 100, 10, { 6 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        HostServer server;
+        server.setHistoryLimits (c.maxEntries, c.maxBytes);
+        server.setDefaultHandler ([] (const HostServer::Invocation&) { return HostServer::Reply::value (1); });
+        ASSERT_TRUE (server.start());
+        Client client (server.getPort());
+        client.write ("{\"message\": \"connect\"}");
+        client.read();
+        for (int id = 1; id <= 6; ++id)
+        {
+            client.write (R"({"message": "invokePlugin", "name": "Ombra", "method": "callMethod", "args": [)" + std::to_string (id)
+                          + R"(, "NOX_Noxara", "retrieveScore", "padding padding padding"]})");
+            client.read();
+        }
+
+        EXPECT_EQ (server.getInvocationCount(), 6);
+        std::vector<int> invoked, handled, framed;
+        for (const auto& invocation : server.getInvocations())
+            invoked.push_back ((int) invocation.msgId);
+        for (const auto& invocation : server.getHandledInvocations())
+            handled.push_back ((int) invocation.msgId);
+        for (const auto& frame : server.getFrames())
+            framed.push_back ((int) juce::JSON::parse (frame.text)["args"][0]);
+        EXPECT_EQ (invoked, c.keptIds);
+        EXPECT_EQ (handled, c.keptIds);
+        EXPECT_EQ (framed, c.keptIds);
+    }
+}
 } // namespace host_server_test
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/comm/web-socket/WebSocketManager.h"
 
+#include "engine/comm/web-socket/WebSocketAction.h"
+
 #include "engine/platform/MemoryCredentialStore.h"
 #include "support/ScopedEnvironmentVariable.h"
 
@@ -270,12 +272,13 @@ TEST (WebSocketManagerFailures, RefusedShowsTheLongAlertClearsTheTokenAndRetries
     ManagerRig rig (store);
     rig.server.stop();
 
-    auto called = std::make_shared<bool> (false);
-    rig.send ("retrieveScore", [called] (juce::var) { *called = true; });
+    // No answer can come from a host that is not there: the request ends as failed.
+    auto called = std::make_shared<juce::String> ("waiting");
+    rig.send ("retrieveScore", [called] (juce::var reply) { *called = WebSocketAction::isFailedReply (reply) ? "failed" : "answered"; });
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.alerts.size() == 1 && store->get().isEmpty(); }));
-    pumpMessagesFor (200);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return *called != "waiting"; }));
     EXPECT_EQ (rig.alerts.get(), std::vector<juce::String> { connectFeatureAlertText });
-    EXPECT_FALSE (*called);
+    EXPECT_EQ (*called, "failed");
 
     // The host is back: the next request connects afresh, with the plug-in list.
     ASSERT_TRUE (rig.server.start (0));
@@ -283,7 +286,7 @@ TEST (WebSocketManagerFailures, RefusedShowsTheLongAlertClearsTheTokenAndRetries
     rig.manager->setPortForTesting (rig.server.getPort());
     ASSERT_TRUE (rig.roundTrip ("retrieveScore"));
     EXPECT_EQ (textFramesOf (rig.server).front().text, plainConnectMessage);
-    EXPECT_FALSE (*called);
+    EXPECT_EQ (*called, "failed");
     EXPECT_EQ (rig.alerts.size(), 1u);
 }
 
@@ -375,6 +378,118 @@ TEST (WebSocketManagerCallbacks, DroppedCallbacksAreReleasedOnTheMessageThread)
         EXPECT_EQ (*elsewhere, 0);
         EXPECT_EQ (*onMessageThread, 1);
     }
+}
+
+//==============================================================================
+namespace
+{
+struct ProbeAction : WebSocketAction
+{
+    juce::String getMethodName() const override { return "probe"; }
+};
+
+// What became of one request: "waiting", "failed", or the reply's JSON.
+struct Outcome
+{
+    std::shared_ptr<juce::String> text = std::make_shared<juce::String> ("waiting");
+
+    WebSocketManager::Callback callback (bool withFailure) const
+    {
+        ProbeAction action;
+        action.setOnResponse ([t = text] (juce::var reply) { *t = juce::JSON::toString (reply, true); });
+        if (withFailure)
+            action.setOnFailure ([t = text] { *t = "failed"; });
+        return action.getOnResponse();
+    }
+};
+
+// Runs every message already posted, and those they post in turn up to the marker.
+void drainMessages()
+{
+    auto done = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([done] { *done = true; });
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return *done; }));
+}
+} // namespace
+
+// A request whose answer can no longer come ends as failed, so no tool waits for ever; the
+// requests after it are not affected, and a tool that asked for no failure callback sees
+// no reply at all, as before.
+TEST (WebSocketManagerCallbacks, AnAnswerThatCanNoLongerComeEndsAsFailed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<HostServer::Reply (const HostServer::Invocation&)> failing;
+        bool hostGoesAway;
+        const char* nextReply; // of a request sent after the failed one; nullptr: none sent
+    };
+    const Case cases[] = {
+        { "the script stopped and the host names no request",
+          [] (const HostServer::Invocation&) { return HostServer::Reply::raw (R"({"message":"invokePluginResponse","result":false})"); },
+          false, "true" },
+        { "the host names the failed request",
+          [] (const HostServer::Invocation& i) {
+              return HostServer::Reply::raw (R"({"message":"invokePluginResponse","result":false,"returnValue":{"msgId":)"
+                                             + juce::String ((int) i.msgId) + "}}");
+          },
+          false, "true" },
+        { "the host goes away before it answers", [] (const HostServer::Invocation&) { return HostServer::Reply::none(); },
+          true, nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const bool withFailure : { true, false })
+        {
+            SCOPED_TRACE (juce::String (c.name) + (withFailure ? ", failure callback" : ", no failure callback"));
+            ManagerRig rig;
+            rig.server.setDefaultHandler (answerWith (true));
+            rig.server.setHandler ("NOX_Noxara", "exportStems", c.failing);
+            ASSERT_TRUE (rig.roundTrip ("retrieveScore")); // a session, so that both requests go out
+
+            Outcome failed, next;
+            rig.send ("exportStems", failed.callback (withFailure));
+            if (c.nextReply != nullptr)
+                rig.send ("retrieveScore", next.callback (withFailure));
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.server.getHandledInvocations().size() == (c.nextReply != nullptr ? 3u : 2u); }));
+
+            if (c.hostGoesAway)
+                rig.server.stop();
+
+            if (c.nextReply != nullptr)
+            {
+                ASSERT_TRUE (pumpMessagesUntil ([&] { return *next.text != "waiting"; }));
+                EXPECT_EQ (*next.text, c.nextReply);
+            }
+            if (withFailure)
+            {
+                EXPECT_TRUE (pumpMessagesUntil ([&] { return *failed.text == "failed"; })) << *failed.text;
+            }
+            else
+            {
+                if (c.hostGoesAway)
+                {
+                    ASSERT_TRUE (pumpMessagesUntil ([&] { return ! rig.manager->isThreadRunning(); }));
+                }
+                drainMessages();
+                EXPECT_EQ (*failed.text, "waiting");
+            }
+        }
+    }
+}
+
+// At the application's own quit nobody waits for an answer: nothing is reported as failed.
+TEST (WebSocketManagerCallbacks, QuittingFailsNothing)
+{
+    ManagerRig rig;
+    rig.server.setDefaultHandler ([] (const HostServer::Invocation&) { return HostServer::Reply::none(); });
+    Outcome outcome;
+    rig.send ("exportStems", outcome.callback (true));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.server.getHandledInvocations().size() == 1; }));
+    rig.manager->closeSession();
+    drainMessages();
+    EXPECT_EQ (*outcome.text, "waiting");
 }
 
 //==============================================================================

@@ -1,4 +1,4 @@
-#include "engine/KitPaths.h"
+#include "engine/state/KitPaths.h"
 #include "engine/core/db/TextDirDatabase.h"
 #include "support/TestEnvironment.h"
 
@@ -127,6 +127,28 @@ TEST (TextDirDatabaseTest, TextIsReadAsUtf8OrAsUtf16AfterItsByteOrderMark)
         db.loadFileToMap (name);
         EXPECT_EQ (db.getVarFromMap (name, "tabs", "tab0"), juce::String (juce::CharPointer_UTF8 ("Lautst\xc3\xa4rke"))) << name;
     }
+}
+
+// Files of nothing but a byte-order mark (the framework's reading of a lone UTF-8 mark ran
+// a byte past the file's end; the sanitizer build catches that), or a mark and a blank.
+TEST (TextDirDatabaseTest, AByteOrderMarkAloneHoldsNothing)
+{
+    const std::pair<const char*, std::string> files[] {
+        { "mark-utf8", "\xef\xbb\xbf" },
+        { "mark-utf8-blank", "\xef\xbb\xbf\n" },
+        { "mark-utf16", "\xff\xfe" },
+        { "mark-utf16-odd", "\xfe\xff[" },
+    };
+    TextDirDatabase db ("Preferences");
+    for (const auto& [name, bytes] : files)
+    {
+        writeText (databaseFile (name), bytes + "");
+        db.loadFileToMap (name);
+        EXPECT_EQ (db.getVarFromMap (name, "", ""), "") << name;
+    }
+    writeText (databaseFile ("mark-utf8-pair"), "\xef\xbb\xbf[a]\nb=c\n");
+    db.loadFileToMap ("mark-utf8-pair");
+    EXPECT_EQ (db.getVarFromMap ("mark-utf8-pair", "a", "b"), "c");
 }
 } // namespace text_dir_database_test
 } // namespace

@@ -1,6 +1,6 @@
 #include "products/nox/codecs/ScoreLoader.h"
 
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 #include "products/nox/model/SnapSettings.h"
 #include "products/nox/model/Staff.h"
 #include "products/nox/model/StaffBar.h"
@@ -74,7 +74,7 @@ protected:
 
     bool load (const juce::var& reply, DecodeMode mode = DecodeMode::full)
     {
-        return ScoreLoader (score, noxara).load (reply, mode);
+        return ScoreLoader (score, noxara.getTransport()).load (reply, mode);
     }
 
     bool loadFixture (const char* name, DecodeMode mode = DecodeMode::full)
@@ -165,8 +165,8 @@ TEST_F (ScoreLoaderTest, RepliesThatAreNotScoreData)
     {
         EXPECT_FALSE (load (json (text))) << text;
         EXPECT_FALSE (load (json (text), DecodeMode::refresh)) << text;
-        EXPECT_FALSE (ScoreLoader (score, noxara).loadHitPointsOnly (json (text))) << text;
-        EXPECT_FALSE (ScoreLoader (score, noxara).applyHitPointListRoot (json (text))) << text;
+        EXPECT_FALSE (ScoreLoader (score, noxara.getTransport()).loadHitPointsOnly (json (text))) << text;
+        EXPECT_FALSE (ScoreLoader (score, noxara.getTransport()).applyHitPointListRoot (json (text))) << text;
         EXPECT_EQ (score.tree.toXmlString(), before) << "nothing changes for " << text;
     }
 }
@@ -208,7 +208,7 @@ TEST_F (ScoreLoaderTest, HitPointRepliesReplaceOnlyTheHitPoints)
         EXPECT_EQ (labels, c.labels);
     }
 
-    ASSERT_TRUE (ScoreLoader (score, noxara).applyHitPointListRoot (json (R"({"hitPointList": "not a list"})")));
+    ASSERT_TRUE (ScoreLoader (score, noxara.getTransport()).applyHitPointListRoot (json (R"({"hitPointList": "not a list"})")));
     EXPECT_EQ (score.getOrCreateHitPointList().tree.getNumChildren(), 0) << "the list is emptied even so";
 }
 

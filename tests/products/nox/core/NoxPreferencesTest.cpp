@@ -1,5 +1,5 @@
-#include "engine/KitPaths.h"
-#include "engine/Product.h"
+#include "engine/state/KitPaths.h"
+#include "engine/product/Product.h"
 #include "products/nox/core/AutomLegacyConverter.h"
 #include "products/nox/core/NoxPreferences.h"
 

@@ -1,6 +1,6 @@
-#include "products/nox/core/KeyEditorState.h"
+#include "products/nox/model/KeyEditorState.h"
 #include "products/nox/core/NoxState.h"
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/nox/model/ScoreMetaData.h"
 #include "products/nox/model/SnapSettings.h"
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace nox
 {
 namespace
@@ -34,6 +36,9 @@ TEST (PlaybackLinePositionUpdaterTest, RepliesMoveThePlayLineMeterAndTime)
         { R"({"currentMeter": "6/8", "playing": true})", "6/8", "1,0", {} },
         { R"({"currentPlaybackPosBar": 2})", "4/4", "2,0", {} },
         { R"({"currentTimeMillis": 1765432109876})", "4/4", "1,0", juce::int64 (1765432109876) },
+        // Numbers beyond the integers' ranges read as their nearest ends, never as an overflow.
+        { R"({"currentPlaybackPosBar": 1e300, "currentPlaybackPosSr": -1e300, "currentTimeMillis": 1e300})", "4/4",
+          "2147483647,-2147483648", std::numeric_limits<juce::int64>::max() },
         { "false", "4/4", "1,0", {} },
         { R"([{"currentPlaybackPosBar": 5}])", "4/4", "1,0", {} },
         { R"("5,256")", "4/4", "1,0", {} },

@@ -1,7 +1,7 @@
 #include "products/nox/core/TransportMgr.h"
 
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistrar.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistrar.h"
 #include "products/nox/model/Transport.h"
 #include "support/CapturingActionSender.h"
 #include "support/FakeActionSender.h"

@@ -1,4 +1,4 @@
-#include "engine/AppVersion.h"
+#include "engine/state/AppVersion.h"
 #include "products/nox/core/NoxState.h"
 #include "products/nox/core/WizardManager.h"
 

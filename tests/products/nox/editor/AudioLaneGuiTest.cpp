@@ -237,6 +237,76 @@ TEST (AudioLaneGuiTest, ThePeakCacheStaysBoundedForALongFile)
         EXPECT_EQ (buffer.peakOver (0, c.frames / 2), 0.0f);
     }
 }
+
+// A WAV header over a few samples, its data chunk claiming `claimed` 8-bit mono samples.
+juce::MemoryBlock wavClaiming (juce::uint32 claimed, int held)
+{
+    juce::MemoryOutputStream out;
+    out.write ("RIFF", 4);
+    out.writeInt (36 + held);
+    out.write ("WAVEfmt ", 8);
+    out.writeInt (16);
+    out.writeShort (1);     // PCM
+    out.writeShort (1);     // mono
+    out.writeInt (8000);    // sample rate
+    out.writeInt (8000);    // bytes per second
+    out.writeShort (1);     // bytes per frame
+    out.writeShort (8);     // bits
+    out.write ("data", 4);
+    out.writeInt ((int) claimed);
+    for (int i = 0; i < held; ++i)
+        out.writeByte ((char) (i % 2 == 0 ? 0xff : 0x01));
+    return out.getMemoryBlock();
+}
+
+// A FLAC stream header and no frames, claiming 2^36 - 1 samples.
+juce::MemoryBlock flacClaimingTwoToTheThirtySix()
+{
+    const juce::uint8 bytes[] = {
+        'f', 'L', 'a', 'C', 0x80, 0, 0, 34,            // the last block: stream information
+        0x10, 0x00, 0x10, 0x00,                          // blocks of 4096 samples
+        0, 0, 0, 0, 0, 0,                                // frame sizes unknown
+        0x0a, 0xc4, 0x40,                                // 44100 Hz, mono, then 16 bits ...
+        0xff, 0xff, 0xff, 0xff, 0xff,                    // ... and 2^36 - 1 samples (36 bits)
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // no signature
+    };
+    return { bytes, sizeof (bytes) };
+}
+
+// Headers claiming far more samples than their files hold (the readers give silence past the
+// end, for minutes or hours): only what the file can hold is read.
+TEST (AudioLaneGuiTest, AHeaderClaimingMoreThanTheFileHoldsReadsOnlyWhatTheFileCanHold)
+{
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        juce::int64 mostSamples;
+    };
+    const Case cases[] = {
+        { "claims.wav", wavClaiming (340000000u, 64), 108 },
+        { "claims-4g.wav", wavClaiming (0xfffffff0u, 64), 108 },
+        { "claims.flac", flacClaimingTwoToTheThirtySix(), 42 * 8192 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = quill::test::getTempFolder().getChildFile (c.name);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (file.replaceWithData (c.bytes.getData(), c.bytes.getSize()));
+        AudioWaveformBuffer buffer;
+        const bool loaded = buffer.loadFromFile (file);
+        EXPECT_LE (buffer.getNumSamples(), c.mostSamples) << c.name;
+        if (loaded)
+            EXPECT_GT (buffer.getNumSamples(), 0) << c.name;
+    }
+
+    // The samples the WAV does hold are all there.
+    const auto file = quill::test::getTempFolder().getChildFile ("claims.wav");
+    AudioWaveformBuffer buffer;
+    ASSERT_TRUE (buffer.loadFromFile (file));
+    EXPECT_GE (buffer.getNumSamples(), 64);
+    EXPECT_NEAR (buffer.peakOver (0, 64), 0.99f, 0.02f);
+}
 } // namespace audio_lane_gui_test
 } // namespace
 } // namespace nox

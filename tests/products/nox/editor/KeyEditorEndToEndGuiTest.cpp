@@ -152,7 +152,7 @@ struct KeyEditorEndToEndTest : ::testing::Test, quill::test::AppOnStandin
 TEST_F (KeyEditorEndToEndTest, OpenedFromTheMenuEditedWithTheMouseClosedAndReopenedAsItWas)
 {
     // First use: the welcome window comes first, and its "Continue" goes on to the editor,
-    // which opens where the mouse is, at its first size.
+    // which opens where the mouse is, at its first size, whole on the screen.
     ASSERT_TRUE (xdotool ({ "mousemove", "40", "40" }));
     pickTheMenuEntry();
     juce::String welcome;
@@ -164,11 +164,17 @@ TEST_F (KeyEditorEndToEndTest, OpenedFromTheMenuEditedWithTheMouseClosedAndReope
 
     auto editor = waitForEditor();
     ASSERT_TRUE (editor.isNotEmpty());
-    EXPECT_EQ (quill::test::windowGeometry (editor), juce::Rectangle<int> (continuePress.x, continuePress.y, 600, 400));
+    // The mouse is near the screen's lower right: the window moves in to lie whole on it.
+    juce::String display;
+    ASSERT_TRUE (xdotool ({ "getdisplaygeometry" }, &display));
+    const auto displaySize = juce::StringArray::fromTokens (display, false);
+    const auto opened = quill::test::windowGeometry (editor);
+    EXPECT_EQ (opened, juce::Rectangle<int> (juce::jmin (continuePress.x, displaySize[0].getIntValue() - 600),
+                                             juce::jmin (continuePress.y, displaySize[1].getIntValue() - 400), 600, 400));
     EXPECT_EQ (handledCalls ("NOX_Noxara", "retrieveScore"), 1);
 
-    // Its drag bar brings it back into the screen.
-    const auto from = continuePress + juce::Point<int> (300, 20);
+    // Its drag bar takes it to the top left.
+    const auto from = opened.getPosition() + juce::Point<int> (300, 20);
     const juce::Point<int> to (340, 60);
     ASSERT_TRUE (xdotool ({ "mousemove", "--sync", juce::String (from.x), juce::String (from.y), "mousedown", "1",
                             "sleep", "0.05", "mousemove", juce::String ((from.x + to.x) / 2), juce::String ((from.y + to.y) / 2),

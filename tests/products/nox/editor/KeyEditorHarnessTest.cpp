@@ -27,7 +27,7 @@ void requestScore (FakeNoxara& noxara)
     request.buildAndSetArg (true);
     request.setOnResponse ([&noxara] (juce::var reply)
     {
-        score::io::ScoreLoader (noxara.getScore(), noxara).load (reply, score::io::DecodeMode::full);
+        score::io::ScoreLoader (noxara.getScore(), noxara.getTransport()).load (reply, score::io::DecodeMode::full);
     });
     noxara.getProductActionSender().sendAction (request, false);
 }

@@ -1,9 +1,9 @@
 // The key editor's road as later tests use it: a score of the test's own in the stand-in, the
 // real tool fetching it, components built on the tool's model, and the simulated score
 // changing when the tool sends.
-#include "products/nox/core/Noxara.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/nox/core/actions/StaffDataStrs.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/model/Staff.h"
 #include "standin/score/ScoreModel.h"
 #include "support/KeyEditorRoad.h"

@@ -1,13 +1,13 @@
 // The ruler driven with the mouse through its own window: what a press hits, scrubbing, zoom
 // drags, the play-from preview and the cursor, and dragging hit-point labels.
 #include "products/nox/core/TransportMgr.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/editor/Ruler.h"
 #include "products/nox/editor/RulerTool.h"
 #include "products/nox/model/Bar.h"
 #include "products/nox/tempo/HitPointLabelElem.h"
 
-#include "engine/Product.h"
+#include "engine/product/Product.h"
 #include "support/FakeNoxara.h"
 #include "support/GestureDriver.h"
 #include "support/Pixels.h"
@@ -383,6 +383,33 @@ TEST (RulerGuiTest, DraggingLabels)
         EXPECT_EQ (label.isOpen(), c.openAfter);
         EXPECT_EQ (label.getForm() != nullptr, c.formAfter);
     }
+    quill::test::pumpMessagesFor (30);
+}
+
+// The first click opens the label with its form, the next one takes the form away (a press
+// outside it), the third shows it again, and so on; a drag moves the label without the form.
+TEST (RulerGuiTest, ClicksOnALabelShowAndTakeAwayItsFormInTurn)
+{
+    Rig rig;
+    rig.addHitPoints();
+    auto& label = rig.label (1);
+    GestureDriver driver (rig.ruler);
+    const juce::Point<float> grip (label.getViewX() + 10.0f, 34.0f);
+
+    std::vector<bool> formShown;
+    for (int click = 0; click < 5; ++click)
+    {
+        driver.click (grip);
+        formShown.push_back (label.getForm() != nullptr);
+        EXPECT_TRUE (label.isOpen());
+    }
+    EXPECT_EQ (formShown, std::vector<bool> ({ true, false, true, false, true }));
+
+    driver.click ({ 450.0f, 34.0f }); // the form goes, the label stays open
+    ASSERT_EQ (label.getForm(), nullptr);
+    driver.drag (grip, { grip.translated (30.0f, 0.0f) });
+    EXPECT_EQ (rig.noxara.dataStrings ("editHitPoint"), juce::StringArray ("1;Verse;3,300"));
+    EXPECT_EQ (label.getForm(), nullptr);
     quill::test::pumpMessagesFor (30);
 }
 

@@ -4,7 +4,7 @@
 #include "products/nox/editor/TrackHeader.h"
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TracksArea.h"
-#include "products/nox/editor/Tool.h"
+#include "products/nox/editor/lanekit/Tool.h"
 #include "products/nox/lanes/RollGrid.h"
 #include "products/nox/lanes/RollPort.h"
 #include "products/nox/model/HeightMode.h"

@@ -273,7 +273,8 @@ TEST (AuLaneToolGuiTest, TheTagOpensTheNodePanelAndPressesReachNoToolWhileItShow
 // over the frame before must give the frame painted whole. A dense curve is drawn over (nodes
 // removed between samples), rightwards and leftwards, plain and with Shift, near the top rows
 // (the tag flips below its node), past the first and last nodes with wings beyond, and on a
-// bipolar lane (a halo round the centre node).
+// bipolar lane (a halo round the centre node). The eraser's steps too: its zone grows, its
+// trail gains a mark and the curve closes over the erased nodes.
 TEST (AuLaneToolGuiTest, EachDrawnSampleRepaintsAllItChanges)
 {
     struct Case
@@ -289,6 +290,8 @@ TEST (AuLaneToolGuiTest, EachDrawnSampleRepaintsAllItChanges)
     };
     const auto plain = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
     const auto shift = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
+    const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
+    const auto right = juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier);
     const auto stroke = [] (float x1, float x2, float step, float y1, float y2)
     {
         std::vector<juce::Point<float>> points;
@@ -307,6 +310,10 @@ TEST (AuLaneToolGuiTest, EachDrawnSampleRepaintsAllItChanges)
         { "before the first node and after the last, wings beyond", 7, true, plain,
           { { 40.0f, 80.0f }, { 130.0f, 60.0f }, { 20.0f, 100.0f }, { 990.0f, 30.0f }, { 900.0f, 50.0f }, { 1010.0f, 90.0f } }, false },
         { "a bipolar lane through its centre value", 10, false, shift, stroke (600.0f, 420.0f, 29.0f, 69.0f, 69.0f) },
+        { "erasing rightwards over the dense curve", 7, false, ctrl, stroke (300.0f, 700.0f, 23.0f, 120.0f, 30.0f), false },
+        { "erasing leftwards past the first node, wings beyond", 7, true, right, stroke (260.0f, 10.0f, 31.0f, 40.0f, 110.0f), false },
+        { "erasing back and forth inside the zone and out of it", 10, false, ctrl,
+          { { 500.0f, 60.0f }, { 560.0f, 70.0f }, { 520.0f, 80.0f }, { 430.0f, 50.0f }, { 470.0f, 140.0f }, { 640.0f, 5.0f } }, false },
     };
     for (const auto& c : cases)
     {

@@ -1,6 +1,6 @@
 // The automation preferences page on the faked main tool: what it shows, what it saves, and
 // typing into it through a real window.
-#include "engine/AppVersion.h"
+#include "engine/state/AppVersion.h"
 #include "products/nox/lanes/AuCon.h"
 #include "products/nox/lanes/AuPref.h"
 #include "support/FakeNoxara.h"

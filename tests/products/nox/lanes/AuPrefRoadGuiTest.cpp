@@ -1,10 +1,10 @@
 // The automation preferences page in the real main tool's configuration window: edited with
 // the mouse and the keyboard, saved into the tool's preferences file, and read by a tab strip.
-#include "engine/ProductMgr.h"
-#include "engine/ProductRegistry.h"
-#include "engine/VexaLookAndFeel.h"
-#include "products/nox/core/ConfigWin.h"
-#include "products/nox/core/Noxara.h"
+#include "engine/product/ProductMgr.h"
+#include "engine/product/ProductRegistry.h"
+#include "engine/gui/VexaLookAndFeel.h"
+#include "products/nox/editor/ConfigWin.h"
+#include "products/nox/editor/Noxara.h"
 #include "products/nox/lanes/AuMod.h"
 #include "products/nox/lanes/AuPref.h"
 #include "products/nox/lanes/AuToolbar.h"

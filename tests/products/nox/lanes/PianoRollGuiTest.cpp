@@ -1,5 +1,5 @@
 // A staff's piano roll on screen beside its keyboard, driven through a real window.
-#include "products/nox/editor/Tool.h"
+#include "products/nox/editor/lanekit/Tool.h"
 #include "products/nox/lanes/PianoRollKeyboard.h"
 #include "products/nox/lanes/PianoRollLaneHeader.h"
 #include "support/GestureDriver.h"

@@ -1,6 +1,6 @@
 // The piano roll's note area: hit classification, off-view bands, keeping one roll note per
 // NOTE, rubber-band selection, the vertical wheel, mouse dispatch, repaints and pixels.
-#include "products/nox/editor/Tool.h"
+#include "products/nox/editor/lanekit/Tool.h"
 #include "products/nox/lanes/RollGrid.h"
 #include "support/PianoRollRig.h"
 #include "support/Pixels.h"

@@ -1,7 +1,7 @@
 // Editing notes in the track rows with the mouse through a real window: what each gesture
 // leaves in the model and the exact request it sends at the release.
 #include "products/nox/core/TrackStyleSvc.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/editor/RollMultiLaneSvc.h"
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TracksArea.h"

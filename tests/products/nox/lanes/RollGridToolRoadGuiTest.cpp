@@ -3,7 +3,7 @@
 // erased, and the playback of a written note moved and reset.
 #include "products/nox/core/INoxara.h"
 #include "products/nox/core/TrackStyleSvc.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/editor/RollMultiLaneSvc.h"
 #include "products/nox/editor/TrackLane.h"
 #include "products/nox/editor/TracksArea.h"

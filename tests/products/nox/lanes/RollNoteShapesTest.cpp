@@ -3,7 +3,7 @@
 // change of size, zoom, selection or preview.
 #include "products/nox/lanes/RollNoteShapes.h"
 #include "engine/gfx/Shapes.h"
-#include "products/nox/core/CameraState.h"
+#include "products/nox/model/CameraState.h"
 #include "products/nox/lanes/RollGrid.h"
 #include "support/PianoRollRig.h"
 #include "support/Pixels.h"

@@ -82,8 +82,16 @@ TEST (VelLaneToolGuiTest, StrokesSendOneRecordPerTouchedNote)
           false, { 100, 60, 80 }, "noteVel 1,2,W,5,1,,T,80;1,1,C,512,64,256,F,60;1,1,W,2,0,,T,100" },
         { "a note crossed twice keeps the later value and is listed once", { at (16, 100), at (128, 60), at (16, 30) },
           GestureDriver::none, false, { 30, 60, 0 }, "noteVel 1,1,W,2,0,,T,30;1,1,C,512,64,256,F,60" },
-        { "between sticks nothing changes", { at (16, 90), at (80, 10), at (200, 10) }, GestureDriver::none, false,
-          { 90, 100, 0 }, "noteVel 1,1,W,2,0,,T,90" },
+        { "between sticks nothing changes", { at (40, 90), at (100, 10) }, GestureDriver::none, false, { 0, 100, 0 }, "noteVel " },
+        // The line from (4, 27) to (304, 127) stands at y 32.67, 70 and 118 over the middles
+        // of the sticks (x 21, 133 and 277).
+        { "a quick stroke sets every stick it passes between two mouse points", { at (0, 100), at (300, 0) },
+          GestureDriver::none, false, { 94, 57, 9 }, "noteVel 1,1,W,2,0,,T,94;1,1,C,512,64,256,F,57;1,2,W,5,1,,T,9" },
+        // Back from (304, 126): over the sticks the line stands at y 117.09, 69.57 and 32.61.
+        { "a quick stroke back, in its own order", { at (300, 1), at (0, 100) }, GestureDriver::none, false,
+          { 94, 57, 10 }, "noteVel 1,2,W,5,1,,T,10;1,1,C,512,64,256,F,57;1,1,W,2,0,,T,94" },
+        { "a quick reset passes the phantom note by", { at (0, 50), at (300, 50) }, GestureDriver::none, true,
+          { -1, 100, -1 }, "noteVel 1,1,W,2,0,,F,-1;1,1,C,512,64,256,F,100;1,2,W,5,1,,F,-1" },
         { "a press on the empty lane still sends, with no record", { at (700, 50) }, GestureDriver::none, false,
           { 0, 100, 0 }, "noteVel " },
         { "Ctrl with the left button resets a written note", { at (16, 100) }, GestureDriver::ctrl, false,

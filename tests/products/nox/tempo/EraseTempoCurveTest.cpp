@@ -1,6 +1,6 @@
 // Erasing drawn tempo nodes and restoring a tempo mark: the local curve at once, the argument
 // sent, and the restored mark's reply.
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/tempo/EraseTempoCurve.h"
 #include "products/nox/tempo/RestoreMark.h"
 

@@ -1,6 +1,6 @@
 // Hit-point labels on a plain lane in a desktop window, their forms, and the requests and
 // replies between them and the host.
-#include "products/nox/editor/Lane.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/tempo/HitPointForm.h"
 #include "products/nox/tempo/HitPointLabelsContainer.h"
 

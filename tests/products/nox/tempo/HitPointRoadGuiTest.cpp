@@ -1,8 +1,8 @@
 // Hit points end to end: labels on a lane over the real tool's model, requests through the real
 // host link to the stand-in running the real score-side script, replies rebuilding the labels.
 #include "products/nox/core/INoxara.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
-#include "products/nox/editor/Lane.h"
+#include "products/nox/core/ReplyAppliers.h"
+#include "products/nox/editor/lanekit/Lane.h"
 #include "products/nox/tempo/EditHitPoint.h"
 #include "products/nox/tempo/HitPointForm.h"
 #include "products/nox/tempo/HitPointLabelsContainer.h"

@@ -1,7 +1,7 @@
 // The tempo curve requests end to end in one process: the real main tool on the string-quartet
 // sample, its real host link, the stand-in running the real scripts.
 #include "products/nox/core/INoxara.h"
-#include "products/nox/core/actions/ReplyAppliers.h"
+#include "products/nox/core/ReplyAppliers.h"
 #include "products/nox/tempo/EditTempoCurve.h"
 #include "products/nox/tempo/EraseTempoCurve.h"
 #include "products/nox/tempo/RestoreMark.h"

@@ -1,3 +1,0 @@
-#include "engine/AppInfo.h"
-
-juce::String AppInfo::getSupportEmail() const { return "support@quillmere.org"; }

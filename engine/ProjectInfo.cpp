@@ -1,4 +1,0 @@
-#include "engine/ProjectInfo.h"
-
-const char* const ProjectInfo::projectName_   = "Quillmere - Noxara";
-const char* const ProjectInfo::versionString_ = "2026.09.01";

@@ -1,0 +1,3 @@
+#include "engine/state/AppInfo.h"
+
+juce::String AppInfo::getSupportEmail() const { return "support@quillmere.org"; }

@@ -102,7 +102,7 @@ TEST_F (FennimaxRoadTest, AnotherFormatKeepsTheEarlierFilesAndAStemCutShortShows
         tool->exportStems();
         ASSERT_TRUE (quill::test::pumpMessagesUntil ([&] { return statusOf (*tool, 1) == "Exported"; }, 20000)) << statusOf (*tool, 1);
     }
-    reportErrors();
+    reportScriptErrors();
     ASSERT_TRUE (aiff.existsAsFile());
     EXPECT_EQ (quill::test::soxInfo (aiff, "-t"), "aiff");
     EXPECT_EQ (quill::test::soxInfo (wav, "-t"), "wav");

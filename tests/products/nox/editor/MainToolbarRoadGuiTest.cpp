@@ -2,7 +2,9 @@
 // plays and stops the host, and the play-line polling moves the displays.
 #include "products/nox/core/INoxara.h"
 #include "products/nox/editor/MainToolbar.h"
+#include "products/nox/model/Score.h"
 #include "products/nox/model/ScoreMetaData.h"
+#include "products/nox/model/Transport.h"
 #include "standin/host/StandinHost.h"
 #include "support/GestureDriver.h"
 #include "support/KeyEditorRoad.h"

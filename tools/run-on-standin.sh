@@ -129,16 +129,22 @@ trap stop_x_server EXIT
 private_display=0
 if [ -z "${DISPLAY:-}" ]; then
     private_display=1
-    # The X server picks a free display number and tells it through a pipe. In a session of
-    # its own Ctrl-C does not reach it: it goes last, after the application.
+    # The X server takes a free display number and tells it through a file. Programs started
+    # without DISPLAY (the tests' among them) fall back to :0, so it starts high and tries the
+    # next number when one is in use. In a session of its own Ctrl-C does not reach it: it goes
+    # last, after the application.
     display_file="$run_dir/display"
-    rm -f "$display_file"
-    setsid Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$display_file" >"$run_dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
+    start=$((100 + RANDOM % 800))
+    for ((n = start; n < start + 50; n++)); do
+        rm -f "$display_file"
+        setsid Xvfb ":$n" -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$display_file" >"$run_dir/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$display_file" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -s "$display_file" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
     done
     if [ ! -s "$display_file" ]; then
         echo "run-on-standin: the private X server did not start (see $run_dir/xvfb.log)" >&2

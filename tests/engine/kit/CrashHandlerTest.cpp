@@ -51,7 +51,7 @@ TEST (CrashHandlerTest, TheStackTraceIsOneCrlfLineAFrameInnermostFirstAtMostAHun
         for (const auto& line : lines)
             EXPECT_TRUE (line.contains ("[0x")) << line;
         // The innermost frame is the capture itself, inside this program.
-        EXPECT_TRUE (lines[0].contains ("engine_tests")) << lines[0];
+        EXPECT_TRUE (lines[0].contains ("engine_kit_tests")) << lines[0];
     }
 }
 

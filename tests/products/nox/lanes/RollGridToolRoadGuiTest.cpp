@@ -42,13 +42,20 @@ juce::StringArray hostRollTexts (standin::ScoreModel& model)
     return found;
 }
 
-const standin::ScoreModel::Note* hostC4 (standin::ScoreModel& model)
+// The note-rest of bar 2 that holds the written C4; the host selects note-rests, not notes.
+const standin::ScoreModel::BarObject* hostC4NoteRest (standin::ScoreModel& model)
 {
     if (const auto* bar = model.findBar (1, 2))
         for (const auto& object : bar->objects)
             if (object->kind == standin::ScoreModel::Kind::noteRest && ! object->notes.empty())
-                return object->notes.front().get();
+                return object.get();
     return nullptr;
+}
+
+const standin::ScoreModel::Note* hostC4 (standin::ScoreModel& model)
+{
+    const auto* noteRest = hostC4NoteRest (model);
+    return noteRest == nullptr ? nullptr : noteRest->notes.front().get();
 }
 } // namespace roll_grid_tool_road_gui_test
 } // namespace
@@ -118,7 +125,7 @@ TEST (RollGridToolRoadGuiTest, PhantomAndWrittenNotesEditedWithTheMouseReachTheS
     EXPECT_EQ (road.road.argumentsOf ("noteSound")[1]["dataStr"].toString(), "W,1,2,1,0,,64,256");
     EXPECT_TRUE (road.waitForHost ([] (standin::ScoreModel& m) {
         const auto* note = hostC4 (m);
-        return note != nullptr && note->useOriginalDeltaSr && note->selected;
+        return note != nullptr && note->useOriginalDeltaSr && hostC4NoteRest (m)->selected;
     }));
 
     driver.click ({ xOf (2, 64) + 32.0f, rowMiddle (60) }, GestureDriver::ctrl);

@@ -1,5 +1,6 @@
 #include "engine/kit/CrashHandler.h"
 #include "engine/kit/KitApp.h"
+#include "engine/platform/DisplayPresence.h"
 
 namespace
 {
@@ -14,6 +15,8 @@ juce::JUCEApplicationBase* createKitApp()
 // reads no state and starts no tool.
 int main (int argc, char* argv[])
 {
+    platform::keepOffUnnamedDisplay();
+
     if (CrashHandler::isAlertProcess (argc, argv))
         CrashHandler::runAlertProcess (argc, argv);
 

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "engine/platform/DisplayPresence.h"
 #include "engine/state/KitPaths.h"
 
 #include <X11/Xlib.h>
@@ -60,7 +61,9 @@ void TestEnvironment::SetUp()
     ASSERT_NE (processHome, juce::File());
     useHome (processHome);
 
-    if (std::getenv ("DISPLAY") != nullptr)
+    // A test without a display of its own must not borrow the one another test runs on.
+    platform::keepOffUnnamedDisplay();
+    if (platform::hasDisplay())
         prepareBareXServer();
 
     juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();

@@ -47,8 +47,8 @@ struct BwyWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         const auto place = quill::test::windowGeometry (windowId);
         EXPECT_EQ (place.getWidth(), 450);
         EXPECT_EQ (place.getHeight(), 230);
-        quill::test::pumpMessagesFor (500);
-        auto picture = quill::test::captureScreen (place.withSize (450, 230));
+        // The window shows once mapped and fills in as the application draws it.
+        auto picture = quill::test::captureSettledScreen (place.withSize (450, 230));
         quill::test::saveArtifact (picture, name);
         return picture;
     }

@@ -70,8 +70,7 @@ TEST_F (DvxWindowRoadTest, DraggingTheNeedleToBFlatAndTransposingMovesThePassage
     const auto place = quill::test::windowGeometry (windowId);
     EXPECT_EQ (place.getWidth(), 250);
     EXPECT_EQ (place.getHeight(), 336);
-    quill::test::pumpMessagesFor (500);
-    quill::test::saveArtifact (quill::test::captureScreen (place), "dvx-window-road-opened");
+    quill::test::saveArtifact (quill::test::captureSettledScreen (place), "dvx-window-road-opened");
 
     // The needle shows A (option 3); it is taken at its tip and turned back over C to Bb (13).
     moveTo (towardsOption (3, 45));
@@ -81,7 +80,7 @@ TEST_F (DvxWindowRoadTest, DraggingTheNeedleToBFlatAndTransposingMovesThePassage
     ASSERT_TRUE (xdotool ({ "mouseup", "1" }));
     quill::test::pumpMessagesFor (200);
     EXPECT_EQ (handledCalls ("NOX_Drumlish", "Apply"), 0) << "dragging alone transposes nothing";
-    quill::test::saveArtifact (quill::test::captureScreen (place), "dvx-window-road-dragged");
+    quill::test::saveArtifact (quill::test::captureSettledScreen (place), "dvx-window-road-dragged");
 
     moveTo (transposeButton);
     ASSERT_TRUE (xdotool ({ "click", "1" }));

@@ -83,7 +83,7 @@ struct FnxWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
     juce::Image picture (const juce::String& name)
     {
         auto place = quill::test::windowGeometry (windowId);
-        auto image = quill::test::captureScreen (place.withWidth (place.getWidth() + 220));
+        auto image = quill::test::captureSettledScreen (place.withWidth (place.getWidth() + 220));
         quill::test::saveArtifact (image, name);
         return image;
     }
@@ -115,15 +115,16 @@ TEST_F (FnxWindowRoadTest, TwoSelectedStavesAddedAndExportedAsWavLandBesideTheSc
     const auto place = quill::test::windowGeometry (windowId);
     EXPECT_EQ (place.getWidth(), 610);
     EXPECT_EQ (place.getHeight(), 286);
-    quill::test::pumpMessagesFor (500);
+    // Clicks go in once the application has drawn the window.
+    quill::test::captureSettledScreen (place);
 
     // The user selects the flute and the first violins in the host, then presses "Add".
     score->getModel().selection = { true, 1, 2, 1, 2, 0, 1024, { 1, 2 } };
     clickAt (addButton);
     ASSERT_TRUE (quill::test::waitFor ([&] { return handledCalls ("NOX_Fennimax", "addStemFromSelection") >= 1; }, 20000));
     ASSERT_TRUE (quill::test::waitFor ([&] { return score->otherInformation.contains ("Fl_Vln-I"); }, 20000)) << score->otherInformation;
-    quill::test::pumpMessagesFor (300);
-    EXPECT_EQ (greenLampPixels(), 0) << "a new stem is not exported yet";
+    EXPECT_EQ (quill::test::countPixels (quill::test::captureSettledScreen (place), firstLamp, isLampGreen), 0)
+        << "a new stem is not exported yet";
 
     clickAt (optionsButton);
     // The drawer has slid out when the drop-down's grey field is where the screen was empty,

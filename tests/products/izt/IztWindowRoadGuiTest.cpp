@@ -73,7 +73,8 @@ struct IztWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
 TEST_F (IztWindowRoadTest, SharpPlusAndApplyPlaceTheSpriteLeftOfTheSelectedNotes)
 {
     ASSERT_TRUE (openFromTheMenu());
-    quill::test::pumpMessagesFor (300);
+    // The pointer goes in once the application has drawn the window.
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId));
 
     clickAt (sharpButton);
     clickAt (plusButton);

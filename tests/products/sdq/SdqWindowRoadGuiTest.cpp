@@ -7,6 +7,7 @@
 #include "support/AppOnStandin.h"
 #include "support/AppProcess.h"
 #include "support/FluteDiagramHoles.h"
+#include "support/Pixels.h"
 #include "support/TestEnvironment.h"
 #include "support/Xdotool.h"
 
@@ -101,10 +102,10 @@ TEST_F (SdqWindowRoadTest, ClickedHolesAndAPresetOfTheUsersOwnReachTheScore)
     EXPECT_EQ (diagramsInBarTwo(), (std::map<int, juce::String> { { 0, "110100" } }));
 
     clickAt (presetsButton);
-    quill::test::pumpMessagesFor (400); // the drawer slides out
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId)); // the drawer has slid out
     clickAt (customPresetButton);
     clickAt (loadPresetButton);
-    quill::test::pumpMessagesFor (300);
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId));
     clickAt (autoButton);
     ASSERT_TRUE (quill::test::waitFor ([&] { return handledCalls ("NOX_Sandivar", "autoInsertApply") >= 1; }, 20000));
     for (const auto& e : host->getInvocationErrors())

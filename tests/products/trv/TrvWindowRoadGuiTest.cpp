@@ -85,7 +85,8 @@ TEST_F (TrvWindowRoadTest, CreatePartsMakesThePartScoresAndARowOpensOne)
 {
     ASSERT_TRUE (openFromTheMenu());
     ASSERT_TRUE (quill::test::waitFor ([&] { return handledCalls ("NOX_TorvaneTool", "fetchPartList") >= 1; }, 20000));
-    quill::test::pumpMessagesFor (300);
+    // Clicks go in once the window shows the part list it asked for.
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId));
 
     clickAt (createPartsButton);
     ASSERT_TRUE (quill::test::waitFor ([&] { return handledCalls ("NOX_TorvaneTool", "partsProcedureRun") >= 3; }, 60000));

@@ -99,8 +99,7 @@ struct TessalyWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
         juce::StringPairArray values;
         for (const auto& line : juce::StringArray::fromLines (shell))
             values.set (line.upToFirstOccurrenceOf ("=", false, false), line.fromFirstOccurrenceOf ("=", false, false));
-        quill::test::pumpMessagesFor (300);
-        return quill::test::captureScreen ({ values["X"].getIntValue(), values["Y"].getIntValue(), 410, 570 });
+        return quill::test::captureSettledScreen ({ values["X"].getIntValue(), values["Y"].getIntValue(), 410, 570 });
     }
 
     // The pitches written at the selected note's place, lowest first.
@@ -141,7 +140,6 @@ TEST_F (TessalyWindowRoadTest, NameAChordStepToTheNextVoicingAndRetuneToDropD)
     // "F" typed into the name and Return: the host parses it and the window shows the F barre.
     nameTheChord ("F");
     ASSERT_TRUE (waitForCalls ("requestChordInfo", 1));
-    quill::test::pumpMessagesFor (500);
     const auto picture = windowPicture();
     quill::test::saveArtifact (picture, "tessaly-road-f-barre");
     const auto d = places.diagram;
@@ -168,11 +166,11 @@ TEST_F (TessalyWindowRoadTest, NameAChordStepToTheNextVoicingAndRetuneToDropD)
 
     // Options, "Drop D", the name "D", Apply: the written chord rings the low D string.
     clickAt (places.options);
-    quill::test::pumpMessagesFor (600);
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId)); // the drawer has slid out
     clickAt (places.dropD);
     nameTheChord ("D");
     ASSERT_TRUE (waitForCalls ("requestChordInfo", 2));
-    quill::test::pumpMessagesFor (500);
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId));
     clickAt (places.apply);
     ASSERT_TRUE (waitForCalls ("apply", 2));
     const auto written = chordAtTheSelection();

@@ -64,7 +64,8 @@ struct WdkWindowRoadTest : ::testing::Test, quill::test::AppOnStandin
 TEST_F (WdkWindowRoadTest, TheSharpDraggedOntoTheTopLineIsDrawnAtTheSelection)
 {
     ASSERT_TRUE (openFromTheMenu());
-    quill::test::pumpMessagesFor (300);
+    // The pointer goes in once the application has drawn the window.
+    quill::test::captureSettledScreen (quill::test::windowGeometry (windowId));
 
     ASSERT_TRUE (moveTo (sharpChip));
     ASSERT_TRUE (pointer ({ "mousedown", "1" }));

@@ -210,11 +210,17 @@ TEST_F (NoxaraRoadTest, PlayWithTheViolaSoloedFollowsTheHostAndStopReachesItThre
 
     tool->sendWsTransport (actions::Transport::Cmd::Stop);
     EXPECT_FALSE (transport.isPlaying());
-    pumpMessagesFor (2 * TransportMgr::stopResendDelayMs + 400);
-    int stops = 0;
-    for (const auto& arg : argumentsOf ("transport"))
-        stops += arg["transportAction"].toString() == "Stop" ? 1 : 0;
-    EXPECT_EQ (stops, 3);
+    const auto stops = [&]
+    {
+        int sent = 0;
+        for (const auto& arg : argumentsOf ("transport"))
+            sent += arg["transportAction"].toString() == "Stop" ? 1 : 0;
+        return sent;
+    };
+    // The stop and its two resends; a third resend would come as late after the last.
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return stops() >= 3; }, 10000));
+    pumpMessagesFor (TransportMgr::stopResendDelayMs + 200);
+    EXPECT_EQ (stops(), 3);
     expectNoErrors();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/product/ProductMgr.h"
 #include "engine/product/ProductRegistry.h"
+#include "support/CloseButtonPress.h"
 #include "support/FakeActionSender.h"
 #include "support/TestEnvironment.h"
 
@@ -27,6 +28,33 @@ struct ProductFixture : ::testing::Test
     }
 
     ProductType& product() { return *static_cast<ProductType*> (mgr.getOrCreateProduct (ProductType::productCode)); }
+
+    // Closes the tool's open window with its close button, as the user does: the tool lets go
+    // of the window at once and stores its state, and the window lives on until its button's
+    // click has returned.
+    void closeWindowWithItsButton()
+    {
+        auto& tool = product();
+        ASSERT_NE (tool.getGadget(), nullptr);
+        juce::Component::SafePointer<juce::Component> window (tool.getGadget());
+        ASSERT_TRUE (pressCloseButton (*window));
+        EXPECT_EQ (tool.getGadget(), nullptr);
+        ASSERT_TRUE (stateFile.existsAsFile());
+        ASSERT_NE (window.getComponent(), nullptr); // still on the stack of its close button
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return window == nullptr; }));
+    }
+
+    // A second opening replaces the window with a new one that shows the tool's same state.
+    void expectReopeningReplacesTheWindowOnTheSameTree()
+    {
+        auto& tool = product();
+        tool.openInterface ("");
+        juce::Component::SafePointer<juce::Component> first (tool.getGadget());
+        tool.openInterface ("");
+        EXPECT_EQ (first.getComponent(), nullptr);
+        ASSERT_NE (tool.getGadget(), nullptr);
+        EXPECT_EQ (tool.getGadget()->getToolState().getTree(), tool.getState());
+    }
 
     FakeActionSender sender;
     ProductRegistry registry;

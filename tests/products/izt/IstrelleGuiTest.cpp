@@ -1,5 +1,4 @@
 #include "products/izt/Istrelle.h"
-#include "support/CloseButtonPress.h"
 #include "support/ProductFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +36,7 @@ TEST_F (IstrelleWindowTest, CloseWritesTheGroupAndItIsThereOnTheNextStart)
     tool.openInterface ("");
     State (tool.getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["UpThirteen", "Minus"]})"));
 
-    juce::Component::SafePointer<IztGadget> window (tool.getGadget());
-    ASSERT_TRUE (quill::test::pressCloseButton (*window));
-    EXPECT_EQ (tool.getGadget(), nullptr);
-    ASSERT_TRUE (stateFile.existsAsFile());
-    ASSERT_NE (window.getComponent(), nullptr); // still on the stack of its close button
-    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return window == nullptr; }));
+    closeWindowWithItsButton();
 
     mgr.shutDownAllProducts();
     auto& next = product();
@@ -60,13 +54,7 @@ TEST_F (IstrelleWindowTest, QuittingWithTheWindowOpenKeepsTheGroup)
 
 TEST_F (IstrelleWindowTest, ReopeningReplacesTheWindowOnTheSameTree)
 {
-    auto& tool = product();
-    tool.openInterface ("");
-    juce::Component::SafePointer<IztGadget> first (tool.getGadget());
-    tool.openInterface ("");
-    EXPECT_EQ (first.getComponent(), nullptr);
-    ASSERT_NE (tool.getGadget(), nullptr);
-    EXPECT_EQ (tool.getGadget()->getToolState().getTree(), tool.getState());
+    expectReopeningReplacesTheWindowOnTheSameTree();
 }
 } // namespace istrelle_gui_test
 } // namespace

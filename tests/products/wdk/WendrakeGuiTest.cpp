@@ -1,5 +1,4 @@
 #include "products/wdk/Wendrake.h"
-#include "support/CloseButtonPress.h"
 #include "support/ProductFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +37,7 @@ TEST_F (WendrakeWindowTest, CloseWritesTheSignatureAndItIsThereOnTheNextStart)
     slot.setProperty (SignatureSlot::diatonicPitch, 43, nullptr);
     State (tool.getState()).getOrCreateSignature().getSlotList().appendChild (slot, nullptr);
 
-    juce::Component::SafePointer<WdkGadget> window (tool.getGadget());
-    ASSERT_TRUE (quill::test::pressCloseButton (*window));
-    EXPECT_EQ (tool.getGadget(), nullptr);
-    ASSERT_TRUE (stateFile.existsAsFile());
-    ASSERT_NE (window.getComponent(), nullptr); // still on the stack of its close button
-    EXPECT_TRUE (quill::test::pumpMessagesUntil ([&] { return window == nullptr; }));
+    closeWindowWithItsButton();
 
     mgr.shutDownAllProducts();
     auto& next = product();
@@ -62,13 +56,7 @@ TEST_F (WendrakeWindowTest, QuittingWithTheWindowOpenKeepsTheSignature)
 
 TEST_F (WendrakeWindowTest, ReopeningReplacesTheWindowOnTheSameTree)
 {
-    auto& tool = product();
-    tool.openInterface ("");
-    juce::Component::SafePointer<WdkGadget> first (tool.getGadget());
-    tool.openInterface ("");
-    EXPECT_EQ (first.getComponent(), nullptr);
-    ASSERT_NE (tool.getGadget(), nullptr);
-    EXPECT_EQ (tool.getGadget()->getToolState().getTree(), tool.getState());
+    expectReopeningReplacesTheWindowOnTheSameTree();
 }
 } // namespace wendrake_gui_test
 } // namespace

@@ -29,6 +29,27 @@ struct ProductFixture : ::testing::Test
 
     ProductType& product() { return *static_cast<ProductType*> (mgr.getOrCreateProduct (ProductType::productCode)); }
 
+    // Opening shows the window on the desktop and sends nothing.
+    void openWindowExpectingNothingSent()
+    {
+        auto& tool = product();
+        tool.openInterface ("ignored");
+        ASSERT_NE (tool.getGadget(), nullptr);
+        EXPECT_TRUE (tool.getGadget()->isOnDesktop());
+        EXPECT_TRUE (sender.sent.empty());
+    }
+
+    // The open window's apply sends one request, to the method named.
+    void expectApplySends (const juce::String& method)
+    {
+        auto* window = product().getGadget();
+        ASSERT_NE (window, nullptr);
+        ASSERT_TRUE (window->onApply != nullptr);
+        window->onApply();
+        ASSERT_EQ (sender.sent.size(), 1u);
+        EXPECT_EQ (sender.sent[0].method, method);
+    }
+
     // Closes the tool's open window with its close button, as the user does: the tool lets go
     // of the window at once and stores its state, and the window lives on until its button's
     // click has returned.

@@ -16,18 +16,11 @@ struct IstrelleWindowTest : quill::test::ProductFixture<Istrelle>
 
 TEST_F (IstrelleWindowTest, OpeningShowsTheWindowAndSendsNothing)
 {
-    auto& tool = product();
-    tool.openInterface ("ignored");
-    ASSERT_NE (tool.getGadget(), nullptr);
-    EXPECT_TRUE (tool.getGadget()->isOnDesktop());
-    EXPECT_TRUE (sender.sent.empty());
+    openWindowExpectingNothingSent();
 
     // The window's apply sends the group being built.
-    State (tool.getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["Flat"]})"));
-    ASSERT_TRUE (tool.getGadget()->onApply != nullptr);
-    tool.getGadget()->onApply();
-    ASSERT_EQ (sender.sent.size(), 1u);
-    EXPECT_EQ (sender.sent[0].method, "applyAccidentalGroup");
+    State (product().getState()).setActiveAccidentalGroup (AccidentalGroup::fromString (R"({"accidentals": ["Flat"]})"));
+    expectApplySends ("applyAccidentalGroup");
 }
 
 TEST_F (IstrelleWindowTest, CloseWritesTheGroupAndItIsThereOnTheNextStart)

@@ -16,16 +16,8 @@ struct WendrakeWindowTest : quill::test::ProductFixture<Wendrake>
 
 TEST_F (WendrakeWindowTest, OpeningShowsTheWindowAndSendsNothing)
 {
-    auto& tool = product();
-    tool.openInterface ("ignored");
-    ASSERT_NE (tool.getGadget(), nullptr);
-    EXPECT_TRUE (tool.getGadget()->isOnDesktop());
-    EXPECT_TRUE (sender.sent.empty());
-
-    ASSERT_TRUE (tool.getGadget()->onApply != nullptr);
-    tool.getGadget()->onApply();
-    ASSERT_EQ (sender.sent.size(), 1u);
-    EXPECT_EQ (sender.sent[0].method, "apply");
+    openWindowExpectingNothingSent();
+    expectApplySends ("apply");
 }
 
 TEST_F (WendrakeWindowTest, CloseWritesTheSignatureAndItIsThereOnTheNextStart)

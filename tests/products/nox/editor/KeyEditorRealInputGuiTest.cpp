@@ -75,8 +75,10 @@ struct KeyEditorRealInputTest : ::testing::Test
     {
         const auto before = transportCalls();
         ASSERT_TRUE (pressKeys ({ "space" }));
+        // A click in a roll may stop playback too, and on a busy machine its request reaches the
+        // host after `before` was counted: the space's request is the last, not the only one.
         ASSERT_TRUE (road.waitForCalls ("transport", before + 1));
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return transportCalls() == before + 1; }));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return transportCalls() >= before + 1; }));
     }
 
     juce::String hostStaffName (int index) { return road.getHostScore().getModel().staves[(size_t) index].fullName; }
@@ -152,6 +154,12 @@ TEST_F (KeyEditorRealInputTest, ReturnAfterAClickOnTheChromeOrARollDoesNothing)
         SCOPED_TRACE (c.what);
         ASSERT_TRUE (clickOnScreen (c.where()));
         ASSERT_TRUE (pumpMessagesUntil ([&] { return window().isFullScreen() == c.fullScreenAfterClick; }));
+        // Keys go to the window that has the X input focus when the server takes them; after a
+        // change of full screen the window takes it back later on a busy machine.
+        ASSERT_TRUE (pumpMessagesUntil ([&] {
+            auto* peer = window().getPeer();
+            return peer != nullptr && peer->isFocused();
+        }, 20000));
         ASSERT_TRUE (pressKeys ({ "Return" }));
         playWithSpaceAndWait();
         ASSERT_NE (road.getWindow(), nullptr) << "Return closed the editor";
